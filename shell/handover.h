@@ -1,0 +1,81 @@
+// The hand-over block: the only state that crosses from one program of the
+// suite to the next. A 188-byte core that every program shares, then the
+// extensions of the design paths. Each extension is a plain struct owned by
+// its subsystem; this file joins them into one record and carries it across
+// a chain bit-exact (platform/session does the file work).
+//
+// The original record let the design layout and the time-response layout
+// share storage; here every extension has its own storage, so no program can
+// see another's bytes as its own. The rules that make stale extension fields
+// harmless (SpecBandType = 0 before every chain from the shell, arrays sized
+// anew by the program that first needs them) still hold.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "fir_equiripple/equiripple_extension.h"
+#include "iir_realize/prototype_extension.h"
+#include "iir_spec/spec_extension.h"
+#include "time_response/private_state.h"
+
+namespace velkor {
+
+struct HandOver {
+    // Core.
+    std::string DesignTypeCode;      // "BUTTR", "CHEBY", "CHEB2", "ELLIP", "EQR", "KSR" or ""
+    int16_t FilterOrder = 0;         // IIR order or FIR length
+    std::string LastReferencedFile;  // full name of the data file last handed on
+    std::string LatestDesignFile;    // DataPath + name of the last created design file
+    std::string DataFileName;        // file the next program works on; "CON:" = keyboard
+    std::string ExcitationFileName;  // excitation file, or the DMR file on the equiripple path
+    int16_t LastBandType = 0;        // 1 lowpass .. 4 bandstop; never cleared
+    int16_t SpecBandType = 0;        // 0 = no specification; 1-4; 5 = multiband
+    std::string ActionCode;          // shell item code or category code
+    std::string DataPath;            // "C:\FILTERS\"; "" on a fresh start (at most 52 characters)
+    int16_t LastMenuColumn = 0;      // 0-6
+    std::string PrinterType;         // "EPSON", "HPLASER" or "FILE"
+    int16_t ZohCompensated = 0;      // -1 compensated, 0 not
+
+    // Extensions.
+    SpecExtension spec;
+    PrototypeExtension proto;
+    EquirippleExtension equi;
+    TimeResponseState timeResp;
+
+    bool operator==(const HandOver&) const = default;
+};
+
+template <class V>
+void VisitFields(V& v, HandOver& b) {
+    v.Field("DesignTypeCode", b.DesignTypeCode);
+    v.Field("FilterOrder", b.FilterOrder);
+    v.Field("LastReferencedFile", b.LastReferencedFile);
+    v.Field("LatestDesignFile", b.LatestDesignFile);
+    v.Field("DataFileName", b.DataFileName);
+    v.Field("ExcitationFileName", b.ExcitationFileName);
+    v.Field("LastBandType", b.LastBandType);
+    v.Field("SpecBandType", b.SpecBandType);
+    v.Field("ActionCode", b.ActionCode);
+    v.Field("DataPath", b.DataPath);
+    v.Field("LastMenuColumn", b.LastMenuColumn);
+    v.Field("PrinterType", b.PrinterType);
+    v.Field("ZohCompensated", b.ZohCompensated);
+    VisitFields(v, b.spec);
+    VisitFields(v, b.proto);
+    VisitFields(v, b.equi);
+    VisitFields(v, b.timeResp);
+}
+
+// Serialises the block: every field in visiting order, floats by their bits,
+// texts by value, arrays with their bounds. The schema fingerprint changes
+// whenever a field is added, removed, renamed or retyped, so a block file
+// written by another build of the suite is recognised as foreign.
+std::string EncodeHandOver(const HandOver& b);
+// False (and b untouched) when the bytes are not a complete block of this schema.
+bool DecodeHandOver(const std::string& bytes, HandOver& b);
+uint64_t HandOverSchemaFingerprint();
+// One "field = value" line per field, for the test hook that stops a chain.
+std::string DumpHandOver(const HandOver& b);
+
+}  // namespace velkor
