@@ -1,9 +1,9 @@
 #include "shell/handover.h"
 
 #include <array>
-#include <bit>
-#include <cstring>
 #include <sstream>
+
+#include "platform/byte_codec.h"
 
 namespace velkor {
 namespace {
@@ -19,109 +19,81 @@ template <> constexpr Tag TagOf<float>() { return kF32; }
 template <> constexpr Tag TagOf<double>() { return kF64; }
 
 struct Writer {
-    std::string out;
-    void Raw(const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); }
-    template <class T> void Scalar(T x) {
-        using U = std::conditional_t<sizeof(T) == 2, uint16_t,
-                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
-        U u = std::bit_cast<U>(x);
-        for (std::size_t i = 0; i < sizeof(U); ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
-    }
+    pc::ByteWriter w;
     void Field(const char*, std::string& s) {
-        out.push_back(kText);
-        Scalar<uint32_t>(static_cast<uint32_t>(s.size()));
-        out += s;
+        w.Put<uint8_t>(kText);
+        w.PutText(s);
     }
     template <class T> void Field(const char*, T& x) {
-        out.push_back(TagOf<T>());
-        Scalar<T>(x);
+        w.Put<uint8_t>(TagOf<T>());
+        w.Put<T>(x);
     }
     template <class T, std::size_t N> void Field(const char*, std::array<T, N>& a) {
-        out.push_back(kFixed);
-        out.push_back(TagOf<T>());
-        Scalar<uint32_t>(N);
-        for (T& x : a) Scalar<T>(x);
+        w.Put<uint8_t>(kFixed);
+        w.Put<uint8_t>(TagOf<T>());
+        w.Put<uint32_t>(N);
+        for (T& x : a) w.Put<T>(x);
     }
     template <class T> void Field(const char*, pc::BoundedArray<T>& a) {
-        out.push_back(kBounded);
-        out.push_back(TagOf<T>());
-        Scalar<int32_t>(a.lower);
-        Scalar<int32_t>(a.upper);
-        for (T& x : a.items) Scalar<T>(x);
+        w.Put<uint8_t>(kBounded);
+        w.Put<uint8_t>(TagOf<T>());
+        w.Put<int32_t>(a.lower);
+        w.Put<int32_t>(a.upper);
+        for (T& x : a.items) w.Put<T>(x);
     }
 };
 
 struct Reader {
-    const std::string& in;
-    std::size_t pos = 0;
-    bool ok = true;
-    bool Need(std::size_t n) {
-        if (!ok || in.size() - pos < n) ok = false;
-        return ok;
-    }
+    pc::ByteReader r;
     bool Expect(uint8_t tag) {
-        if (!Need(1) || static_cast<uint8_t>(in[pos]) != tag) return ok = false;
-        ++pos;
-        return true;
-    }
-    template <class T> T Scalar() {
-        using U = std::conditional_t<sizeof(T) == 2, uint16_t,
-                  std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>;
-        if (!Need(sizeof(U))) return T{};
-        U u = 0;
-        for (std::size_t i = 0; i < sizeof(U); ++i)
-            u |= static_cast<U>(static_cast<uint8_t>(in[pos + i])) << (8 * i);
-        pos += sizeof(U);
-        return std::bit_cast<T>(u);
+        if (r.Get<uint8_t>() != tag) r.ok = false;
+        return r.ok;
     }
     void Field(const char*, std::string& s) {
-        if (!Expect(kText)) return;
-        uint32_t n = Scalar<uint32_t>();
-        if (!Need(n)) return;
-        s.assign(in, pos, n);
-        pos += n;
+        if (Expect(kText)) s = r.GetText();
     }
     template <class T> void Field(const char*, T& x) {
-        if (Expect(TagOf<T>())) x = Scalar<T>();
+        if (Expect(TagOf<T>())) x = r.Get<T>();
     }
     template <class T, std::size_t N> void Field(const char*, std::array<T, N>& a) {
         if (!Expect(kFixed) || !Expect(TagOf<T>())) return;
-        if (Scalar<uint32_t>() != N) { ok = false; return; }
-        for (T& x : a) x = Scalar<T>();
+        if (r.Get<uint32_t>() != N) r.ok = false;
+        for (T& x : a) x = r.Get<T>();
     }
     template <class T> void Field(const char*, pc::BoundedArray<T>& a) {
         if (!Expect(kBounded) || !Expect(TagOf<T>())) return;
-        int32_t lo = Scalar<int32_t>(), hi = Scalar<int32_t>();
-        if (!ok) return;
+        const int32_t lo = r.Get<int32_t>(), hi = r.Get<int32_t>();
+        if (!r.ok) return;
         // Bounds beyond what the remaining bytes can hold mean a damaged file.
-        int64_t count = hi < lo ? 0 : int64_t{hi} - lo + 1;
-        if (count < 0 || static_cast<uint64_t>(count) * sizeof(T) > in.size() - pos) { ok = false; return; }
+        const int64_t count = hi < lo ? 0 : int64_t{hi} - lo + 1;
+        if (static_cast<uint64_t>(count) * sizeof(T) > r.Left()) {
+            r.ok = false;
+            return;
+        }
         a.lower = lo;
         a.upper = hi < lo ? lo - 1 : hi;
         a.items.resize(static_cast<std::size_t>(count));
-        for (T& x : a.items) x = Scalar<T>();
+        for (T& x : a.items) x = r.Get<T>();
     }
 };
 
-// Folds every field's name and type into a 64-bit FNV-1a hash.
+// Folds every field's name and type into one hash.
 struct SchemaHasher {
-    uint64_t h = 1469598103934665603ull;
-    void Mix(const char* s) {
-        for (; *s; ++s) { h ^= static_cast<uint8_t>(*s); h *= 1099511628211ull; }
-        h ^= 0xFF;
-        h *= 1099511628211ull;
+    uint64_t h = pc::Fnv1a(nullptr, 0);
+    void Mix(const char* name, uint8_t tag, uint32_t n = 0) {
+        h = pc::Fnv1a(name, std::char_traits<char>::length(name) + 1, h);
+        h = pc::Fnv1a(&tag, 1, h);
+        h = pc::Fnv1a(&n, sizeof n, h);
     }
-    void Mix(uint8_t t) { h ^= t; h *= 1099511628211ull; }
-    void Field(const char* n, std::string&) { Mix(n); Mix(kText); }
-    template <class T> void Field(const char* n, T&) { Mix(n); Mix(TagOf<T>()); }
+    void Field(const char* n, std::string&) { Mix(n, kText); }
+    template <class T> void Field(const char* n, T&) { Mix(n, TagOf<T>()); }
     template <class T, std::size_t N> void Field(const char* n, std::array<T, N>&) {
-        Mix(n); Mix(kFixed); Mix(TagOf<T>()); Mix(static_cast<uint8_t>(N));
+        Mix(n, static_cast<uint8_t>(kFixed * 16 + TagOf<T>()), N);
     }
-    template <class T> void Field(const char* n, pc::BoundedArray<T>&) { Mix(n); Mix(kBounded); Mix(TagOf<T>()); }
+    template <class T> void Field(const char* n, pc::BoundedArray<T>&) {
+        Mix(n, static_cast<uint8_t>(kBounded * 16 + TagOf<T>()));
+    }
 };
-
-// Texts stand between double quotes as they are, so DOS names read naturally.
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 template <class T> std::string NumText(T x) {
     std::ostringstream o;
@@ -136,7 +108,8 @@ template <class T> std::string NumText(T x) {
 
 struct Dumper {
     std::string out;
-    void Field(const char* n, std::string& s) { out += std::string(n) + " = " + Quote(s) + "\n"; }
+    // Texts stand between double quotes as they are, so DOS names read naturally.
+    void Field(const char* n, std::string& s) { out += std::string(n) + " = \"" + s + "\"\n"; }
     template <class T> void Field(const char* n, T& x) { out += std::string(n) + " = " + NumText(x) + "\n"; }
     template <class T, std::size_t N> void Field(const char* n, std::array<T, N>& a) {
         out += std::string(n) + " = [";
@@ -162,24 +135,26 @@ uint64_t HandOverSchemaFingerprint() {
     return fp;
 }
 
+// The visitors that only read take the block by a non-const reference,
+// since one VisitFields serves reading and writing.
 std::string EncodeHandOver(const HandOver& b) {
     Writer w;
-    VisitFields(w, const_cast<HandOver&>(b));  // the writer only reads
-    return std::move(w.out);
+    VisitFields(w, const_cast<HandOver&>(b));
+    return std::move(w.w.out);
 }
 
 bool DecodeHandOver(const std::string& bytes, HandOver& b) {
     HandOver tmp;
-    Reader r{bytes};
+    Reader r{pc::ByteReader(bytes)};
     VisitFields(r, tmp);
-    if (!r.ok || r.pos != bytes.size()) return false;
+    if (!r.r.ok || r.r.Left() != 0) return false;
     b = std::move(tmp);
     return true;
 }
 
 std::string DumpHandOver(const HandOver& b) {
     Dumper d;
-    VisitFields(d, const_cast<HandOver&>(b));  // the dumper only reads
+    VisitFields(d, const_cast<HandOver&>(b));
     return std::move(d.out);
 }
 

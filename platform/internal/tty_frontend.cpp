@@ -1,0 +1,195 @@
+// The tty front end: the alternate screen in raw mode, keys decoded from
+// xterm sequences, the text screen sent as diffs. The terminal is given back
+// on every way out: a normal end, a fatal signal, a shell-out.
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "platform/internal/frontend.h"
+#include "platform/internal/machine_state.h"
+#include "platform/internal/tty_keys.h"
+#include "platform/internal/tty_render.h"
+#include "platform/screen.h"
+
+namespace pc::internal {
+namespace {
+
+constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";   // alternate screen, no auto-wrap
+constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[0 q\x1b[?1049l";
+constexpr int kEscWaitMs = 30;  // a lone Esc: no further byte within this time
+
+struct termios gSaved;
+std::atomic<bool> gRaw{false};
+std::atomic<bool> gResized{false};
+
+void WriteAll(const char* p, std::size_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(STDOUT_FILENO, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+// Async-signal-safe: only write and tcsetattr.
+void RestoreTerminal() {
+    if (!gRaw.exchange(false)) return;
+    WriteAll(kLeave, sizeof kLeave - 1);
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSaved);
+}
+
+void OnFatalSignal(int sig) {
+    RestoreTerminal();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+void OnWinch(int) { gResized = true; }
+
+void EnterRaw() {
+    struct termios raw = gSaved;
+    raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_cflag |= CS8;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+    gRaw = true;
+}
+
+class TtyFrontEnd final : public FrontEnd {
+public:
+    TtyFrontEnd() {
+        ::tcgetattr(STDIN_FILENO, &gSaved);
+        // A chained program finds the terminal already in our mode, showing
+        // the screen the previous program left: it sends only changes.
+        const bool chained = Machine().terminalShowsScreen;
+        EnterRaw();
+        if (chained) {
+            shown_ = Screen();
+            full_ = false;
+        } else {
+            WriteAll(kEnter, sizeof kEnter - 1);
+        }
+        struct sigaction sa {};
+        sa.sa_handler = OnFatalSignal;
+        sigemptyset(&sa.sa_mask);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(s, &sa, nullptr);
+        sa.sa_handler = OnWinch;
+        ::sigaction(SIGWINCH, &sa, nullptr);
+    }
+
+    void Present() override {
+        if (gResized.exchange(false)) full_ = true;
+        struct winsize ws {};
+        const bool known = ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0;
+        if (known && (ws.ws_col < kCols || ws.ws_row < kRows)) {
+            std::string msg = "\x1b[0m\x1b[2J\x1b[HVELKOR needs a terminal of at least 80 x 25; this one is " +
+                              std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) + ". Please enlarge it.";
+            WriteAll(msg.data(), msg.size());
+            full_ = true;  // redraw everything once it is large enough
+            return;
+        }
+        std::string out;
+        RenderDiff(Screen(), shown_, full_, out);
+        full_ = false;
+        WriteAll(out.data(), out.size());
+    }
+
+    int WaitKey(int timeoutMs) override {
+        const auto start = std::chrono::steady_clock::now();
+        for (;;) {
+            if (int k = TakeKey(); k != 0) return k;
+            int wait = -1;
+            if (timeoutMs >= 0) {
+                const auto used = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - start).count();
+                if (used >= timeoutMs) return 0;
+                wait = timeoutMs - static_cast<int>(used);
+            }
+            if (pending_.size() == 1 && pending_[0] == '\x1b') wait = kEscWaitMs;
+            if (!ReadInput(wait)) {
+                if (!pending_.empty()) {  // a lone Esc, or a sequence cut short
+                    const DecodedKey d = DecodeKey(pending_, false);
+                    pending_.erase(0, static_cast<std::size_t>(d.consumed ? d.consumed : 1));
+                    if (d.code) return d.code;
+                }
+                if (gResized) Present();
+            }
+        }
+    }
+
+    int PollKey() override {
+        ReadInput(0);
+        return TakeKey();
+    }
+
+    void FlushKeys() override {
+        while (ReadInput(0)) {}
+        pending_.clear();
+    }
+
+    void Bell() override { WriteAll("\a", 1); }
+
+    void BeforeChain() override {
+        Present();
+        Machine().terminalShowsScreen = true;
+    }
+
+    void Shutdown() override { RestoreTerminal(); }
+
+    void Suspend() override { RestoreTerminal(); }
+
+    void Resume() override {
+        ::tcgetattr(STDIN_FILENO, &gSaved);
+        EnterRaw();
+        WriteAll(kEnter, sizeof kEnter - 1);
+        full_ = true;
+    }
+
+    bool Headless() const override { return false; }
+
+private:
+    // One key from the bytes read so far; 0 when they hold none yet.
+    int TakeKey() {
+        while (!pending_.empty()) {
+            const DecodedKey d = DecodeKey(pending_, true);
+            if (d.consumed == 0) return 0;
+            pending_.erase(0, static_cast<std::size_t>(d.consumed));
+            if (d.code) return d.code;
+        }
+        return 0;
+    }
+
+    // Reads what the terminal has sent, waiting up to ms (-1: for ever).
+    bool ReadInput(int ms) {
+        struct pollfd p {STDIN_FILENO, POLLIN, 0};
+        const int r = ::poll(&p, 1, ms);
+        if (r <= 0) return false;
+        char buf[256];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) return false;
+        pending_.append(buf, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    TextScreen shown_;
+    bool full_ = true;
+    std::string pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> MakeTtyFrontEnd() { return std::make_unique<TtyFrontEnd>(); }
+
+}  // namespace pc::internal

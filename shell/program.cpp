@@ -1,0 +1,66 @@
+#include "shell/program.h"
+
+#include <cctype>
+#include <string>
+
+#include "lib/lowlevel.h"
+#include "platform/chain.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+#include "platform/session.h"
+#include "platform/sound.h"
+
+namespace velkor {
+namespace {
+
+std::string Upper(std::string_view s) {
+    std::string u(s);
+    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
+}
+
+// A one-line notice in the message colours on row 23, until a key is struck.
+void Notice(const std::string& text) {
+    ScreenSaveBuffer save;
+    SaveRegion(23, 1, 23, 80, save);
+    const std::string line = text.size() > 80 ? text.substr(0, 80) : text;
+    const int col = static_cast<int>((80 - line.size()) / 2) + 1;
+    ClearWindow(23, 1, 23, 80, 78);
+    pc::Locate(23, col);
+    PrintAttr(line, 78);
+    pc::Beep();
+    pc::WaitKey();
+    RestoreRegion(23, 1, 23, 80, save);
+}
+
+}  // namespace
+
+void StartSuiteProgram(std::string_view programName, HandOver& block) {
+    pc::StartProgram(Upper(programName));
+    block = HandOver{};
+    std::string bytes;
+    switch (pc::ReadStateFile(pc::kBlockFile, HandOverSchemaFingerprint(), bytes)) {
+        case pc::StateFile::Missing:
+            return;
+        case pc::StateFile::Loaded:
+            if (DecodeHandOver(bytes, block)) return;
+            break;
+        case pc::StateFile::Damaged:
+            break;
+    }
+    Notice(" The hand-over data of the previous program cannot be read...starting afresh. ");
+}
+
+void ChainTo(std::string_view programName, HandOver& block) {
+    const auto dump = [&block] { return DumpHandOver(block); };
+    pc::Chain(programName, HandOverSchemaFingerprint(), EncodeHandOver(block), dump);
+    // Still here: the program is missing or could not start.
+    if (Upper(programName) != "VELKOR25") {
+        Notice(" Program " + Upper(programName) + " is not available...returning to VELKOR command level... ");
+        pc::Chain("velkor25", HandOverSchemaFingerprint(), EncodeHandOver(block), dump);
+    }
+    pc::EndProgram(1);
+}
+
+}  // namespace velkor
