@@ -17,6 +17,7 @@
 #include "platform/internal/machine_state.h"
 #include "platform/internal/tty_keys.h"
 #include "platform/internal/tty_render.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
 
 namespace pc::internal {
@@ -178,7 +179,9 @@ private:
         if (r <= 0) return false;
         char buf[256];
         const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) EndProgram(1);  // the terminal is gone: nobody can answer
+        
         pending_.append(buf, static_cast<std::size_t>(n));
         return true;
     }
