@@ -20,7 +20,7 @@ float EstimateFilterLength(float deltaF, float amax, float amin);
 // FIR length of the specification from its narrower transition band. For
 // bandpass and bandstop sets the two widths and EqualTransitionWidths of
 // `eval`. Writes `out` only on success; a specification that gives no length
-// sets the flag.
+// sets the flag. Unlike the IIR estimate it runs whatever the flag holds.
 EstimateResult EstimateFirLength(const SpecExtension& spec, int16_t bandType, OrderEstimate& out,
                                  OrderEvaluation& eval);
 
