@@ -52,8 +52,12 @@ EstimateResult EstimateFirLength(const SpecExtension& spec, int16_t bandType, Or
     const float fs = spec.SamplingFrequency;
     float width = 0.0f;
     switch (bandType) {
-        case kBandLowpass: width = spec.FA - spec.FP; break;
-        case kBandHighpass: width = spec.FP - spec.FA; break;
+        case kBandLowpass:
+            width = spec.FA - spec.FP;
+            break;
+        case kBandHighpass:
+            width = spec.FP - spec.FA;
+            break;
         default: {
             const bool bandpass = bandType == kBandBandpass;
             const float lower = bandpass ? spec.FP1 - spec.FA1 : spec.FA1 - spec.FP1;
@@ -69,7 +73,8 @@ EstimateResult EstimateFirLength(const SpecExtension& spec, int16_t bandType, Or
     const float length = deltaF > 0.0f ? EstimateFilterLength(deltaF, spec.Amax, spec.Amin) : NAN;
     if (!std::isfinite(length)) {
         eval.OrderErrorFlag = -1;
-        return {EstimateStatus::Failed, "the transition width gives no length in 32-bit arithmetic"};
+        return {EstimateStatus::Failed,
+                "the transition width gives no length in 32-bit arithmetic"};
     }
     OrderEstimate result;
     result.Nominal = length;

@@ -95,7 +95,8 @@ EstimateResult EstimateIirOrder(const SpecExtension& spec, int16_t bandType, std
     const bool cut = LimitOrder(bandpassOrBandstop, result.Nominal, result.Minimum, result.Maximum);
     out = result;
     if (cut) {
-        return {EstimateStatus::Limited, bandpassOrBandstop ? "order limited to 98" : "order limited to 99"};
+        return {EstimateStatus::Limited,
+                bandpassOrBandstop ? "order limited to 98" : "order limited to 99"};
     }
     return {};
 }

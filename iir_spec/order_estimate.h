@@ -50,11 +50,12 @@ struct OrderEstimate {
 // OrderErrorFlag before each evaluation; once set, later estimates of the same
 // evaluation compute nothing.
 struct OrderEvaluation {
-    int16_t OrderErrorFlag = 0;       // -1: the specification gave no order
-    float LowerTransitionRatio = 0;   // bandpass, bandstop: tangent ratio of the lower transition band
-    float UpperTransitionRatio = 0;   // ... and of the upper one
-    float LowerTransitionWidth = 0;   // bandpass, bandstop: width of the lower transition band (Hz)
-    float UpperTransitionWidth = 0;   // ... and of the upper one
+    int16_t OrderErrorFlag = 0;  // -1: the specification gave no order
+    float LowerTransitionRatio =
+        0;  // bandpass, bandstop: tangent ratio of the lower transition band
+    float UpperTransitionRatio = 0;  // ... and of the upper one
+    float LowerTransitionWidth = 0;  // bandpass, bandstop: width of the lower transition band (Hz)
+    float UpperTransitionWidth = 0;  // ... and of the upper one
     int16_t EqualTransitionWidths = 0;  // -1 when the two widths agree within 0.001 Hz
 };
 

@@ -11,7 +11,8 @@ EstimateResult EvaluateOrderEstimates(const SpecExtension& spec, int16_t bandTyp
     for (int row = kRowButterworth; row <= kRowElliptic; ++row) {
         const EstimateResult r = EstimateIirOrder(spec, bandType, kCodes[row - 1], rows[row], eval);
         if (!r.ok()) return r;
-        if (r.Status == EstimateStatus::Limited && overall.Status == EstimateStatus::Ok) overall = r;
+        if (r.Status == EstimateStatus::Limited && overall.Status == EstimateStatus::Ok)
+            overall = r;
     }
     const EstimateResult r = EstimateFirLength(spec, bandType, rows[kRowFir], eval);
     if (!r.ok()) return r;

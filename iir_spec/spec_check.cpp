@@ -32,8 +32,12 @@ const char* CheckToleranceSpec(const SpecExtension& spec, int16_t bandType) {
     const float half = fs / 2.0f;
     bool inOrder = false;
     switch (bandType) {
-        case kBandLowpass: inOrder = StrictlyIncreasing({0.0f, spec.FP, spec.FA, half}); break;
-        case kBandHighpass: inOrder = StrictlyIncreasing({0.0f, spec.FA, spec.FP, half}); break;
+        case kBandLowpass:
+            inOrder = StrictlyIncreasing({0.0f, spec.FP, spec.FA, half});
+            break;
+        case kBandHighpass:
+            inOrder = StrictlyIncreasing({0.0f, spec.FA, spec.FP, half});
+            break;
         case kBandBandpass:
             inOrder = StrictlyIncreasing({0.0f, spec.FA1, spec.FP1, spec.FP2, spec.FA2, half});
             break;

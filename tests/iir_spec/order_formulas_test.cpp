@@ -22,11 +22,11 @@ TEST(LimitOrder, BoundsParityAndLimit) {
         bool cut;
     };
     const Case cases[] = {
-        {false, 4.0f, 4.0f, 4, 4, false},     // an integer order is its own bounds
+        {false, 4.0f, 4.0f, 4, 4, false},  // an integer order is its own bounds
         {false, 4.2f, 4.2f, 4, 5, false},
         {false, 0.3f, 0.3f, 0, 1, false},
-        {true, 6.2f, 6.2f, 6, 8, false},      // 7 is odd and raised
-        {true, 7.2f, 7.2f, 6, 8, false},      // 7 is odd and lowered
+        {true, 6.2f, 6.2f, 6, 8, false},  // 7 is odd and raised
+        {true, 7.2f, 7.2f, 6, 8, false},  // 7 is odd and lowered
         {true, 6.0f, 6.0f, 6, 6, false},
         {true, 7.0f, 7.0f, 6, 8, false},
         {false, 99.0f, 99.0f, 99, 99, false},
@@ -34,7 +34,7 @@ TEST(LimitOrder, BoundsParityAndLimit) {
         {false, 5000.0f, 99.0f, 99, 99, true},
         {true, 97.5f, 97.5f, 96, 98, false},
         {true, 98.0f, 98.0f, 98, 98, false},
-        {true, 98.5f, 98.0f, 98, 98, true},   // the largest even order, not 100
+        {true, 98.5f, 98.0f, 98, 98, true},  // the largest even order, not 100
         {true, 1500.0f, 98.0f, 98, 98, true},
     };
     for (const Case& c : cases) {
@@ -56,7 +56,8 @@ TEST(OrderHelpers, ArcCoshAndNome) {
     // series on q0 agrees to float precision even for k near 1.
     const struct {
         double k, nome;
-    } nomes[] = {{0.5, 0.01797238700896725}, {0.9, 0.10235242351354437}, {0.99, 0.22819021013036422}};
+    } nomes[] = {
+        {0.5, 0.01797238700896725}, {0.9, 0.10235242351354437}, {0.99, 0.22819021013036422}};
     for (const auto& n : nomes) {
         SCOPED_TRACE(n.k);
         const double root = std::sqrt(std::sqrt(1.0 - n.k * n.k));
@@ -73,7 +74,8 @@ TEST(OrderFormulas, AgainstClosedFormsInDouble) {
     const struct {
         float k, amax, amin;
         double nome;
-    } cases[] = {{0.5f, 0.5f, 60.0f, 0.01797238700896725}, {0.9f, 1.0f, 40.0f, 0.10235242351354437},
+    } cases[] = {{0.5f, 0.5f, 60.0f, 0.01797238700896725},
+                 {0.9f, 1.0f, 40.0f, 0.10235242351354437},
                  {0.5f, 0.001f, 300.0f, 0.01797238700896725}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.k << " " << c.amax << " " << c.amin);
@@ -113,13 +115,20 @@ TEST(OrderFormulas, FailureLeavesOrderAndSetsFlag) {
         Formula formula;
         float k;
     } cases[] = {
-        {"butterworth k=1", ButterworthOrder, 1.0f},   {"butterworth k>1", ButterworthOrder, 1.5f},
-        {"butterworth k=0", ButterworthOrder, 0.0f},   {"butterworth k<0", ButterworthOrder, -0.5f},
-        {"butterworth NaN", ButterworthOrder, nan},    {"chebyshev k=1", ChebyshevOrder, 1.0f},
-        {"chebyshev k>1", ChebyshevOrder, 2.0f},       {"chebyshev k<0", ChebyshevOrder, -0.1f},
-        {"chebyshev NaN", ChebyshevOrder, nan},        {"elliptic k=1", EllipticOrder, 1.0f},
-        {"elliptic k>1", EllipticOrder, 1.01f},        {"elliptic k<0", EllipticOrder, -0.5f},
-        {"elliptic NaN", EllipticOrder, nan},          {"elliptic k'=1", EllipticOrder, 1e-9f},
+        {"butterworth k=1", ButterworthOrder, 1.0f},
+        {"butterworth k>1", ButterworthOrder, 1.5f},
+        {"butterworth k=0", ButterworthOrder, 0.0f},
+        {"butterworth k<0", ButterworthOrder, -0.5f},
+        {"butterworth NaN", ButterworthOrder, nan},
+        {"chebyshev k=1", ChebyshevOrder, 1.0f},
+        {"chebyshev k>1", ChebyshevOrder, 2.0f},
+        {"chebyshev k<0", ChebyshevOrder, -0.1f},
+        {"chebyshev NaN", ChebyshevOrder, nan},
+        {"elliptic k=1", EllipticOrder, 1.0f},
+        {"elliptic k>1", EllipticOrder, 1.01f},
+        {"elliptic k<0", EllipticOrder, -0.5f},
+        {"elliptic NaN", EllipticOrder, nan},
+        {"elliptic k'=1", EllipticOrder, 1e-9f},
         {"butterworth 1/k=inf", ButterworthOrder, 1e-40f},
         {"chebyshev acosh(1/k)=inf", ChebyshevOrder, 1e-30f},
     };
@@ -145,7 +154,8 @@ TEST(FirLength, WorkedExampleAndLimits) {
     EXPECT_EQ(out.Maximum, 36);
     // The same transition seen from the highpass side gives the same length.
     OrderEstimate hp;
-    EstimateFirLength(MakeSpec(kBandHighpass, 8000, {1000, 1500}, 0.5f, 60), kBandHighpass, hp, eval);
+    EstimateFirLength(MakeSpec(kBandHighpass, 8000, {1000, 1500}, 0.5f, 60), kBandHighpass, hp,
+                      eval);
     EXPECT_EQ(hp, out);
 
     EXPECT_EQ(EstimateFilterLength(0.45f, 3, 10), kMinFirLength);  // very wide transition
@@ -181,7 +191,8 @@ TEST(FirLength, NarrowerTransitionAndEqualWidths) {
         EXPECT_EQ(eval.EqualTransitionWidths, c.equal);
         const float lower = eval.LowerTransitionWidth, upper = eval.UpperTransitionWidth;
         EXPECT_NEAR(upper < lower ? upper : lower, c.width, 1e-3f);
-        EXPECT_EQ(out.Nominal, EstimateFilterLength((upper < lower ? upper : lower) / 8000.0f, 0.5f, 60));
+        EXPECT_EQ(out.Nominal,
+                  EstimateFilterLength((upper < lower ? upper : lower) / 8000.0f, 0.5f, 60));
     }
 }
 

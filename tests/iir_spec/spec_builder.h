@@ -17,10 +17,26 @@ inline SpecExtension MakeSpec(int16_t band, float fs, std::array<float, 4> e, fl
     s.Amax = amax;
     s.Amin = amin;
     switch (band) {
-        case kBandLowpass: s.FP = s.FP1 = e[0]; s.FA = s.FA1 = e[1]; break;
-        case kBandHighpass: s.FA = s.FA1 = e[0]; s.FP = s.FP1 = e[1]; break;
-        case kBandBandpass: s.FA1 = e[0]; s.FP1 = e[1]; s.FP2 = e[2]; s.FA2 = e[3]; break;
-        default: s.FP1 = e[0]; s.FA1 = e[1]; s.FA2 = e[2]; s.FP2 = e[3]; break;
+        case kBandLowpass:
+            s.FP = s.FP1 = e[0];
+            s.FA = s.FA1 = e[1];
+            break;
+        case kBandHighpass:
+            s.FA = s.FA1 = e[0];
+            s.FP = s.FP1 = e[1];
+            break;
+        case kBandBandpass:
+            s.FA1 = e[0];
+            s.FP1 = e[1];
+            s.FP2 = e[2];
+            s.FA2 = e[3];
+            break;
+        default:
+            s.FP1 = e[0];
+            s.FA1 = e[1];
+            s.FA2 = e[2];
+            s.FP2 = e[3];
+            break;
     }
     return s;
 }
