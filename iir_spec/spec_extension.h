@@ -24,6 +24,8 @@ struct SpecExtension {
     std::array<float, 8> BandWeights{};  // [0] unused
     int16_t FirLength = 0;
     std::string BandTypeName;  // "LOWPASS" ... "MULTIBAND"
+    // The four reserved bytes after the type name are read and written by no
+    // program, so they are not carried.
     int16_t BandCount = 0;     // 2 to 7
     bool operator==(const SpecExtension&) const = default;
 };

@@ -1,0 +1,23 @@
+// Evaluation of the whole order table in the order the callers show it.
+#include "iir_spec/order_table.h"
+
+namespace velkor {
+
+EstimateResult EvaluateOrderEstimates(const SpecExtension& spec, int16_t bandType,
+                                      OrderEstimates& rows, OrderEvaluation& eval) {
+    // Both Chebyshev types need the same order.
+    static constexpr const char* kCodes[] = {"BUTTR", "CHEBY", "CHEBY", "ELLIP"};
+    EstimateResult overall;
+    for (int row = kRowButterworth; row <= kRowElliptic; ++row) {
+        const EstimateResult r = EstimateIirOrder(spec, bandType, kCodes[row - 1], rows[row], eval);
+        if (!r.ok()) return r;
+        if (r.Status == EstimateStatus::Limited && overall.Status == EstimateStatus::Ok)
+            overall = r;
+    }
+    const EstimateResult r = EstimateFirLength(spec, bandType, rows[kRowFir], eval);
+    if (!r.ok()) return r;
+    if (r.Status == EstimateStatus::Limited && overall.Status == EstimateStatus::Ok) overall = r;
+    return overall;
+}
+
+}  // namespace velkor
