@@ -1,0 +1,68 @@
+// The cost of a chain hop (exec of the next program up to its first screen,
+// headless) and of sending a screen to the terminal as a diff.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "e2e_util.h"
+#include "platform/internal/tty_render.h"
+#include "platform/screen.h"
+
+namespace {
+
+// The shell chains to the demo program and back: two hops per round trip.
+void BM_ChainHop(benchmark::State& state) {
+    const int trips = 50;
+    std::string keys;
+    for (int i = 0; i < trips; ++i) keys += "1x";
+    keys += "{Esc}";
+    const std::string folder = e2e::NewFolder("bench");
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const e2e::Run run = e2e::RunProgram("velkor25", {.keys = keys, .folder = folder});
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (run.status != 0) state.SkipWithError("the chain did not complete");
+        state.SetIterationTime(secs / (2 * trips));
+    }
+}
+BENCHMARK(BM_ChainHop)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
+
+// Every cell changes: the worst case of a flush.
+void BM_FullScreenDiff(benchmark::State& state) {
+    pc::TextScreen a, b;
+    for (std::size_t i = 0; i < a.cells.size(); ++i) {
+        a.cells[i] = pc::Cell{static_cast<uint8_t>('A' + i % 26), static_cast<uint8_t>(i % 128)};
+        b.cells[i] = pc::Cell{static_cast<uint8_t>(0xB0 + i % 3), static_cast<uint8_t>((i / 80) % 128)};
+    }
+    std::string out;
+    bool flip = false;
+    for (auto _ : state) {
+        pc::TextScreen shown = flip ? a : b;
+        out.clear();
+        pc::internal::RenderDiff(flip ? b : a, shown, false, out);
+        benchmark::DoNotOptimize(out.data());
+        flip = !flip;
+    }
+    state.counters["bytes"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_FullScreenDiff)->Unit(benchmark::kMicrosecond);
+
+// One changed row (a menu highlight moving): the common case.
+void BM_OneRowDiff(benchmark::State& state) {
+    pc::TextScreen want, shown;
+    std::string out;
+    int row = 0;
+    for (auto _ : state) {
+        for (int c = 0; c < 80; ++c) want.cells[static_cast<std::size_t>(row * 80 + c)].attr ^= 0x22;
+        out.clear();
+        pc::internal::RenderDiff(want, shown, false, out);
+        benchmark::DoNotOptimize(out.data());
+        row = (row + 1) % 25;
+    }
+}
+BENCHMARK(BM_OneRowDiff)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The tty front end in a real terminal (tmux): the title screen must read as
+# the headless screen log shows it, the keys must reach the program through
+# a chain and back, and a terminal smaller than 80x25 gets a clear message.
+set -euo pipefail
+bin=$1
+command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 0; }
+work=$(mktemp -d)
+sock="$work/tmux.sock"
+trap 'tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+
+# The headless reference.
+printf '' > keys
+VELKOR_DISPLAY=headless VELKOR_KEYS=keys VELKOR_SCREENS=headless.log "$bin/velkor25" || true
+sed -n '2,26p' headless.log > want.txt
+
+wait_for() {  # text, timeout in tenths of a second
+    for _ in $(seq 1 "$2"); do
+        tmux -S "$sock" capture-pane -p -t v > got.txt 2>/dev/null || true
+        grep -qF "$1" got.txt && return 0
+        sleep 0.1
+    done
+    echo "timed out waiting for: $1"; cat got.txt; return 1
+}
+
+tmux -S "$sock" new-session -d -s v -x 80 -y 25 "cd '$work' && VELKOR_DISPLAY=tty '$bin/velkor25'; echo EXITED \$?; sleep 5"
+wait_for "Strike 1-6" 50
+sed -e 's/[[:space:]]*$//' got.txt > got-trimmed.txt
+diff -u want.txt got-trimmed.txt
+tmux -S "$sock" send-keys -t v 2
+wait_for "LastMenuColumn = 2" 50
+tmux -S "$sock" send-keys -t v Enter
+wait_for "menu column 2" 50
+tmux -S "$sock" send-keys -t v Escape
+wait_for "EXITED 0" 50
+tmux -S "$sock" kill-session -t v
+
+tmux -S "$sock" new-session -d -s v -x 70 -y 20 "cd '$work' && VELKOR_DISPLAY=tty '$bin/velkor25'; echo EXITED \$?; sleep 5"
+wait_for "needs a terminal of at least 80 x 25; this one is 70 x 20" 50
+tmux -S "$sock" send-keys -t v Escape
+wait_for "EXITED 0" 50
+echo "tty look: passed"
