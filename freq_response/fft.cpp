@@ -12,27 +12,49 @@ namespace velkor {
 
 namespace {
 
-// The complex points are the pairs (x[2i], x[2i+1]).
+// Largest half-span whose twiddle factors are tabled on the stack (16 KB).
+constexpr int kTableMax = 2048;
+
+inline void Butterfly(float* x, int i, int le2, float wr, float wi) {
+    float* u = x + 2 * i;
+    float* v = x + 2 * (i + le2);
+    const float tr = u[0] - v[0];
+    const float ti = u[1] - v[1];
+    u[0] = u[0] + v[0];
+    u[1] = u[1] + v[1];
+    v[0] = tr * wr - ti * wi;
+    v[1] = tr * wi + ti * wr;
+}
+
+// The complex points are the pairs (x[2i], x[2i+1]). Every butterfly of a
+// stage touches its own two points, so the order in which a stage visits them
+// does not change a single bit: the early stages (long spans, few blocks) run
+// twiddle by twiddle, the later ones block by block from a table of the same
+// twiddle values, which keeps the memory access sequential.
 void ComplexTransform(float* x, int n, int m) {
+    float wrTable[kTableMax];
+    float wiTable[kTableMax];
     int le = n;
     float base = 2.0f * std::numbers::pi_v<float> / static_cast<float>(n);
     for (int stage = 0; stage < m; ++stage) {
         const int le2 = le / 2;
         float a = 0.0f;
-        for (int j = 0; j < le2; ++j) {
-            const float wr = std::cos(a);
-            const float wi = -std::sin(a);
-            for (int i = j; i <= n - 1; i += le) {
-                float* u = x + 2 * i;
-                float* v = x + 2 * (i + le2);
-                const float tr = u[0] - v[0];
-                const float ti = u[1] - v[1];
-                u[0] = u[0] + v[0];
-                u[1] = u[1] + v[1];
-                v[0] = tr * wr - ti * wi;
-                v[1] = tr * wi + ti * wr;
+        if (le2 > kTableMax) {
+            for (int j = 0; j < le2; ++j) {
+                const float wr = std::cos(a);
+                const float wi = -std::sin(a);
+                for (int i = j; i <= n - 1; i += le) Butterfly(x, i, le2, wr, wi);
+                a = a + base;
             }
-            a = a + base;
+        } else {
+            for (int j = 0; j < le2; ++j) {
+                wrTable[j] = std::cos(a);
+                wiTable[j] = -std::sin(a);
+                a = a + base;
+            }
+            for (int block = 0; block <= n - 1; block += le) {
+                for (int j = 0; j < le2; ++j) Butterfly(x, block + j, le2, wrTable[j], wiTable[j]);
+            }
         }
         base = 2.0f * base;
         le = le / 2;
