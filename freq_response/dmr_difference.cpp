@@ -13,7 +13,8 @@ namespace {
 
 FreqStatus CheckDesiredPoints(const LoadedDesign& d) {
     const auto bands = static_cast<std::size_t>(d.FirBandCount) + 1;
-    if (d.FirBandCount < 0 || d.DmrCount.size() < bands || d.DmrFreq.size() < bands || d.DmrMag.size() < bands)
+    if (d.FirBandCount < 0 || d.DmrCount.size() < bands || d.DmrFreq.size() < bands ||
+        d.DmrMag.size() < bands)
         return FreqRefused("Desired-magnitude arrays do not cover every band");
     for (std::size_t b = 1; b < bands; ++b) {
         const int n = pc::CInt(d.DmrCount[b]);
@@ -29,9 +30,11 @@ FreqStatus CheckDesiredPoints(const LoadedDesign& d) {
 
 FreqStatus ComputeDmrCurve(const LoadedDesign& design, ResponseSet& r) {
     double unused = 0.0;
-    if (FreqStatus st = CheckResponseGrid(r.LowFreq, r.HighFreq, r.LastIndex, unused); !st.ok()) return st;
+    if (FreqStatus st = CheckResponseGrid(r.LowFreq, r.HighFreq, r.LastIndex, unused); !st.ok())
+        return st;
     const auto points = static_cast<std::size_t>(r.LastIndex) + 1;
-    if (r.Magnitude.size() < points || r.Db.size() < points) return FreqRefused("Computed response shorter than its grid");
+    if (r.Magnitude.size() < points || r.Db.size() < points)
+        return FreqRefused("Computed response shorter than its grid");
     if (FreqStatus st = CheckDesiredPoints(design); !st.ok()) return st;
 
     r.DiffLinear.assign(points, 0.0f);
@@ -48,7 +51,9 @@ FreqStatus ComputeDmrCurve(const LoadedDesign& design, ResponseSet& r) {
             std::size_t k = 1;
             while (freq[k] < f) ++k;  // stops at n at the latest
             const float dF = freq[k] - freq[k - 1];
-            const float m = dF == 0.0f ? mag[k - 1] : mag[k - 1] + (f - freq[k - 1]) * (mag[k] - mag[k - 1]) / dF;
+            const float m = dF == 0.0f
+                                ? mag[k - 1]
+                                : mag[k - 1] + (f - freq[k - 1]) * (mag[k] - mag[k - 1]) / dF;
             r.DiffLinear[i] = m - r.Magnitude[i];
             r.DiffDb[i] = 20.0f * Log10Floor(m) - r.Db[i];
             break;

@@ -109,8 +109,10 @@ void SeparateRealTransform(float* x, int n) {
 }  // namespace
 
 FreqStatus Fft(std::span<float> x, int16_t n, int16_t m) {
-    if (m < 1 || m > 14 || n != (1 << m)) return FreqRefused("FFT size must be a power of two, 2 to 16384 complex points");
-    if (x.size() < static_cast<std::size_t>(2 * n)) return FreqRefused("FFT buffer shorter than the transform");
+    if (m < 1 || m > 14 || n != (1 << m))
+        return FreqRefused("FFT size must be a power of two, 2 to 16384 complex points");
+    if (x.size() < static_cast<std::size_t>(2 * n))
+        return FreqRefused("FFT buffer shorter than the transform");
     ComplexTransform(x.data(), n, m);
     BitReverse(x.data(), n);
     SeparateRealTransform(x.data(), n);

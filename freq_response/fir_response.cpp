@@ -13,9 +13,12 @@ namespace {
 
 FreqStatus CheckTaps(const LoadedDesign& d) {
     if (d.Length < 1) return FreqRefused("FIR length must be at least 1");
-    if (d.HalfLength != (d.Length + 1) / 2) return FreqRefused("FIR half length does not match the length");
-    if ((d.OddLength != 0) != (d.Length % 2 == 1)) return FreqRefused("FIR odd-length flag does not match the length");
-    if (d.WorkTaps.size() < static_cast<std::size_t>(d.HalfLength)) return FreqRefused("Fewer working taps than half the length");
+    if (d.HalfLength != (d.Length + 1) / 2)
+        return FreqRefused("FIR half length does not match the length");
+    if ((d.OddLength != 0) != (d.Length % 2 == 1))
+        return FreqRefused("FIR odd-length flag does not match the length");
+    if (d.WorkTaps.size() < static_cast<std::size_t>(d.HalfLength))
+        return FreqRefused("Fewer working taps than half the length");
     return FreqOk();
 }
 
@@ -34,7 +37,9 @@ void Amplitude(const LoadedDesign& d, float f, float& magnitude, float& db) {
     db = 20.0f * Log10Floor(magnitude + 1e-30f);
 }
 
-bool PositiveRate(const LoadedDesign& d) { return d.RadianFactor > 0.0 && std::isfinite(d.RadianFactor); }
+bool PositiveRate(const LoadedDesign& d) {
+    return d.RadianFactor > 0.0 && std::isfinite(d.RadianFactor);
+}
 
 }  // namespace
 
@@ -45,7 +50,8 @@ FreqStatus FirResponseAt(const LoadedDesign& design, float f, float& magnitude, 
     return FreqOk();
 }
 
-FreqStatus FirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high, int16_t lastIndex) {
+FreqStatus FirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high,
+                           int16_t lastIndex) {
     double step = 0.0;
     if (FreqStatus st = CheckResponseGrid(low, high, lastIndex, step); !st.ok()) return st;
     if (FreqStatus st = CheckTaps(design); !st.ok()) return st;
@@ -69,7 +75,8 @@ FreqStatus FirResponseByFft(const LoadedDesign& design, ResponseSet& r) {
     const int size = r.FftSize;
     int m = 0;
     while (m < 14 && (1 << m) < size) ++m;
-    if (size < 8 || size != (1 << m)) return FreqRefused("FFT size must be a power of two, 8 to 16384");
+    if (size < 8 || size != (1 << m))
+        return FreqRefused("FFT size must be a power of two, 8 to 16384");
     if (size < design.Length) return FreqRefused("FFT size is below the filter length");
 
     const int half = size / 2;
@@ -99,7 +106,8 @@ FreqStatus FirResponseByFft(const LoadedDesign& design, ResponseSet& r) {
         r.Db[static_cast<std::size_t>(k)] = 20.0f * Log10Floor(mag + 1e-30f);
     }
     x[static_cast<std::size_t>(half)] = std::fabs(t);
-    r.Db[static_cast<std::size_t>(half)] = 20.0f * Log10Floor(x[static_cast<std::size_t>(half)] + 1e-10f);
+    r.Db[static_cast<std::size_t>(half)] =
+        20.0f * Log10Floor(x[static_cast<std::size_t>(half)] + 1e-10f);
     return FreqOk();
 }
 

@@ -16,7 +16,8 @@ FreqStatus FirResponseAt(const LoadedDesign& design, float f, float& magnitude, 
 
 // Fills r.Magnitude and r.Db (sized anew to points 0..lastIndex) and records
 // the grid in r.LowFreq, r.HighFreq, r.LastIndex. A refused call changes nothing.
-FreqStatus FirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high, int16_t lastIndex);
+FreqStatus FirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high,
+                           int16_t lastIndex);
 
 // One transform of r.FftSize real points (a power of two, 8 to 16384, not below
 // the filter length) of the zero-padded impulse response. r.Magnitude is sized

@@ -5,13 +5,16 @@
 
 namespace velkor {
 
-FreqStatus GroupDelayFromPhase(std::span<const float> phase, std::span<float> delay, int16_t lastIndex, double step,
-                               float fs) {
+FreqStatus GroupDelayFromPhase(std::span<const float> phase, std::span<float> delay,
+                               int16_t lastIndex, double step, float fs) {
     if (lastIndex < 1) return FreqRefused("Group delay needs at least two points");
-    if (step == 0.0 || !std::isfinite(step)) return FreqRefused("Group delay needs a non-zero frequency step");
-    if (!(fs > 0.0f) || !std::isfinite(fs)) return FreqRefused("Sampling frequency must be positive");
+    if (step == 0.0 || !std::isfinite(step))
+        return FreqRefused("Group delay needs a non-zero frequency step");
+    if (!(fs > 0.0f) || !std::isfinite(fs))
+        return FreqRefused("Sampling frequency must be positive");
     const auto points = static_cast<std::size_t>(lastIndex) + 1;
-    if (phase.size() < points || delay.size() < points) return FreqRefused("Phase or delay array too short");
+    if (phase.size() < points || delay.size() < points)
+        return FreqRefused("Phase or delay array too short");
 
     const auto k = static_cast<float>(static_cast<double>(fs) / (step * 360.0));
     if (lastIndex == 1) {

@@ -15,7 +15,7 @@ namespace velkor {
 // delay of point 2; a grid of one interval shows that interval's delay at both
 // points. Pre: lastIndex >= 1, step != 0, fs > 0, both spans hold lastIndex+1
 // points; otherwise refused and delay untouched.
-FreqStatus GroupDelayFromPhase(std::span<const float> phase, std::span<float> delay, int16_t lastIndex, double step,
-                               float fs);
+FreqStatus GroupDelayFromPhase(std::span<const float> phase, std::span<float> delay,
+                               int16_t lastIndex, double step, float fs);
 
 }  // namespace velkor

@@ -27,7 +27,7 @@ struct CascadePlan {
     int firstBiquad = 0;  // 0-based, inclusive
     int endBiquad = 0;    // 0-based, exclusive
     bool firstOrder = false;
-    double sign = 1.0;    // numerator sign of the first-order section
+    double sign = 1.0;  // numerator sign of the first-order section
 };
 
 FreqStatus PlanCascade(const LoadedDesign& d, int16_t first, int16_t last, CascadePlan& plan) {
@@ -36,7 +36,8 @@ FreqStatus PlanCascade(const LoadedDesign& d, int16_t first, int16_t last, Casca
         return FreqRefused("Section counts do not agree");
     if (d.WorkSections.size() < static_cast<std::size_t>(d.SectionCount))
         return FreqRefused("Fewer working sections than the design has");
-    if (first < 1 || last < first || last > d.SectionCount) return FreqRefused("Section range outside the cascade");
+    if (first < 1 || last < first || last > d.SectionCount)
+        return FreqRefused("Section range outside the cascade");
     if (!(d.RadianFactor > 0.0) || !std::isfinite(d.RadianFactor))
         return FreqRefused("Sampling frequency must be positive");
     plan.firstBiquad = first - 1;
@@ -49,7 +50,8 @@ FreqStatus PlanCascade(const LoadedDesign& d, int16_t first, int16_t last, Casca
         } else if (d.TypeName == "HIGHPASS" || d.TypeName == "BANDSTOP") {
             plan.sign = -1.0;
         } else {
-            return FreqRefused("First-order section needs a lowpass, highpass, bandpass or bandstop type");
+            return FreqRefused(
+                "First-order section needs a lowpass, highpass, bandpass or bandstop type");
         }
     }
     return FreqOk();
@@ -59,8 +61,8 @@ FreqStatus PlanCascade(const LoadedDesign& d, int16_t first, int16_t last, Casca
 // multiplies its squared-magnitude ratio into p and adds its phase to phi.
 // Returns false when the denominator vanishes or the ratio exceeds the limit;
 // a vanishing denominator leaves p as it was.
-bool SectionStep(const Trig& t, double a0, double a1, double a2, double b0, double b1, double b2, double& p,
-                 double& phi) {
+bool SectionStep(const Trig& t, double a0, double a1, double a2, double b0, double b1, double b2,
+                 double& p, double& phi) {
     const double nr = a0 * t.c2 + a1 * t.c1 + a2;
     const double ni = a0 * t.s2 + a1 * t.s1;
     const double dr = b0 * t.c2 + b1 * t.c1 + b2;
@@ -122,17 +124,20 @@ double SectionAngle(double re, double im) {
     return a;
 }
 
-FreqStatus IirResponseAt(const LoadedDesign& design, int16_t firstSection, int16_t lastSection, float f, IirPoint& out) {
+FreqStatus IirResponseAt(const LoadedDesign& design, int16_t firstSection, int16_t lastSection,
+                         float f, IirPoint& out) {
     CascadePlan plan;
     if (FreqStatus st = PlanCascade(design, firstSection, lastSection, plan); !st.ok()) return st;
     return EvaluateCascade(design, plan, f, out) ? FreqOk() : Unstable();
 }
 
-FreqStatus IirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high, int16_t lastIndex) {
+FreqStatus IirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high,
+                           int16_t lastIndex) {
     double step = 0.0;
     if (FreqStatus st = CheckResponseGrid(low, high, lastIndex, step); !st.ok()) return st;
     CascadePlan plan;
-    if (FreqStatus st = PlanCascade(design, r.FirstSection, r.LastSection, plan); !st.ok()) return st;
+    if (FreqStatus st = PlanCascade(design, r.FirstSection, r.LastSection, plan); !st.ok())
+        return st;
     if (!(design.Fs > 0.0f)) return FreqRefused("Sampling frequency must be positive");
 
     const auto points = static_cast<std::size_t>(lastIndex) + 1;

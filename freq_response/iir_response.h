@@ -27,13 +27,15 @@ struct IirPoint {
 // UnstablePole when a section's denominator vanishes or its squared-magnitude
 // ratio exceeds 1E14; the point's values are still filled in. InvalidInput
 // for a section range or design that does not fit (out untouched).
-FreqStatus IirResponseAt(const LoadedDesign& design, int16_t firstSection, int16_t lastSection, float f, IirPoint& out);
+FreqStatus IirResponseAt(const LoadedDesign& design, int16_t firstSection, int16_t lastSection,
+                         float f, IirPoint& out);
 
 // Fills r.Magnitude, r.Db, r.Phase, r.Delay (sized anew to points
 // 0..lastIndex) for sections r.FirstSection..r.LastSection and records the
 // grid in r.LowFreq, r.HighFreq, r.LastIndex. On an unstable pole it stops
 // after the point that raised it, computes no delay, sets r.LastIndex := 0
 // and returns UnstablePole. A refused call changes nothing.
-FreqStatus IirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high, int16_t lastIndex);
+FreqStatus IirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high,
+                           int16_t lastIndex);
 
 }  // namespace velkor

@@ -22,15 +22,18 @@ float QuantizeValue(float x, float s) {
 }
 
 FreqStatus QuantizeWorkingCoefficients(LoadedDesign& design, ResponseSet& r, int16_t wordlength) {
-    if (wordlength < 2 || wordlength > 24) return FreqRefused("Wordlength must be 2 to 23 bits, or 24 for floating point");
+    if (wordlength < 2 || wordlength > 24)
+        return FreqRefused("Wordlength must be 2 to 23 bits, or 24 for floating point");
     const float s = std::ldexp(1.0f, wordlength);
     const bool floating = wordlength == 24;
 
     if (design.Kind == "IIR") {
-        if (design.SectionCount < 0 || design.DesignSections.size() < static_cast<std::size_t>(design.SectionCount))
+        if (design.SectionCount < 0 ||
+            design.DesignSections.size() < static_cast<std::size_t>(design.SectionCount))
             return FreqRefused("Fewer design sections than the section count");
         std::vector<SectionCoefficients> work = design.WorkSections;
-        if (work.size() < static_cast<std::size_t>(design.SectionCount)) work.resize(static_cast<std::size_t>(design.SectionCount));
+        if (work.size() < static_cast<std::size_t>(design.SectionCount))
+            work.resize(static_cast<std::size_t>(design.SectionCount));
         for (std::size_t k = 0; k < static_cast<std::size_t>(design.SectionCount); ++k) {
             const SectionCoefficients& from = design.DesignSections[k];
             SectionCoefficients& to = work[k];
@@ -47,10 +50,12 @@ FreqStatus QuantizeWorkingCoefficients(LoadedDesign& design, ResponseSet& r, int
         }
         design.WorkSections = std::move(work);
     } else if (design.Kind == "FIR") {
-        if (design.HalfLength < 0 || design.DesignTaps.size() < static_cast<std::size_t>(design.HalfLength))
+        if (design.HalfLength < 0 ||
+            design.DesignTaps.size() < static_cast<std::size_t>(design.HalfLength))
             return FreqRefused("Fewer design taps than half the length");
         std::vector<float> work = design.WorkTaps;
-        if (work.size() < static_cast<std::size_t>(design.HalfLength)) work.resize(static_cast<std::size_t>(design.HalfLength));
+        if (work.size() < static_cast<std::size_t>(design.HalfLength))
+            work.resize(static_cast<std::size_t>(design.HalfLength));
         for (std::size_t n = 0; n < static_cast<std::size_t>(design.HalfLength); ++n) {
             work[n] = floating ? design.DesignTaps[n] : QuantizeValue(design.DesignTaps[n], s);
         }

@@ -59,10 +59,10 @@ struct LoadedDesign {
     // and point 0..largest count; point 0 repeats point 1.
     int16_t DmrPresent = kFalse;
     std::string DmrLabel;
-    std::vector<float> DmrCount;               // per band, a count held as a float
-    std::vector<std::vector<float>> DmrFreq;   // Hz
-    std::vector<std::vector<float>> DmrMag;    // linear
-    std::vector<std::vector<float>> DmrDb;     // dB
+    std::vector<float> DmrCount;              // per band, a count held as a float
+    std::vector<std::vector<float>> DmrFreq;  // Hz
+    std::vector<std::vector<float>> DmrMag;   // linear
+    std::vector<std::vector<float>> DmrDb;    // dB
 
     // 2 pi / Fs, radians per sample per Hz; set once after reading.
     double RadianFactor = 0.0;
@@ -77,8 +77,8 @@ struct ResponseSet {
     float HighFreq = 0.0f;
     int16_t LastIndex = 0;
     std::vector<float> Magnitude, Db;
-    std::vector<float> Phase, Delay;          // IIR: degrees, samples
-    std::vector<float> DiffLinear, DiffDb;    // FIR with desired-magnitude data
+    std::vector<float> Phase, Delay;        // IIR: degrees, samples
+    std::vector<float> DiffLinear, DiffDb;  // FIR with desired-magnitude data
     int16_t FirstSection = 1;
     int16_t LastSection = 0;
     int16_t Available = kFalse;

@@ -17,7 +17,8 @@ namespace {
 
 std::vector<float> Signal(int length) {
     std::vector<float> x(static_cast<std::size_t>(length));
-    for (int i = 0; i < length; ++i) x[i] = static_cast<float>(std::sin(0.01 * i) + 0.25 * std::cos(0.37 * i));
+    for (int i = 0; i < length; ++i)
+        x[i] = static_cast<float>(std::sin(0.01 * i) + 0.25 * std::cos(0.37 * i));
     return x;
 }
 
@@ -74,7 +75,8 @@ void BM_IirGrid10Sections1000Points(benchmark::State& state) {
     for (int k = 0; k < 10; ++k) {
         const double angle = 0.1 + 0.25 * k, radius = 0.9;
         d.WorkSections.push_back({0.5f, static_cast<float>(-2 * std::cos(angle + 0.2)), 1.0f,
-                                  static_cast<float>(-2 * radius * std::cos(angle)), static_cast<float>(radius * radius)});
+                                  static_cast<float>(-2 * radius * std::cos(angle)),
+                                  static_cast<float>(radius * radius)});
     }
     d.DesignSections = d.WorkSections;
     d.RadianFactor = 2.0 * std::numbers::pi / d.Fs;

@@ -44,15 +44,15 @@ TEST(ComputeDmrCurve, InterpolatesInTheFirstCoveringBand) {
     ASSERT_TRUE(ComputeDmrCurve(d, r).ok());
     // Desired magnitude per point; a negative entry marks a point no band covers.
     const float desired[] = {
-        1.0f,    // 0 Hz: exactly the first point of band 1
-        0.75f,   // 50 Hz: halfway between 1 and 0.5
-        0.5f,    0.375f, 0.25f,
-        -1.0f,   // 250 Hz: between band 1 and band 3, uncovered
-        0.1f,    // 300 Hz: first point of band 3
-        0.15f,   // 350 Hz: bands 3 and 4 both cover it, band 3 decides
+        1.0f,   // 0 Hz: exactly the first point of band 1
+        0.75f,  // 50 Hz: halfway between 1 and 0.5
+        0.5f,  0.375f, 0.25f,
+        -1.0f,  // 250 Hz: between band 1 and band 3, uncovered
+        0.1f,   // 300 Hz: first point of band 3
+        0.15f,  // 350 Hz: bands 3 and 4 both cover it, band 3 decides
         0.2f,
-        0.9f,    // 450 Hz: only band 4
-        -1.0f,   // 500 Hz: uncovered
+        0.9f,   // 450 Hz: only band 4
+        -1.0f,  // 500 Hz: uncovered
     };
     ASSERT_EQ(r.DiffLinear.size(), 11u);
     ASSERT_EQ(r.DiffDb.size(), 11u);
@@ -63,7 +63,8 @@ TEST(ComputeDmrCurve, InterpolatesInTheFirstCoveringBand) {
             continue;
         }
         EXPECT_FLOAT_EQ(r.DiffLinear[i], desired[i] - r.Magnitude[i]) << "point " << i;
-        EXPECT_NEAR(r.DiffDb[i], 20.0f * std::log10(desired[i]) + static_cast<float>(i), 1e-4f) << "point " << i;
+        EXPECT_NEAR(r.DiffDb[i], 20.0f * std::log10(desired[i]) + static_cast<float>(i), 1e-4f)
+            << "point " << i;
     }
 }
 

@@ -99,12 +99,12 @@ TEST(Fft, RefusesBadSizesAndLeavesTheBufferAlone) {
         std::size_t size;
     };
     const Bad bad[] = {
-        {1, 0, 2},          // below two complex points
-        {6, 3, 16},         // not a power of two
-        {8, 2, 16},         // n and m disagree
-        {8, 3, 15},         // buffer shorter than 2n
-        {-8, 3, 16},        // negative size
-        {16384, 15, 32768}, // m beyond the 16-bit range of n
+        {1, 0, 2},           // below two complex points
+        {6, 3, 16},          // not a power of two
+        {8, 2, 16},          // n and m disagree
+        {8, 3, 15},          // buffer shorter than 2n
+        {-8, 3, 16},         // negative size
+        {16384, 15, 32768},  // m beyond the 16-bit range of n
     };
     for (const Bad& b : bad) {
         std::vector<float> x = testing::TestSequence(static_cast<int>(b.size), 3);

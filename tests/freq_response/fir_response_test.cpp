@@ -106,7 +106,8 @@ TEST(FirResponse, GridAndFftMatchScipyAndNumpy) {
             ASSERT_EQ(r.Magnitude.size(), g.mag.size());
             for (std::size_t i = 0; i < g.mag.size(); ++i) {
                 EXPECT_NEAR(r.Magnitude[i], g.mag[i], tol) << ref.name << " grid point " << i;
-                EXPECT_NEAR(r.Db[i], 20.0 * std::log10(r.Magnitude[i] + 1e-30), 1e-3) << ref.name << " point " << i;
+                EXPECT_NEAR(r.Db[i], 20.0 * std::log10(r.Magnitude[i] + 1e-30), 1e-3)
+                    << ref.name << " point " << i;
             }
         }
         for (const FftRef& f : ref.ffts) {
@@ -119,7 +120,8 @@ TEST(FirResponse, GridAndFftMatchScipyAndNumpy) {
             ASSERT_EQ(r.Magnitude.size(), static_cast<std::size_t>(f.size) + 1);
             ASSERT_EQ(r.Db.size(), static_cast<std::size_t>(f.size / 2) + 1);
             for (int k = 0; k <= f.size / 2; ++k) {
-                EXPECT_NEAR(r.Magnitude[k], f.mag[k], tol) << ref.name << " size " << f.size << " point " << k;
+                EXPECT_NEAR(r.Magnitude[k], f.mag[k], tol)
+                    << ref.name << " size " << f.size << " point " << k;
             }
         }
     }
@@ -134,8 +136,10 @@ TEST(FirResponseAt, UsesEveryTapTwiceAndTheCentreOnce) {
         double expected;
     };
     const Case cases[] = {
-        {"N=4", FirDesign(1000.0f, 4, {h0, h1}), 2 * h0 * std::cos(1.5 * w) + 2 * h1 * std::cos(0.5 * w)},
-        {"N=5", FirDesign(1000.0f, 5, {h0, h1, h2}), 2 * h0 * std::cos(2 * w) + 2 * h1 * std::cos(w) + h2},
+        {"N=4", FirDesign(1000.0f, 4, {h0, h1}),
+         2 * h0 * std::cos(1.5 * w) + 2 * h1 * std::cos(0.5 * w)},
+        {"N=5", FirDesign(1000.0f, 5, {h0, h1, h2}),
+         2 * h0 * std::cos(2 * w) + 2 * h1 * std::cos(w) + h2},
         {"N=1", FirDesign(1000.0f, 1, {h2}), h2},
         {"N=2", FirDesign(1000.0f, 2, {h1}), 2 * h1 * std::cos(0.5 * w)},
     };
@@ -221,7 +225,8 @@ TEST(FirResponse, RefusesInconsistentDesignsAndSizes) {
     }
     // FFT sizes: not a power of two, below 8, below the length, above 16384.
     const LoadedDesign nine = FirDesign(1000.0f, 9, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
-    for (int16_t size : {int16_t{12}, int16_t{4}, int16_t{8}, int16_t{0}, int16_t{-16}, int16_t{32767}}) {
+    for (int16_t size :
+         {int16_t{12}, int16_t{4}, int16_t{8}, int16_t{0}, int16_t{-16}, int16_t{32767}}) {
         ResponseSet r;
         r.FftSize = size;
         r.LastIndex = 9;

@@ -41,7 +41,8 @@ TEST(GroupDelayFromPhase, JumpSignAndStartRules) {
         std::vector<float> delay(c.phase.size(), 99.0f);
         const auto last = static_cast<int16_t>(c.phase.size() - 1);
         ASSERT_TRUE(GroupDelayFromPhase(c.phase, delay, last, 1.0, 360.0f).ok()) << c.name;
-        for (std::size_t i = 0; i < delay.size(); ++i) EXPECT_FLOAT_EQ(delay[i], c.expected[i]) << c.name << " point " << i;
+        for (std::size_t i = 0; i < delay.size(); ++i)
+            EXPECT_FLOAT_EQ(delay[i], c.expected[i]) << c.name << " point " << i;
     }
 }
 
@@ -66,13 +67,15 @@ TEST(GroupDelayFromPhase, RefusesWhatItCannotDivideOrIndex) {
         std::size_t delaySize;
     };
     const Case cases[] = {
-        {"one point", 0, 1.0, 360.0f, 3},    {"zero step", 2, 0.0, 360.0f, 3},
-        {"no sampling rate", 2, 1.0, 0.0f, 3}, {"phase too short", 3, 1.0, 360.0f, 4},
+        {"one point", 0, 1.0, 360.0f, 3},       {"zero step", 2, 0.0, 360.0f, 3},
+        {"no sampling rate", 2, 1.0, 0.0f, 3},  {"phase too short", 3, 1.0, 360.0f, 4},
         {"delay too short", 2, 1.0, 360.0f, 2}, {"step not a number", 2, std::nan(""), 360.0f, 3},
     };
     for (const Case& c : cases) {
         std::vector<float> delay(c.delaySize, 7.0f);
-        EXPECT_EQ(GroupDelayFromPhase(phase, delay, c.last, c.step, c.fs).code, FreqCode::InvalidInput) << c.name;
+        EXPECT_EQ(GroupDelayFromPhase(phase, delay, c.last, c.step, c.fs).code,
+                  FreqCode::InvalidInput)
+            << c.name;
         EXPECT_EQ(delay, std::vector<float>(c.delaySize, 7.0f)) << c.name;
     }
 }

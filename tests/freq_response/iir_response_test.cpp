@@ -96,11 +96,14 @@ TEST(IirResponseGrid, MatchesScipyForFullAndPartialCascades) {
         int phasesCompared = 0;
         for (std::size_t i = 0; i < ref.f.size(); ++i) {
             if (ref.mag[i] < 1e-12) continue;
-            EXPECT_NEAR(r.Magnitude[i], ref.mag[i], 1e-5 * ref.mag[i]) << ref.name << " f=" << ref.f[i];
+            EXPECT_NEAR(r.Magnitude[i], ref.mag[i], 1e-5 * ref.mag[i])
+                << ref.name << " f=" << ref.f[i];
             EXPECT_NEAR(r.Db[i], ref.db[i], 1e-3) << ref.name << " f=" << ref.f[i];
             if (std::fabs(ref.phase[i]) < 0.02 || ref.mag[i] < 1e-6) continue;
-            const double diff = std::remainder(static_cast<double>(r.Phase[i]) - ref.phase[i], 360.0);
-            EXPECT_NEAR(diff, 0.0, 1e-3) << ref.name << " f=" << ref.f[i] << " phase " << r.Phase[i];
+            const double diff =
+                std::remainder(static_cast<double>(r.Phase[i]) - ref.phase[i], 360.0);
+            EXPECT_NEAR(diff, 0.0, 1e-3)
+                << ref.name << " f=" << ref.f[i] << " phase " << r.Phase[i];
             ++phasesCompared;
         }
         EXPECT_GT(phasesCompared, ref.points / 2) << ref.name;  // the exclusions stay exceptions
@@ -128,11 +131,12 @@ TEST(SectionAngle, FollowsTheQuadrantAndAxisRules) {
         double re, im, expected;
     };
     const Case cases[] = {
-        {1, 0, 0},           {1, 1, pi / 4},       {-1, 1, 3 * pi / 4},  {-1, -1, 5 * pi / 4},
-        {1, -1, 7 * pi / 4}, {-1, 0, pi},          {5e-8, 1, pi / 2},    {-5e-8, -1, 3 * pi / 2},
-        {5e-8, 5e-8, 0},     {0, 0, 0},            {1e-7, 1e-7, pi / 4},
+        {1, 0, 0},           {1, 1, pi / 4}, {-1, 1, 3 * pi / 4},  {-1, -1, 5 * pi / 4},
+        {1, -1, 7 * pi / 4}, {-1, 0, pi},    {5e-8, 1, pi / 2},    {-5e-8, -1, 3 * pi / 2},
+        {5e-8, 5e-8, 0},     {0, 0, 0},      {1e-7, 1e-7, pi / 4},
     };
-    for (const Case& c : cases) EXPECT_NEAR(SectionAngle(c.re, c.im), c.expected, 1e-12) << c.re << "," << c.im;
+    for (const Case& c : cases)
+        EXPECT_NEAR(SectionAngle(c.re, c.im), c.expected, 1e-12) << c.re << "," << c.im;
 }
 
 TEST(IirResponseAt, FloorsTheProductAfterEverySection) {
@@ -145,7 +149,8 @@ TEST(IirResponseAt, FloorsTheProductAfterEverySection) {
     EXPECT_NEAR(p.magnitude, 1e-15f, 1e-20f);
     // A later section with gain lifts the floored product again: x 1e6 in
     // squared magnitude gives 1E-24, magnitude 1E-12.
-    d = IirDesign("LOWPASS", 1000.0f, {{0.25f, 2.0f, 1.0f, 0.0f, 0.0f}, {1000.0f, 0.0f, 0.0f, 0.0f, 0.0f}}, 0);
+    d = IirDesign("LOWPASS", 1000.0f,
+                  {{0.25f, 2.0f, 1.0f, 0.0f, 0.0f}, {1000.0f, 0.0f, 0.0f, 0.0f, 0.0f}}, 0);
     ASSERT_TRUE(IirResponseAt(d, 1, 2, 500.0f, p).ok());
     EXPECT_NEAR(p.db, -240.0f, 1e-3f);
 }
@@ -207,7 +212,8 @@ TEST(IirResponseGrid, StopsAtTheFirstUnstablePoint) {
         r.FirstSection = r.LastSection = 1;
         const FreqStatus st = IirResponseGrid(d, r, 0.0f, 500.0f, 10);
         EXPECT_EQ(st.code, FreqCode::UnstablePole) << c.name;
-        EXPECT_EQ(st.message, "ERROR: Filter has unstable pole, or pole at 0 Hz.  Can't compute response");
+        EXPECT_EQ(st.message,
+                  "ERROR: Filter has unstable pole, or pole at 0 Hz.  Can't compute response");
         EXPECT_EQ(r.LastIndex, 0) << c.name;
         ASSERT_EQ(r.Magnitude.size(), 11u);
         for (int i = 0; i <= 10; ++i) {
@@ -219,7 +225,8 @@ TEST(IirResponseGrid, StopsAtTheFirstUnstablePoint) {
             EXPECT_EQ(r.Delay[i], 0.0f) << c.name << " no delay after a failure";
         }
         IirPoint p;
-        EXPECT_EQ(IirResponseAt(d, 1, 1, 50.0f * c.failingPoint, p).code, FreqCode::UnstablePole) << c.name;
+        EXPECT_EQ(IirResponseAt(d, 1, 1, 50.0f * c.failingPoint, p).code, FreqCode::UnstablePole)
+            << c.name;
     }
 }
 

@@ -1,10 +1,10 @@
 // Rounding one value to a wordlength, and quantizing a whole design, which
 // either replaces every working coefficient or changes nothing.
-#include "freq_response/quantize_value.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "freq_response/quantize_value.h"
 
 namespace velkor {
 namespace {
@@ -16,15 +16,21 @@ TEST(QuantizeValue, RoundsHalvesAwayFromZeroAndClampsToTheRange) {
     const float two23 = 8388608.0f;
     const Case cases[] = {
         // 0.999 x 256 + 0.5 = 256.244: q 256, clamped to 255.
-        {0.999f, 256, 255.0f / 256}, {-0.999f, 256, -255.0f / 256},
+        {0.999f, 256, 255.0f / 256},
+        {-0.999f, 256, -255.0f / 256},
         {1.5f, 256, 1.5f},
         // 1.999: q 512, clamped to 511; 2.5: q 640, clamped to 511.
-        {1.999f, 256, 511.0f / 256}, {2.5f, 256, 511.0f / 256}, {-2.5f, 256, -511.0f / 256},
+        {1.999f, 256, 511.0f / 256},
+        {2.5f, 256, 511.0f / 256},
+        {-2.5f, 256, -511.0f / 256},
         // -0.3: 77.3 gives q 77.
         {-0.3f, 256, -77.0f / 256},
         // Exact halves go away from zero in magnitude.
-        {0.125f, 4, 0.25f}, {-0.125f, 4, -0.25f}, {0.375f, 4, 0.5f},
-        {0.0f, 256, 0.0f}, {1e-4f, 256, 0.0f},
+        {0.125f, 4, 0.25f},
+        {-0.125f, 4, -0.25f},
+        {0.375f, 4, 0.5f},
+        {0.0f, 256, 0.0f},
+        {1e-4f, 256, 0.0f},
         // Just above 1 rounds back to 1 within the wider range.
         {1.001f, 256, 1.0f},
         // 23 bits: values above 1 on the grid stay exactly where they are
@@ -35,13 +41,15 @@ TEST(QuantizeValue, RoundsHalvesAwayFromZeroAndClampsToTheRange) {
         // Far out of range: the largest magnitude of the wider range.
         {1e30f, 4, 7.0f / 4},
     };
-    for (const Case& c : cases) EXPECT_EQ(QuantizeValue(c.x, c.s), c.expected) << c.x << " with S " << c.s;
+    for (const Case& c : cases)
+        EXPECT_EQ(QuantizeValue(c.x, c.s), c.expected) << c.x << " with S " << c.s;
 }
 
 TEST(QuantizeValue, KeepsOneAndTwoExactForEveryWordlength) {
     for (int b = 2; b <= 23; ++b) {
         const float s = std::ldexp(1.0f, b);
-        for (float x : {1.0f, -1.0f, 2.0f, -2.0f}) EXPECT_EQ(QuantizeValue(x, s), x) << x << " at " << b << " bits";
+        for (float x : {1.0f, -1.0f, 2.0f, -2.0f})
+            EXPECT_EQ(QuantizeValue(x, s), x) << x << " at " << b << " bits";
     }
 }
 
@@ -93,7 +101,7 @@ TEST(QuantizeWorkingCoefficients, RoundsEveryIirCoefficientAndRestoresAt24) {
         EXPECT_EQ(q.B, QuantizeValue(s.B, 256));
         EXPECT_EQ(q.C, QuantizeValue(s.C, 256));
     }
-    EXPECT_EQ(d.WorkSections[0].A, 3.0f / 256);  // 0.0123456 x 256 = 3.16
+    EXPECT_EQ(d.WorkSections[0].A, 3.0f / 256);    // 0.0123456 x 256 = 3.16
     EXPECT_EQ(d.WorkSections[1].D, -1.98828125f);  // 509 / 256
 
     r = ComputedResponse();
@@ -113,7 +121,8 @@ TEST(QuantizeWorkingCoefficients, ZeroGainChangesNothing) {
     // sections, and the earlier ones, keep their 12-bit values.
     const FreqStatus st = QuantizeWorkingCoefficients(d, r, 5);
     EXPECT_EQ(st.code, FreqCode::ZeroGain);
-    EXPECT_EQ(st.message, " Wordlength is too short...zero-valued gain coefficient => no filter response ");
+    EXPECT_EQ(st.message,
+              " Wordlength is too short...zero-valued gain coefficient => no filter response ");
     EXPECT_EQ(d.WorkSections, before);
     EXPECT_EQ(r.Wordlength, 12);
     EXPECT_EQ(r.LastIndex, 500);
@@ -165,14 +174,19 @@ TEST(QuantizeWorkingCoefficients, RefusesBadWordlengthsAndDesigns) {
         int16_t wordlength;
     };
     const Case cases[] = {
-        {"1 bit", IirDesign(), 1},           {"25 bits", IirDesign(), 25},  {"0 bits", IirDesign(), 0},
-        {"negative", IirDesign(), -8},       {"sections missing", shortDesign, 8},
-        {"neither IIR nor FIR", unknown, 8}, {"taps missing", fir, 8},
+        {"1 bit", IirDesign(), 1},
+        {"25 bits", IirDesign(), 25},
+        {"0 bits", IirDesign(), 0},
+        {"negative", IirDesign(), -8},
+        {"sections missing", shortDesign, 8},
+        {"neither IIR nor FIR", unknown, 8},
+        {"taps missing", fir, 8},
     };
     for (const Case& c : cases) {
         LoadedDesign d = c.design;
         ResponseSet r = ComputedResponse();
-        EXPECT_EQ(QuantizeWorkingCoefficients(d, r, c.wordlength).code, FreqCode::InvalidInput) << c.name;
+        EXPECT_EQ(QuantizeWorkingCoefficients(d, r, c.wordlength).code, FreqCode::InvalidInput)
+            << c.name;
         EXPECT_EQ(d.WorkSections, c.design.WorkSections) << c.name;
         EXPECT_EQ(d.WorkTaps, c.design.WorkTaps) << c.name;
         EXPECT_EQ(r.Wordlength, 24) << c.name;

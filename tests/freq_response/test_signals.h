@@ -22,7 +22,9 @@ inline std::vector<float> TestSequence(int length, uint32_t seed) {
     return out;
 }
 
-inline std::string DataPath(const std::string& name) { return std::string(VELKOR_FREQ_TEST_DATA) + "/" + name; }
+inline std::string DataPath(const std::string& name) {
+    return std::string(VELKOR_FREQ_TEST_DATA) + "/" + name;
+}
 
 // The fixture's lines without comments and blank lines.
 inline std::vector<std::string> FixtureLines(const std::string& name) {
