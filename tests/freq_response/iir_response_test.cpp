@@ -111,7 +111,9 @@ TEST(IirResponseGrid, MatchesScipyForFullAndPartialCascades) {
 }
 
 TEST(IirResponseAt, AgreesWithTheGridAtEveryPoint) {
-    const Reference ref = LoadReferences().at(2);  // Butterworth lowpass 5, sections 2..3
+    const Reference ref = LoadReferences().at(3);  // Butterworth lowpass 5, sections 2..3
+    ASSERT_EQ(ref.first, 2);
+    ASSERT_EQ(ref.last, 3);
     ResponseSet r;
     r.FirstSection = ref.first;
     r.LastSection = ref.last;
