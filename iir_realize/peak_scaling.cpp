@@ -36,7 +36,8 @@ double SectionMagnitude(float a, float b, float c, float d, float e, bool firstO
 
 float PartialCascadeMagnitude(const SectionCascade& s, int k, float w) {
     const double wd = w;
-    const double c1 = std::cos(wd), c2 = std::cos(2.0 * wd), s1 = std::sin(wd), s2 = std::sin(2.0 * wd);
+    const double c1 = std::cos(wd), c2 = std::cos(2.0 * wd), s1 = std::sin(wd),
+                 s2 = std::sin(2.0 * wd);
     double product = 1;
     const int last = std::min(k, s.BiquadCount);
     for (int p = 1; p <= last; ++p) {
@@ -120,12 +121,13 @@ ScalingResult FindPeakTransmission(SectionCascade& s) {
     ScalingWork work;
     work.RunningFactor = 1;
     work.ResponseCache.fill(1.0);
-    for (int p = 1; p <= s.TotalSections; ++p) s.PositionGain[At(p)] = s.A[At(s.SectionAtPosition[At(p)])];
+    for (int p = 1; p <= s.TotalSections; ++p)
+        s.PositionGain[At(p)] = s.A[At(s.SectionAtPosition[At(p)])];
     for (int k = 1; k <= s.TotalSections; ++k) {
         const std::size_t j = At(s.SectionAtPosition[At(k)]);
         const bool firstOrder = k > s.BiquadCount;
-        const SectionPeak sp = FindSectionPeak(s, work, k, s.PositionGain[At(k)], s.B[j], s.C[j], s.D[j],
-                                               s.E[j], firstOrder);
+        const SectionPeak sp = FindSectionPeak(s, work, k, s.PositionGain[At(k)], s.B[j], s.C[j],
+                                               s.D[j], s.E[j], firstOrder);
         s.PeakAngle[At(k)] = sp.angle;
         s.PositionGain[At(k)] = AdjustSectionGain(work, sp.peak, s.A[j], 1.0f);
     }
@@ -149,7 +151,8 @@ ScalingResult FindPeakTransmission(SectionCascade& s) {
         if (below == 0) break;  // no gain can be raised: position 1 takes the rest below
         const double g = std::pow(ga / gs, 1.0 / below);
         for (int p = 1; p <= s.TotalSections; ++p)
-            if (s.PositionGain[At(p)] < 1.0f) s.PositionGain[At(p)] = static_cast<float>(s.PositionGain[At(p)] * g);
+            if (s.PositionGain[At(p)] < 1.0f)
+                s.PositionGain[At(p)] = static_cast<float>(s.PositionGain[At(p)] * g);
         bool clamped = false;
         for (int p = 1; p <= s.TotalSections; ++p)
             if (s.PositionGain[At(p)] > kCeiling) {
@@ -185,7 +188,8 @@ std::vector<PeakRow> PeakTransmissionTable(const SectionCascade& s, float sampli
         }
         PeakRow r;
         r.position = k;
-        r.frequency = static_cast<float>(bestAngle * static_cast<double>(samplingFrequency) / 6.28318530718);
+        r.frequency =
+            static_cast<float>(bestAngle * static_cast<double>(samplingFrequency) / 6.28318530718);
         r.peakDb = static_cast<float>(20.0 * std::log10(static_cast<double>(best)));
         rows.push_back(r);
     }

@@ -25,10 +25,10 @@ struct SectionPeak {
 };
 
 struct ScalingResult {
-    bool restored = false;        // the overall gain had to be restored at the end
+    bool restored = false;  // the overall gain had to be restored at the end
     int restoreIterations = 0;
     bool firstPositionTookRest = false;  // position 1 took the remaining factor
-    float runningFactor = 1;      // after the last position, before the restoration
+    float runningFactor = 1;             // after the last position, before the restoration
 };
 
 struct PeakRow {

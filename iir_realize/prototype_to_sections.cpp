@@ -153,7 +153,8 @@ void Bandpass(const PrototypeExtension& p, bool zeros, bool elliptic, SectionCas
     if (p.OrderParity == "ODD") {
         const Real s0 = p.RealPole, G = 1.0 / (1.0 - s0 * BW + T);
         Coeffs c;
-        c.A = -s0 * BW * G, c.D = 0, c.E = -1, c.B = 2.0 * (T - 1.0) * G, c.C = (s0 * BW + 1.0 + T) * G;
+        c.A = -s0 * BW * G, c.D = 0, c.E = -1, c.B = 2.0 * (T - 1.0) * G,
+        c.C = (s0 * BW + 1.0 + T) * G;
         Put(s, 2 * n + 1, c);
     }
 }
@@ -194,7 +195,8 @@ void Bandstop(const PrototypeExtension& p, bool zeros, bool elliptic, SectionCas
     if (p.OrderParity == "ODD") {
         const Real s0 = p.RealPole, G = 1.0 / (1.0 - BW / s0 + T), H = 1.0 / (T + 1.0);
         Coeffs c;
-        c.A = G / H, c.D = 2.0 * (T - 1.0) * H, c.E = 1, c.B = 2.0 * (T - 1.0) * G, c.C = (BW / s0 + 1.0 + T) * G;
+        c.A = G / H, c.D = 2.0 * (T - 1.0) * H, c.E = 1, c.B = 2.0 * (T - 1.0) * G,
+        c.C = (BW / s0 + 1.0 + T) * G;
         Put(s, 2 * n + 1, c);
     }
 }
@@ -203,9 +205,12 @@ RealizeStatus Fail(const char* m) { return {false, m}; }
 
 RealizeStatus CheckPrototype(const PrototypeExtension& p, const std::string& code) {
     const int n = p.PolePairCount;
-    if (p.IirBandType < 1 || p.IirBandType > 4) return Fail("Band type of the prototype must be 1 to 4.");
-    if (p.SectionsPerPair != (p.IirBandType >= 3 ? 2 : 1)) return Fail("Sections per pole pair do not match the band type.");
-    if (p.OrderParity != "EVEN" && p.OrderParity != "ODD") return Fail("Order parity must be EVEN or ODD.");
+    if (p.IirBandType < 1 || p.IirBandType > 4)
+        return Fail("Band type of the prototype must be 1 to 4.");
+    if (p.SectionsPerPair != (p.IirBandType >= 3 ? 2 : 1))
+        return Fail("Sections per pole pair do not match the band type.");
+    if (p.OrderParity != "EVEN" && p.OrderParity != "ODD")
+        return Fail("Order parity must be EVEN or ODD.");
     if (n < 0 || (n == 0 && p.OrderParity != "ODD")) return Fail("The prototype has no poles.");
     const bool zeros = code == "CHEB2" || code == "ELLIP";
     if (!zeros && code != "BUTTR" && code != "CHEBY") return Fail("Unknown approximation code.");
@@ -215,7 +220,8 @@ RealizeStatus CheckPrototype(const PrototypeExtension& p, const std::string& cod
     const float maxOrder = p.IirBandType >= 3 ? 49 : 99;  // the digital order stays within 99
     if (2.0f * static_cast<float>(n) + (p.OrderParity == "ODD" ? 1.0f : 0.0f) > maxOrder)
         return Fail("The filter order exceeds 99.");
-    if (p.IirBandType <= 2 ? !(p.PrewarpK > 0) : !(p.PrewarpEdge1 > 0 && p.PrewarpEdge2 > p.PrewarpEdge1))
+    if (p.IirBandType <= 2 ? !(p.PrewarpK > 0)
+                           : !(p.PrewarpEdge1 > 0 && p.PrewarpEdge2 > p.PrewarpEdge1))
         return Fail("The mapping constants of the prototype are not usable.");
     if (code == "ELLIP" && !(p.EllipticModulus > 0 && p.EllipticModulus <= 1))
         return Fail("The elliptic modulus must lie between 0 and 1.");
@@ -226,15 +232,21 @@ RealizeStatus CheckPrototype(const PrototypeExtension& p, const std::string& cod
 
 const char* BandTypeNameOf(int bandType) {
     switch (bandType) {
-        case 1: return "LOWPASS";
-        case 2: return "HIGHPASS";
-        case 3: return "BANDPASS";
-        case 4: return "BANDSTOP";
-        default: return "";
+        case 1:
+            return "LOWPASS";
+        case 2:
+            return "HIGHPASS";
+        case 3:
+            return "BANDPASS";
+        case 4:
+            return "BANDSTOP";
+        default:
+            return "";
     }
 }
 
-RealizeStatus PrototypeToSections(PrototypeExtension& p, const std::string& code, SectionCascade& out) {
+RealizeStatus PrototypeToSections(PrototypeExtension& p, const std::string& code,
+                                  SectionCascade& out) {
     if (RealizeStatus st = CheckPrototype(p, code); !st.ok) return st;
     const int n = p.PolePairCount;
     const bool zeros = code == "CHEB2" || code == "ELLIP";
@@ -269,10 +281,18 @@ RealizeStatus PrototypeToSections(PrototypeExtension& p, const std::string& code
     for (auto* v : {&s.A, &s.D, &s.E, &s.B, &s.C}) v->assign(size, 0.0f);
 
     switch (p.IirBandType) {
-        case 1: Lowpass(p, zeros, elliptic, s); break;
-        case 2: Highpass(p, zeros, elliptic, s); break;
-        case 3: Bandpass(p, zeros, elliptic, s); break;
-        default: Bandstop(p, zeros, elliptic, s); break;
+        case 1:
+            Lowpass(p, zeros, elliptic, s);
+            break;
+        case 2:
+            Highpass(p, zeros, elliptic, s);
+            break;
+        case 3:
+            Bandpass(p, zeros, elliptic, s);
+            break;
+        default:
+            Bandstop(p, zeros, elliptic, s);
+            break;
     }
 
     // Default order: second-order sections by descending C (pole radius).
@@ -281,7 +301,8 @@ RealizeStatus PrototypeToSections(PrototypeExtension& p, const std::string& code
             for (int j = i + 1; j <= s.BiquadCount; ++j)
                 if (s.C[static_cast<std::size_t>(j)] > s.C[static_cast<std::size_t>(i)])
                     for (auto* v : {&s.A, &s.D, &s.E, &s.B, &s.C})
-                        std::swap((*v)[static_cast<std::size_t>(i)], (*v)[static_cast<std::size_t>(j)]);
+                        std::swap((*v)[static_cast<std::size_t>(i)],
+                                  (*v)[static_cast<std::size_t>(j)]);
     ResetSequence(s);
     out = std::move(s);
     return {};

@@ -22,12 +22,12 @@ struct SectionCascade {
     int BiquadCount = 0;         // second-order sections
     bool HasFirstOrder = false;  // a first-order section follows as section BiquadCount + 1
     int TotalSections = 0;
-    bool AllPole = false;        // every zero at z = 1 or z = -1
-    std::vector<float> A, D, E, B, C;          // by section number
-    std::vector<int16_t> DesiredPosition;      // section i stands at position DesiredPosition[i]
-    std::vector<int16_t> SectionAtPosition;    // inverse of DesiredPosition
-    std::vector<float> PositionGain;           // gain used at position p
-    std::vector<float> PeakAngle;              // angle (0..pi) of the peak transmission up to p
+    bool AllPole = false;                    // every zero at z = 1 or z = -1
+    std::vector<float> A, D, E, B, C;        // by section number
+    std::vector<int16_t> DesiredPosition;    // section i stands at position DesiredPosition[i]
+    std::vector<int16_t> SectionAtPosition;  // inverse of DesiredPosition
+    std::vector<float> PositionGain;         // gain used at position p
+    std::vector<float> PeakAngle;            // angle (0..pi) of the peak transmission up to p
 };
 
 }  // namespace velkor

@@ -7,9 +7,11 @@ namespace {
 // SectionAtPosition as the inverse of DesiredPosition, then the position gains.
 void Invert(SectionCascade& s) {
     for (int i = 1; i <= s.BiquadCount + 1; ++i)
-        s.SectionAtPosition[static_cast<std::size_t>(s.DesiredPosition[static_cast<std::size_t>(i)])] = static_cast<int16_t>(i);
+        s.SectionAtPosition[static_cast<std::size_t>(
+            s.DesiredPosition[static_cast<std::size_t>(i)])] = static_cast<int16_t>(i);
     for (int p = 1; p <= s.TotalSections; ++p)
-        s.PositionGain[static_cast<std::size_t>(p)] = s.A[static_cast<std::size_t>(s.SectionAtPosition[static_cast<std::size_t>(p)])];
+        s.PositionGain[static_cast<std::size_t>(p)] =
+            s.A[static_cast<std::size_t>(s.SectionAtPosition[static_cast<std::size_t>(p)])];
 }
 
 }  // namespace
@@ -24,14 +26,16 @@ void ResetSequence(SectionCascade& s) {
         s.DesiredPosition[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
         s.SectionAtPosition[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
     }
-    for (int p = 1; p <= s.TotalSections; ++p) s.PositionGain[static_cast<std::size_t>(p)] = s.A[static_cast<std::size_t>(p)];
+    for (int p = 1; p <= s.TotalSections; ++p)
+        s.PositionGain[static_cast<std::size_t>(p)] = s.A[static_cast<std::size_t>(p)];
 }
 
 void ChooseSequence(SectionCascade& s, SequenceChoice choice) {
     ResetSequence(s);
     if (choice == SequenceChoice::SmallestPolesFirst)
         for (int i = 1; i <= s.BiquadCount; ++i)
-            s.DesiredPosition[static_cast<std::size_t>(i)] = static_cast<int16_t>(s.BiquadCount - i + 1);
+            s.DesiredPosition[static_cast<std::size_t>(i)] =
+                static_cast<int16_t>(s.BiquadCount - i + 1);
     Invert(s);
 }
 
@@ -48,8 +52,10 @@ bool IsCompleteSequence(const SectionCascade& s, const std::vector<int16_t>& des
 
 bool ApplyDesiredPositions(SectionCascade& s, const std::vector<int16_t>& desired) {
     if (!IsCompleteSequence(s, desired)) return false;
-    for (int i = 1; i <= s.BiquadCount; ++i) s.DesiredPosition[static_cast<std::size_t>(i)] = desired[static_cast<std::size_t>(i)];
-    s.DesiredPosition[static_cast<std::size_t>(s.BiquadCount + 1)] = static_cast<int16_t>(s.BiquadCount + 1);
+    for (int i = 1; i <= s.BiquadCount; ++i)
+        s.DesiredPosition[static_cast<std::size_t>(i)] = desired[static_cast<std::size_t>(i)];
+    s.DesiredPosition[static_cast<std::size_t>(s.BiquadCount + 1)] =
+        static_cast<int16_t>(s.BiquadCount + 1);
     Invert(s);
     return true;
 }

@@ -40,7 +40,8 @@ AnalogPrototype ChebyshevPrototype(int order, double amax) {
     if (order % 2 == 1) {
         p.realPole = -std::sinh(a);
     } else {
-        p.gain = 1.0 / std::sqrt(1.0 + eps * eps);  // an even order starts at the bottom of the ripple
+        p.gain =
+            1.0 / std::sqrt(1.0 + eps * eps);  // an even order starts at the bottom of the ripple
     }
     return p;
 }

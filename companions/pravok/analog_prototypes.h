@@ -15,10 +15,10 @@ namespace velkor::pravok {
 struct AnalogPrototype {
     int order = 0;
     std::vector<std::complex<double>> poles;  // one pole of each complex pair, i = 1..n at [i-1]
-    std::vector<double> zeros;                // Omega of the zero pair +- j Omega, empty if all-pole
-    double realPole = 0;                      // the real pole of an odd order, else 0
-    double gain = 1;                          // |H(0)|
-    double stopbandAttenuation = 0;           // elliptic: the attenuation (dB) the order reaches
+    std::vector<double> zeros;       // Omega of the zero pair +- j Omega, empty if all-pole
+    double realPole = 0;             // the real pole of an odd order, else 0
+    double gain = 1;                 // |H(0)|
+    double stopbandAttenuation = 0;  // elliptic: the attenuation (dB) the order reaches
 };
 
 AnalogPrototype ButterworthPrototype(int order, double amax);

@@ -29,18 +29,41 @@ PravokStatus CheckSpecification(const SpecExtension& s, int bandType) {
     if (!Finite(s.Amax) || !Finite(s.Amin) || s.Amax < 0.001f || s.Amax > 50.0f)
         return Fail("Passband attenuation must lie between 0.001 and 50 dB.");
     if (!(s.Amin > s.Amax) || s.Amin > 300.0f)
-        return Fail("Stopband attenuation must exceed the passband attenuation and be at most 300 dB.");
+        return Fail(
+            "Stopband attenuation must exceed the passband attenuation and be at most 300 dB.");
     float e[4];
     int count = 0;
     switch (bandType) {
-        case 1: e[0] = s.FP; e[1] = s.FA; count = 2; break;
-        case 2: e[0] = s.FA; e[1] = s.FP; count = 2; break;
-        case 3: e[0] = s.FA1; e[1] = s.FP1; e[2] = s.FP2; e[3] = s.FA2; count = 4; break;
-        case 4: e[0] = s.FP1; e[1] = s.FA1; e[2] = s.FA2; e[3] = s.FP2; count = 4; break;
-        default: return Fail("Band type must be 1 to 4.");
+        case 1:
+            e[0] = s.FP;
+            e[1] = s.FA;
+            count = 2;
+            break;
+        case 2:
+            e[0] = s.FA;
+            e[1] = s.FP;
+            count = 2;
+            break;
+        case 3:
+            e[0] = s.FA1;
+            e[1] = s.FP1;
+            e[2] = s.FP2;
+            e[3] = s.FA2;
+            count = 4;
+            break;
+        case 4:
+            e[0] = s.FP1;
+            e[1] = s.FA1;
+            e[2] = s.FA2;
+            e[3] = s.FP2;
+            count = 4;
+            break;
+        default:
+            return Fail("Band type must be 1 to 4.");
     }
     for (int i = 0; i < count; ++i) {
-        if (!Finite(e[i]) || e[i] <= 0 || e[i] >= fs / 2) return Fail("Band edges must lie between 0 and half the sampling frequency.");
+        if (!Finite(e[i]) || e[i] <= 0 || e[i] >= fs / 2)
+            return Fail("Band edges must lie between 0 and half the sampling frequency.");
         if (i > 0 && !(e[i] > e[i - 1])) return Fail("Band edges are out of order.");
     }
     return {};
@@ -50,11 +73,16 @@ PravokStatus CheckSpecification(const SpecExtension& s, int bandType) {
 
 const char* ApproximationCode(int approximation) {
     switch (approximation) {
-        case 1: return "BUTTR";
-        case 2: return "CHEBY";
-        case 3: return "CHEB2";
-        case 4: return "ELLIP";
-        default: return "";
+        case 1:
+            return "BUTTR";
+        case 2:
+            return "CHEBY";
+        case 3:
+            return "CHEB2";
+        case 4:
+            return "ELLIP";
+        default:
+            return "";
     }
 }
 
@@ -73,8 +101,14 @@ PravokStatus DesignPrototype(const SpecExtension& spec, int bandType, int approx
     const float fs = spec.SamplingFrequency;
     double k = 0, T = 0, B = 0, tp = 0, e1 = 0, e2 = 0;
     switch (bandType) {
-        case 1: tp = Prewarp(spec.FP, fs); k = tp / Prewarp(spec.FA, fs); break;
-        case 2: tp = Prewarp(spec.FP, fs); k = Prewarp(spec.FA, fs) / tp; break;
+        case 1:
+            tp = Prewarp(spec.FP, fs);
+            k = tp / Prewarp(spec.FA, fs);
+            break;
+        case 2:
+            tp = Prewarp(spec.FP, fs);
+            k = Prewarp(spec.FA, fs) / tp;
+            break;
         case 3: {  // centred on the passband edges
             e1 = Prewarp(spec.FP1, fs), e2 = Prewarp(spec.FP2, fs);
             const double a1 = Prewarp(spec.FA1, fs), a2 = Prewarp(spec.FA2, fs);
@@ -107,10 +141,20 @@ PravokStatus DesignPrototype(const SpecExtension& spec, int bandType, int approx
     const double amax = spec.Amax, amin = spec.Amin;
     double passEdge = 1;  // where the prototype's passband ends
     switch (approximation) {
-        case 1: d.analog = pravok::ButterworthPrototype(order, amax); break;
-        case 2: d.analog = pravok::ChebyshevPrototype(order, amax); break;
-        case 3: d.analog = pravok::InverseChebyshevPrototype(order, amin); passEdge = k; break;
-        default: d.analog = pravok::EllipticPrototype(order, amax, k); passEdge = std::sqrt(k); break;
+        case 1:
+            d.analog = pravok::ButterworthPrototype(order, amax);
+            break;
+        case 2:
+            d.analog = pravok::ChebyshevPrototype(order, amax);
+            break;
+        case 3:
+            d.analog = pravok::InverseChebyshevPrototype(order, amin);
+            passEdge = k;
+            break;
+        default:
+            d.analog = pravok::EllipticPrototype(order, amax, k);
+            passEdge = std::sqrt(k);
+            break;
     }
 
     // Mapping constants. In the frame of the specification the passband edge
@@ -119,8 +163,12 @@ PravokStatus DesignPrototype(const SpecExtension& spec, int bandType, int approx
     // further sqrt(k) themselves (K/sqrt(k), K sqrt(k), B/sqrt(k), B sqrt(k)).
     PrototypeExtension& p = d.proto;
     switch (bandType) {
-        case 1: p.PrewarpK = static_cast<float>(elliptic ? tp : tp / passEdge); break;
-        case 2: p.PrewarpK = static_cast<float>(elliptic ? tp : tp * passEdge); break;
+        case 1:
+            p.PrewarpK = static_cast<float>(elliptic ? tp : tp / passEdge);
+            break;
+        case 2:
+            p.PrewarpK = static_cast<float>(elliptic ? tp : tp * passEdge);
+            break;
         case 3: {
             // s = (w^2 + T) / (B' w): B' = B / passEdge.
             if (passEdge == 1 || elliptic) {
@@ -160,7 +208,8 @@ PravokStatus DesignPrototype(const SpecExtension& spec, int bandType, int approx
     for (int i = 1; i <= n; ++i) {
         p.PoleRe(i) = static_cast<float>(d.analog.poles[static_cast<std::size_t>(i - 1)].real());
         p.PoleIm(i) = static_cast<float>(d.analog.poles[static_cast<std::size_t>(i - 1)].imag());
-        if (!d.analog.zeros.empty()) p.ZeroIm(i) = static_cast<float>(d.analog.zeros[static_cast<std::size_t>(i - 1)]);
+        if (!d.analog.zeros.empty())
+            p.ZeroIm(i) = static_cast<float>(d.analog.zeros[static_cast<std::size_t>(i - 1)]);
     }
     p.OrderParity = order % 2 == 1 ? "ODD" : "EVEN";
     p.RealPole = static_cast<float>(d.analog.realPole);
@@ -174,7 +223,8 @@ PravokStatus DesignPrototype(const SpecExtension& spec, int bandType, int approx
             return Fail("The prototype cannot be computed for this specification.");
     if ((order % 2 == 1 && !(p.RealPole < 0)) || !(p.GainFactor > 0))
         return Fail("The prototype cannot be computed for this specification.");
-    const bool constantsOk = band ? (p.PrewarpEdge1 > 0 && p.PrewarpEdge2 > p.PrewarpEdge1 && std::isfinite(p.PrewarpEdge2))
+    const bool constantsOk = band ? (p.PrewarpEdge1 > 0 && p.PrewarpEdge2 > p.PrewarpEdge1 &&
+                                     std::isfinite(p.PrewarpEdge2))
                                   : (p.PrewarpK > 0 && std::isfinite(p.PrewarpK));
     if (!constantsOk) return Fail("The band edges cannot be held in 32-bit floating point.");
     out = std::move(d);

@@ -11,7 +11,8 @@ namespace velkor::test {
 namespace {
 
 constexpr double kPassTolDb = 0.01;  // passband: within Amax (+0.01 dB)
-constexpr double kPeakTolDb = 0.02;  // never above 0 dB; 32-bit coefficients of a narrow band move it by about 0.01 dB
+constexpr double kPeakTolDb =
+    0.02;  // never above 0 dB; 32-bit coefficients of a narrow band move it by about 0.01 dB
 constexpr double kStopTolDb = 0.05;  // stopband: at or below -Amin (+0.05 dB)
 constexpr int kBandPoints = 1500;    // points per band of the dense check, edges included
 
@@ -23,12 +24,17 @@ struct Band {
 };
 
 std::vector<Band> Bands(const DesignRow& r) {
-    const double e0 = r.edges[0], e1 = r.edges[1], e2 = r.edges[2], e3 = r.edges[3], nyq = r.fs / 2.0;
+    const double e0 = r.edges[0], e1 = r.edges[1], e2 = r.edges[2], e3 = r.edges[3],
+                 nyq = r.fs / 2.0;
     switch (r.bandType) {
-        case 1: return {{0, e0, true}, {e1, nyq, false}};
-        case 2: return {{0, e0, false}, {e1, nyq, true}};
-        case 3: return {{0, e0, false}, {e1, e2, true}, {e3, nyq, false}};
-        default: return {{0, e0, true}, {e1, e2, false}, {e3, nyq, true}};
+        case 1:
+            return {{0, e0, true}, {e1, nyq, false}};
+        case 2:
+            return {{0, e0, false}, {e1, nyq, true}};
+        case 3:
+            return {{0, e0, false}, {e1, e2, true}, {e3, nyq, false}};
+        default:
+            return {{0, e0, true}, {e1, e2, false}, {e3, nyq, true}};
     }
 }
 
@@ -44,7 +50,8 @@ void CheckDesign(const DesignRow& row, int approx, int order) {
     EXPECT_EQ(2 * s.BiquadCount + (s.HasFirstOrder ? 1 : 0), order);
     EXPECT_EQ(s.HasFirstOrder, row.bandType <= 2 && order % 2 == 1);
     EXPECT_EQ(s.TotalSections, s.BiquadCount + (s.HasFirstOrder ? 1 : 0));
-    EXPECT_EQ(s.SectionAtPosition[static_cast<std::size_t>(s.BiquadCount + 1)], s.BiquadCount + 1);  // first-order last
+    EXPECT_EQ(s.SectionAtPosition[static_cast<std::size_t>(s.BiquadCount + 1)],
+              s.BiquadCount + 1);  // first-order last
 
     // Stability, and the default order by descending pole radius.
     for (int i = 1; i <= s.BiquadCount; ++i) {
@@ -91,6 +98,31 @@ TEST(DesignTable, AHigherOrderThanNeededStillMeetsTheScheme) {
         for (int approx = 1; approx <= 4; ++approx) {
             const int higher = row.orders[approx - 1] + (row.bandType >= 3 ? 2 : 1);
             if (row.orders[approx - 1] > 0 && higher <= 99) CheckDesign(row, approx, higher);
+        }
+}
+
+// The normalisation puts the designed edge exactly on its attenuation:
+// Amax at the (governing) passband edge for Butterworth, Chebyshev 1 and
+// elliptic designs, Amin at the governing stopband edge for Chebyshev 2.
+TEST(DesignTable, TheGoverningEdgeLandsOnItsSpecifiedAttenuation) {
+    for (const DesignRow& row : DesignTable())
+        for (int approx = 1; approx <= 4; ++approx) {
+            if (row.orders[approx - 1] == 0) continue;
+            SCOPED_TRACE(row.name + " " + kApprox[approx]);
+            const Realized r = Realize(SpecOf(row), row.bandType, approx, row.orders[approx - 1]);
+            ASSERT_TRUE(r.pravok.ok && r.realize.ok);
+            std::vector<double> pass, stop;
+            const int n = row.bandType <= 2 ? 2 : 4;
+            for (int i = 0; i < n; ++i) {
+                const double att = -CascadeDb(r.cascade, row.edges[i], row.fs);
+                for (const Band& b : Bands(row))
+                    if (row.edges[i] == b.lo || row.edges[i] == b.hi)
+                        (b.pass ? pass : stop).push_back(att);
+            }
+            if (approx == 3)
+                EXPECT_NEAR(*std::min_element(stop.begin(), stop.end()), row.amin, kStopTolDb);
+            else
+                EXPECT_NEAR(*std::max_element(pass.begin(), pass.end()), row.amax, kPassTolDb);
         }
 }
 

@@ -22,7 +22,7 @@ struct DesignRow {
     float fs = 0;
     float edges[4] = {};  // ascending
     float amax = 0, amin = 0;
-    int orders[4] = {};   // Butterworth, Chebyshev 1, Chebyshev 2, elliptic; 0 = not designed
+    int orders[4] = {};  // Butterworth, Chebyshev 1, Chebyshev 2, elliptic; 0 = not designed
 };
 
 inline std::vector<std::string> DataLines(const std::string& file) {
@@ -38,8 +38,9 @@ inline std::vector<DesignRow> DesignTable() {
     for (const std::string& line : DataLines("designs.txt")) {
         std::istringstream is(line);
         DesignRow r;
-        is >> r.name >> r.bandType >> r.fs >> r.edges[0] >> r.edges[1] >> r.edges[2] >> r.edges[3] >> r.amax >>
-            r.amin >> r.orders[0] >> r.orders[1] >> r.orders[2] >> r.orders[3];
+        is >> r.name >> r.bandType >> r.fs >> r.edges[0] >> r.edges[1] >> r.edges[2] >>
+            r.edges[3] >> r.amax >> r.amin >> r.orders[0] >> r.orders[1] >> r.orders[2] >>
+            r.orders[3];
         rows.push_back(r);
     }
     return rows;
@@ -52,10 +53,26 @@ inline SpecExtension SpecOf(const DesignRow& r) {
     s.Amax = r.amax;
     s.Amin = r.amin;
     switch (r.bandType) {
-        case 1: s.FP = s.FP1 = r.edges[0]; s.FA = s.FA1 = r.edges[1]; break;
-        case 2: s.FA = s.FA1 = r.edges[0]; s.FP = s.FP1 = r.edges[1]; break;
-        case 3: s.FA1 = r.edges[0]; s.FP1 = r.edges[1]; s.FP2 = r.edges[2]; s.FA2 = r.edges[3]; break;
-        default: s.FP1 = r.edges[0]; s.FA1 = r.edges[1]; s.FA2 = r.edges[2]; s.FP2 = r.edges[3]; break;
+        case 1:
+            s.FP = s.FP1 = r.edges[0];
+            s.FA = s.FA1 = r.edges[1];
+            break;
+        case 2:
+            s.FA = s.FA1 = r.edges[0];
+            s.FP = s.FP1 = r.edges[1];
+            break;
+        case 3:
+            s.FA1 = r.edges[0];
+            s.FP1 = r.edges[1];
+            s.FP2 = r.edges[2];
+            s.FA2 = r.edges[3];
+            break;
+        default:
+            s.FP1 = r.edges[0];
+            s.FA1 = r.edges[1];
+            s.FA2 = r.edges[2];
+            s.FP2 = r.edges[3];
+            break;
     }
     return s;
 }
@@ -72,7 +89,8 @@ inline std::complex<double> CascadeResponse(const SectionCascade& s, double w, i
         if (p > s.BiquadCount)
             h *= g * (1.0 + double(s.E[j]) * zi) / (1.0 + double(s.C[j]) * zi);
         else
-            h *= g * (1.0 + zi * (double(s.D[j]) + zi * double(s.E[j]))) / (1.0 + zi * (double(s.B[j]) + zi * double(s.C[j])));
+            h *= g * (1.0 + zi * (double(s.D[j]) + zi * double(s.E[j]))) /
+                 (1.0 + zi * (double(s.B[j]) + zi * double(s.C[j])));
     }
     return h;
 }
@@ -91,7 +109,8 @@ struct Realized {
 inline Realized Realize(const SpecExtension& spec, int bandType, int approximation, int order) {
     Realized r;
     r.pravok = DesignPrototype(spec, bandType, approximation, order, r.design);
-    if (r.pravok.ok) r.realize = PrototypeToSections(r.design.proto, r.design.designTypeCode, r.cascade);
+    if (r.pravok.ok)
+        r.realize = PrototypeToSections(r.design.proto, r.design.designTypeCode, r.cascade);
     return r;
 }
 
