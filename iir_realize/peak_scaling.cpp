@@ -135,10 +135,9 @@ ScalingResult FindPeakTransmission(SectionCascade& s) {
     if (work.RunningFactor == 1.0f) return result;
 
     // Give the reductions back where the gains have room below 1.
-    result.restored = true;
     const double ga = Product(s.A, 1, s.TotalSections);
     if (ga == 0) return result;
-    bool exhausted = true;  // all iterations used, or no position could take the factor
+    bool exhausted = true;  // all ten iterations used
     for (int it = 1; it <= 10; ++it) {
         result.restoreIterations = it;
         const double gs = Product(s.PositionGain, 1, s.TotalSections);
@@ -146,13 +145,18 @@ ScalingResult FindPeakTransmission(SectionCascade& s) {
             exhausted = false;
             break;
         }
+        result.restored = true;
         int below = 0;
         for (int p = 1; p <= s.TotalSections; ++p) below += s.PositionGain[At(p)] < 1.0f ? 1 : 0;
-        if (below == 0) break;  // no gain can be raised: position 1 takes the rest below
-        const double g = std::pow(ga / gs, 1.0 / below);
-        for (int p = 1; p <= s.TotalSections; ++p)
-            if (s.PositionGain[At(p)] < 1.0f)
-                s.PositionGain[At(p)] = static_cast<float>(s.PositionGain[At(p)] * g);
+        // With no gain below 1 there is nothing to raise (and no share 1/below
+        // to take); the ceiling below still brings every gain under 1, so
+        // the next iteration has positions to share the factor.
+        if (below > 0) {
+            const double g = std::pow(ga / gs, 1.0 / below);
+            for (int p = 1; p <= s.TotalSections; ++p)
+                if (s.PositionGain[At(p)] < 1.0f)
+                    s.PositionGain[At(p)] = static_cast<float>(s.PositionGain[At(p)] * g);
+        }
         bool clamped = false;
         for (int p = 1; p <= s.TotalSections; ++p)
             if (s.PositionGain[At(p)] > kCeiling) {
@@ -167,6 +171,7 @@ ScalingResult FindPeakTransmission(SectionCascade& s) {
     if (exhausted) {
         const double gs = Product(s.PositionGain, 1, s.TotalSections);
         if (gs != 0 && std::fabs(ga - gs) / std::fabs(ga) > 0.001) {
+            result.restored = true;
             s.PositionGain[1] = static_cast<float>(s.PositionGain[1] * (ga / gs));
             result.firstPositionTookRest = true;
         }

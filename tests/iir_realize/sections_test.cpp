@@ -158,7 +158,8 @@ TEST(PrototypeToSections, RootSplitIsRightForTinyAndRealDiscriminants) {
         {3, 0.0004f, 0.00041f, -0.5f, 0.0f},  // a double real pole: imaginary part of the
                                               // discriminant 0
         {3, 0.2f, 0.9f, -0.9f, 0.05f},        // wide band: real part > 0
-        {4, 0.0004f, 0.00041f, -0.5f, 0.8f}, {4, 0.0004f, 0.00041f, -0.5f, 0.0f},
+        {4, 0.0004f, 0.00041f, -0.5f, 0.8f},
+        {4, 0.0004f, 0.00041f, -0.5f, 0.0f},
         {4, 0.3f, 0.5f, -0.3f, 0.9f},
     };
     for (const Case& c : cases) {
