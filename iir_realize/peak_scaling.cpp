@@ -88,8 +88,11 @@ SectionPeak FindSectionPeak(const SectionCascade& s, ScalingWork& work, int k, f
     }
     if (!firstOrder && b * b - 4.0f * c < 0) {
         const float re = -b / 2.0f, im = std::sqrt(4.0f * c - b * b) / 2.0f;
-        float w = std::fabs(re) < 1e-7f ? 1.57079632679490f : std::atan(im / re);
-        if (re < 0) w += 3.14159265358979f;
+        float w = 1.57079632679490f;
+        if (std::fabs(re) >= 1e-7f) {
+            w = std::atan(im / re);
+            if (re < 0) w += 3.14159265358979f;
+        }
         const double t = transmission(w);
         if (t > peak) {
             peak = t;

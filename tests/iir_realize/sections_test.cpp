@@ -3,6 +3,8 @@
 // of the prototype design and of the transformation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "realize_test_support.h"
 
 namespace velkor::test {
@@ -185,6 +187,35 @@ TEST(PrototypeToSections, RootSplitIsRightForTinyAndRealDiscriminants) {
             EXPECT_NEAR(s.C[At(i)], expected[At(i - 1)].first, 1e-6) << "section " << i;
             EXPECT_NEAR(s.B[At(i)], expected[At(i - 1)].second, 1e-6) << "section " << i;
             EXPECT_LT(s.C[At(i)], 1.0f);  // stable
+        }
+    }
+}
+
+// A bandpass or bandstop pole pair gives one section below and one above the
+// band centre; each must take the zero on its own side, so that no section
+// alone has a pole and a zero far apart (large gain swings inside the cascade).
+TEST(PrototypeToSections, ZerosGoToTheSectionOnTheirSideOfTheBand) {
+    for (const DesignRow& row : DesignTable()) {
+        if (row.bandType < 3) continue;
+        for (int approx : {3, 4}) {
+            SCOPED_TRACE(row.name + " approximation " + std::to_string(approx));
+            const Realized r = Realize(SpecOf(row), row.bandType, approx, row.orders[approx - 1]);
+            ASSERT_TRUE(r.pravok.ok && r.realize.ok);
+            const double T = double(r.design.proto.PrewarpEdge1) * r.design.proto.PrewarpEdge2;
+            const double centre = 2 * std::atan(std::sqrt(T));
+            int checked = 0;
+            for (int i = 1; i <= r.cascade.BiquadCount; ++i) {
+                const double b = r.cascade.B[At(i)], c = r.cascade.C[At(i)], d = r.cascade.D[At(i)];
+                if (r.cascade.E[At(i)] != 1.0f) continue;
+                const double zeroAngle = std::acos(std::clamp(-d / 2, -1.0, 1.0));
+                if (std::fabs(zeroAngle - centre) < 1e-4)
+                    continue;  // the odd section's zero at the centre
+                const double poleAngle =
+                    std::arg((-b + std::sqrt(std::complex<double>(b * b - 4 * c))) / 2.0);
+                EXPECT_GT((poleAngle - centre) * (zeroAngle - centre), 0.0) << "section " << i;
+                ++checked;
+            }
+            EXPECT_GE(checked, 2);
         }
     }
 }
