@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "iir_spec/order_estimate.h"
 #include "realize_test_support.h"
 
 namespace velkor::test {
@@ -124,6 +125,25 @@ TEST(DesignTable, TheGoverningEdgeLandsOnItsSpecifiedAttenuation) {
             else
                 EXPECT_NEAR(*std::max_element(pass.begin(), pass.end()), row.amax, kPassTolDb);
         }
+}
+
+// The whole road: the order the specification program estimates is the
+// order the table holds, and the design of that order meets the scheme.
+TEST(DesignTable, TheEstimatedOrderIsTheTablesAndMeetsTheScheme) {
+    const char* const kCodes[] = {"", "BUTTR", "CHEBY", "CHEBY", "ELLIP"};
+    for (const DesignRow& row : DesignTable()) {
+        for (int approx = 1; approx <= 4; ++approx) {
+            if (row.orders[approx - 1] == 0) continue;
+            SCOPED_TRACE(row.name + " " + kApprox[approx]);
+            OrderEstimate est;
+            OrderEvaluation eval;
+            const EstimateResult res =
+                EstimateIirOrder(SpecOf(row), static_cast<int16_t>(row.bandType), kCodes[approx], est, eval);
+            ASSERT_TRUE(res.ok()) << res.Message;
+            EXPECT_EQ(est.Maximum, row.orders[approx - 1]);
+            CheckDesign(row, approx, est.Maximum);
+        }
+    }
 }
 
 }  // namespace
