@@ -21,7 +21,9 @@ float ArcCosine(float v) {
     if (v < -1.0f) v = -1.0f;
     if (v == 0.0f) return static_cast<float>(kEquiripplePi / 2.0);
     const float r = std::atan(std::sqrt(1.0f - v * v) / v);
-    if (r < 0.0f) return static_cast<float>(static_cast<double>(r) + kEquiripplePi);
+    // The second quadrant by the sign of v: at v = -1 the arc tangent is -0,
+    // which a test of r itself would leave at 0 instead of pi.
+    if (v < 0.0f) return static_cast<float>(static_cast<double>(r) + kEquiripplePi);
     return r;
 }
 
