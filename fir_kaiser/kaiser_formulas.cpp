@@ -38,8 +38,11 @@ float KaiserBeta(float A) {
 }
 
 KaiserLengthResult EstimateKaiserLength(float A, float dF) {
+    return RoundKaiserLength(A > 21.24f ? (A - 8.0f) / (14.36f * dF) + 1.0f : 0.922f / dF + 1.0f);
+}
+
+KaiserLengthResult RoundKaiserLength(float L) {
     KaiserLengthResult r;
-    const float L = A > 21.24f ? (A - 8.0f) / (14.36f * dF) + 1.0f : 0.922f / dF + 1.0f;
     r.estimate = L;
     int n = 0;
     if (!std::isfinite(L)) {

@@ -42,6 +42,9 @@ struct KaiserLengthResult {
 // Estimates N from A and the transition width dF (fraction of the sampling
 // frequency).
 KaiserLengthResult EstimateKaiserLength(float A, float dF);
+// The rounding and limits of an estimate L: the nearest odd length, or a
+// failure when L is above 8192 or below 3.
+KaiserLengthResult RoundKaiserLength(float L);
 
 // For a length N given by the user: returns the transition width dF it
 // allows and sets the edges that the form did not ask for.
