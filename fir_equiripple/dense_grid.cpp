@@ -1,5 +1,6 @@
 #include "fir_equiripple/dense_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fir_equiripple/equiripple_sizes.h"
@@ -67,7 +68,7 @@ GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& po
 
     const int n = spec.FirLength;
     const int m = CosineTermCount(n);
-    const int cap = ext.GridFrequency.upper;
+    const int cap = std::min({ext.GridFrequency.upper, ext.GridDesired.upper, ext.GridWeight.upper});
     float* f = ext.GridFrequency.data();
     float* d = ext.GridDesired.data();
     float* w = ext.GridWeight.data();
