@@ -56,6 +56,9 @@ void PrepareExchangeWork(ExchangeWork& work, int firLength);
 // then, unless the outcome is Modify or Failed, the coefficient step, which
 // leaves the cosine-series coefficients in work.alpha(1..M). ext.Deviation is
 // updated after every iteration; ext.ExtremalIndex changes in place.
+// Converged, NoConvergence, IterationLimit and Accepted all hand on a design
+// (FillHalfImpulseResponse); Failed never does: MarkExchangeFailed leaves the
+// block as the results program reports a failed computation.
 ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext, ExchangeWork& work,
                              const ExchangePoll& poll);
 

@@ -1,4 +1,4 @@
-// Designs of every band type, odd and even lengths from 11 to 2000, checked
+// Designs of every band type, odd and even lengths from 3 to 2000, checked
 // two ways: against reference designs computed outside this code (stored in
 // data/remez_reference.txt), and by the weighted error measured between the
 // points of the design grid, which must match the returned deviation.

@@ -9,6 +9,8 @@ import scipy.signal as ss
 
 # name, length, band edges (fractions of fs), desired value per band, weight per band
 DESIGNS = [
+    ("lowpass-odd-3", 3, [0, 0.1, 0.3, 0.5], [1, 0], [1, 1]),
+    ("lowpass-even-4", 4, [0, 0.1, 0.3, 0.5], [1, 0], [1, 1]),
     ("lowpass-odd-5", 5, [0, 0.1, 0.3, 0.5], [1, 0], [1, 1]),
     ("lowpass-notfull-even-6", 6, [0, 0.1, 0.3, 0.45], [1, 0], [1, 1]),
     ("lowpass-odd-11", 11, [0, 0.1, 0.2, 0.5], [1, 0], [1, 1]),
