@@ -15,7 +15,8 @@ bool Finite(float v) { return std::isfinite(v); }
 std::string CheckGridInput(const SpecExtension& spec, const DesiredPointTable& points,
                            const EquirippleExtension& ext) {
     const int n = spec.FirLength;
-    if (n < kMinEquirippleLength || n > kMaxEquirippleLength) return "filter length outside 3 to 2000";
+    if (n < kMinEquirippleLength || n > kMaxEquirippleLength)
+        return "filter length outside 3 to 2000";
     if (spec.BandCount < 1 || spec.BandCount > kMaxBands) return "band count outside 1 to 7";
     const int s = ArraySizeParameter(n);
     const int g = kGridDensity * s;
@@ -26,22 +27,26 @@ std::string CheckGridInput(const SpecExtension& spec, const DesiredPointTable& p
     for (int b = 1; b <= spec.BandCount; ++b) {
         const float lo = spec.BandEdges[2 * b - 1];
         const float hi = spec.BandEdges[2 * b];
-        if (!Finite(lo) || !Finite(hi) || lo < 0.0f || hi > 0.5f || !(lo < hi)) return "band edges out of order";
+        if (!Finite(lo) || !Finite(hi) || lo < 0.0f || hi > 0.5f || !(lo < hi))
+            return "band edges out of order";
         if (b > 1 && !(spec.BandEdges[2 * b - 2] < lo)) return "bands overlap";
         const float w = spec.BandWeights[b];
         if (!Finite(w) || !(w > 0.0f)) return "band weight not positive";
         if (!Finite(spec.BandDesired[b])) return "band desired value not finite";
         const float c = points.count[b];
-        if (!(c >= 0.0f && c <= kMaxPointsPerBand) || c != std::floor(c)) return "point count outside 0 to 200";
+        if (!(c >= 0.0f && c <= kMaxPointsPerBand) || c != std::floor(c))
+            return "point count outside 0 to 200";
         for (int k = 1; k <= static_cast<int>(c); ++k)
-            if (!Finite(points.freq[b][k]) || !Finite(points.mag[b][k])) return "desired point not finite";
+            if (!Finite(points.freq[b][k]) || !Finite(points.mag[b][k]))
+                return "desired point not finite";
     }
     return {};
 }
 
 }  // namespace
 
-float DesiredValueAt(const SpecExtension& spec, const DesiredPointTable& points, int band, float phi) {
+float DesiredValueAt(const SpecExtension& spec, const DesiredPointTable& points, int band,
+                     float phi) {
     const int n = static_cast<int>(points.count[band]);
     if (n <= 0) return spec.BandDesired[band];
     const auto& f = points.freq[band];
@@ -60,15 +65,16 @@ float DesiredValueAt(const SpecExtension& spec, const DesiredPointTable& points,
     return v[n];
 }
 
-GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& points, EquirippleExtension& ext,
-                          GridBandRange& ranges) {
+GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& points,
+                          EquirippleExtension& ext, GridBandRange& ranges) {
     GridResult r;
     r.message = CheckGridInput(spec, points, ext);
     if (!r.message.empty()) return r;
 
     const int n = spec.FirLength;
     const int m = CosineTermCount(n);
-    const int cap = std::min({ext.GridFrequency.upper, ext.GridDesired.upper, ext.GridWeight.upper});
+    const int cap =
+        std::min({ext.GridFrequency.upper, ext.GridDesired.upper, ext.GridWeight.upper});
     float* f = ext.GridFrequency.data();
     float* d = ext.GridDesired.data();
     float* w = ext.GridWeight.data();
@@ -103,7 +109,8 @@ GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& po
             return r;
         }
         f[i - 1] = hi;
-        d[i - 1] = points.count[b] == 0.0f ? spec.BandDesired[b] : DesiredValueAt(spec, points, b, hi);
+        d[i - 1] =
+            points.count[b] == 0.0f ? spec.BandDesired[b] : DesiredValueAt(spec, points, b, hi);
         ranges.last[b] = static_cast<float>(i - 1);
     }
     int g = i - 1;
@@ -164,8 +171,8 @@ GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& po
 }
 
 void CompensateZeroOrderHold(EquirippleExtension& ext, int gridPoints) {
-    if (ext.GridFrequency.lower != 0 || ext.GridDesired.lower != 0 || gridPoints > ext.GridFrequency.upper ||
-        gridPoints > ext.GridDesired.upper)
+    if (ext.GridFrequency.lower != 0 || ext.GridDesired.lower != 0 ||
+        gridPoints > ext.GridFrequency.upper || gridPoints > ext.GridDesired.upper)
         return;
     float* f = ext.GridFrequency.data();
     float* d = ext.GridDesired.data();

@@ -38,14 +38,15 @@ struct GridBandRange {
 // Desired value of band b (1-based) at frequency phi: the band's constant
 // value without points, else the linear interpolation of its points. Never
 // reads outside points 1 .. n(b).
-float DesiredValueAt(const SpecExtension& spec, const DesiredPointTable& points, int band, float phi);
+float DesiredValueAt(const SpecExtension& spec, const DesiredPointTable& points, int band,
+                     float phi);
 
 // Builds the grid for spec.FirLength, spec.BandCount and the band table into
 // ext (sized by SizeEquirippleArrays for the same length): GridFrequency,
 // GridDesired and GridWeight 1 .. G, divided and multiplied by cos(pi f) for
 // even lengths, and ExtremalIndex 1 .. M+1 with E(M+1) = G.
-GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& points, EquirippleExtension& ext,
-                          GridBandRange& ranges);
+GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& points,
+                          EquirippleExtension& ext, GridBandRange& ranges);
 
 // Divides the desired value of grid points 2 .. G by sin(x)/x, x = pi f, to
 // offset the droop of a zero-order hold. The first point is left alone.

@@ -5,7 +5,8 @@
 
 namespace velkor {
 
-inline double InterpolateResponse(double c, const double* x, const double* a, const double* y, int nz) {
+inline double InterpolateResponse(double c, const double* x, const double* a, const double* y,
+                                  int nz) {
     double num = 0.0;
     double den = 0.0;
     for (int j = 1; j <= nz; ++j) {
@@ -20,6 +21,7 @@ inline double InterpolateResponse(double c, const double* x, const double* a, co
 struct ExchangeWork;
 struct SpecExtension;
 struct EquirippleExtension;
-void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& ext, ExchangeWork& work, int g);
+void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& ext,
+                         ExchangeWork& work, int g);
 
 }  // namespace velkor

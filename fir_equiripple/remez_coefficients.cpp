@@ -27,7 +27,8 @@ float ArcCosine(float v) {
     return r;
 }
 
-void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& ext, ExchangeWork& work, int g) {
+void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& ext,
+                         ExchangeWork& work, int g) {
     const int m = work.m;
     const int nz = m + 1;
     double* x = work.x.data();
@@ -93,7 +94,8 @@ void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& e
 
     if (!fullBand) {
         // Back from the series in the mapped variable (m >= 4 here).
-        P[1] = 2.0 * static_cast<double>(alpha[m]) * static_cast<double>(bb) + static_cast<double>(alpha[m - 1]);
+        P[1] = 2.0 * static_cast<double>(alpha[m]) * static_cast<double>(bb) +
+               static_cast<double>(alpha[m - 1]);
         P[2] = 2.0 * static_cast<double>(aa) * static_cast<double>(alpha[m]);
         Q[1] = static_cast<double>(alpha[m - 2]) - static_cast<double>(alpha[m]);
         for (int j = 2; j <= m - 1; ++j) {

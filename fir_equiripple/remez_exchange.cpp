@@ -26,8 +26,9 @@ struct Search {
     // Weighted error at grid point l; returns nu * e - comp.
     double Difference(int l, int nu, float comp) {
         ++evaluations;
-        e = static_cast<float>((InterpolateResponse(gridCos[l], x, a, y, nz) - static_cast<double>(d[l])) *
-                               static_cast<double>(w[l]));
+        e = static_cast<float>(
+            (InterpolateResponse(gridCos[l], x, a, y, nz) - static_cast<double>(d[l])) *
+            static_cast<double>(w[l]));
         return static_cast<double>(nu) * static_cast<double>(e) - static_cast<double>(comp);
     }
 };
@@ -170,26 +171,30 @@ shift_down:
     return SearchEnd::NextIteration;
 }
 
-std::string CheckExchangeInput(const SpecExtension& spec, const EquirippleExtension& ext, const ExchangeWork& work) {
+std::string CheckExchangeInput(const SpecExtension& spec, const EquirippleExtension& ext,
+                               const ExchangeWork& work) {
     const int n = spec.FirLength;
-    if (n < kMinEquirippleLength || n > kMaxEquirippleLength) return "filter length outside 3 to 2000";
+    if (n < kMinEquirippleLength || n > kMaxEquirippleLength)
+        return "filter length outside 3 to 2000";
     if (spec.BandCount < 1 || spec.BandCount > 7) return "band count outside 1 to 7";
     const int m = CosineTermCount(n);
     const int s = ArraySizeParameter(n);
-    if (work.m != m || static_cast<int>(work.x.size()) < s + 1) return "working storage not prepared for this length";
-    if (ext.ExtremalIndex.lower != 0 || ext.ExtremalIndex.upper < s || ext.HalfImpulseResponse.lower != 0 ||
-        ext.HalfImpulseResponse.upper < s)
+    if (work.m != m || static_cast<int>(work.x.size()) < s + 1)
+        return "working storage not prepared for this length";
+    if (ext.ExtremalIndex.lower != 0 || ext.ExtremalIndex.upper < s ||
+        ext.HalfImpulseResponse.lower != 0 || ext.HalfImpulseResponse.upper < s)
         return "extremal and coefficient arrays not sized for this length";
     const int g = ext.ExtremalIndex(m + 1);
     const int cap = kGridDensity * s;
     if (ext.GridFrequency.lower != 0 || ext.GridDesired.lower != 0 || ext.GridWeight.lower != 0 ||
-        ext.GridFrequency.upper < cap || ext.GridDesired.upper < cap || ext.GridWeight.upper < cap ||
-        g > cap || static_cast<int>(work.gridCos.size()) < cap + 1)
+        ext.GridFrequency.upper < cap || ext.GridDesired.upper < cap ||
+        ext.GridWeight.upper < cap || g > cap || static_cast<int>(work.gridCos.size()) < cap + 1)
         return "grid arrays not sized for this length";
     if (g < m + 1) return "grid has fewer points than the extremal set needs";
     for (int j = 1; j <= m + 1; ++j) {
         const int e = ext.ExtremalIndex(j);
-        if (e < 1 || e > g || (j > 1 && e <= ext.ExtremalIndex(j - 1))) return "extremal set not ascending on the grid";
+        if (e < 1 || e > g || (j > 1 && e <= ext.ExtremalIndex(j - 1)))
+            return "extremal set not ascending on the grid";
     }
     for (int i = 1; i <= g; ++i)
         if (!std::isfinite(ext.GridFrequency(i)) || !std::isfinite(ext.GridDesired(i)) ||
@@ -228,8 +233,8 @@ double LagrangeCoefficient(const double* x, int j, int n, int k) {
     return 1.0 / d;
 }
 
-ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext, ExchangeWork& work,
-                             const ExchangePoll& poll) {
+ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext,
+                             ExchangeWork& work, const ExchangePoll& poll) {
     ExchangeResult r;
     r.message = CheckExchangeInput(spec, ext, work);
     if (!r.message.empty()) return Fail(r, r.message.c_str());
@@ -254,7 +259,8 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
     for (;;) {
         E[m + 2] = static_cast<int16_t>(g + 1);
         ++iteration;
-        const ExchangeAction action = poll ? poll(iteration, ext.Deviation) : ExchangeAction::Continue;
+        const ExchangeAction action =
+            poll ? poll(iteration, ext.Deviation) : ExchangeAction::Continue;
         if (action == ExchangeAction::Modify) {
             r.outcome = ExchangeOutcome::Modify;
             r.errorEvaluations = s.evaluations;
@@ -262,7 +268,8 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
         }
         if (action == ExchangeAction::Accept) {
             // Nothing to build coefficients from before the first set is evaluated.
-            if (!evaluated) return Fail(r, "design accepted before the first iteration was evaluated");
+            if (!evaluated)
+                return Fail(r, "design accepted before the first iteration was evaluated");
             accepted = true;
             iteration = kExchangeIterationLimit + 1;
         }

@@ -44,9 +44,9 @@ struct ExchangeWork {
 
 struct ExchangeResult {
     ExchangeOutcome outcome = ExchangeOutcome::Failed;
-    int iterations = 0;             // iterations evaluated
-    long long errorEvaluations = 0; // weighted-error evaluations of the search
-    std::string message;            // why, when Failed
+    int iterations = 0;              // iterations evaluated
+    long long errorEvaluations = 0;  // weighted-error evaluations of the search
+    std::string message;             // why, when Failed
 };
 
 // Sizes the working storage for filter length N.
@@ -59,8 +59,8 @@ void PrepareExchangeWork(ExchangeWork& work, int firLength);
 // Converged, NoConvergence, IterationLimit and Accepted all hand on a design
 // (FillHalfImpulseResponse); Failed never does: MarkExchangeFailed leaves the
 // block as the results program reports a failed computation.
-ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext, ExchangeWork& work,
-                             const ExchangePoll& poll);
+ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext,
+                             ExchangeWork& work, const ExchangePoll& poll);
 
 // HalfImpulseResponse h(1..M) from work.alpha.
 void FillHalfImpulseResponse(EquirippleExtension& ext, const ExchangeWork& work, int firLength);

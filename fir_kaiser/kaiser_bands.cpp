@@ -38,7 +38,8 @@ TransitionProposal ProposeEqualTransitions(int bandType, const KaiserEdges& edge
     return p;
 }
 
-bool ApplyTransitionOption(int bandType, int option, const TransitionProposal& p, KaiserEdges& edges) {
+bool ApplyTransitionOption(int bandType, int option, const TransitionProposal& p,
+                           KaiserEdges& edges) {
     if (!p.needed || option < 1 || option > 3) return false;
     const int bit = option == 3 ? 4 : option;
     if ((p.mask & bit) == 0) return false;
@@ -80,7 +81,8 @@ KaiserBandTable BuildKaiserBandTable(int bandType, const KaiserEdges& edges, flo
             t.d = {0, 1, 0, 1};
             t.dF = (edges.fa1 - edges.fp1) / fs;
             break;
-        default: break;
+        default:
+            break;
     }
     return t;
 }

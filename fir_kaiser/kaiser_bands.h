@@ -11,8 +11,8 @@
 namespace velkor {
 
 struct TransitionProposal {
-    bool needed = false;  // the widths differ by 0.001 Hz or more
-    float w1 = 0, w2 = 0; // lower and upper transition widths, Hz
+    bool needed = false;   // the widths differ by 0.001 Hz or more
+    float w1 = 0, w2 = 0;  // lower and upper transition widths, Hz
     // Band-pass moves its stopband edges fa1 / fa2, band-stop its passband
     // edges fp1 / fp2.
     float option1 = 0;       // the lower edge, moved to the upper width
@@ -31,7 +31,8 @@ TransitionProposal ProposeEqualTransitions(int bandType, const KaiserEdges& edge
 
 // Makes option 1, 2 or 3 of the proposal; false (edges unchanged) when the
 // option does not exist or is not allowed.
-bool ApplyTransitionOption(int bandType, int option, const TransitionProposal& p, KaiserEdges& edges);
+bool ApplyTransitionOption(int bandType, int option, const TransitionProposal& p,
+                           KaiserEdges& edges);
 
 // The band table and transition width of the current type (weights 0 until
 // the coefficients are computed).

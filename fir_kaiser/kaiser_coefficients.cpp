@@ -6,8 +6,9 @@
 
 namespace velkor {
 
-KaiserCoefficientsResult ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges, float fs,
-                                                   float beta, std::vector<float>& h, KaiserBandTable& table) {
+KaiserCoefficientsResult ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
+                                                   float fs, float beta, std::vector<float>& h,
+                                                   KaiserBandTable& table) {
     KaiserCoefficientsResult r;
     if (N < 3 || N >= kKaiserMaxLength || N % 2 == 0) {
         r.message = "length must be odd, 3 to 8191";
@@ -46,7 +47,8 @@ KaiserCoefficientsResult ComputeKaiserCoefficients(int bandType, int N, const Ka
         h[m] = static_cast<float>(2.0 * bw);
         for (int n = 0; n < m; ++n) {
             const double k = static_cast<double>(m - n);
-            h[n] = static_cast<float>(2.0 * std::sin(k * pi * bw) / (k * pi) * std::cos(2.0 * k * pi * f0));
+            h[n] = static_cast<float>(2.0 * std::sin(k * pi * bw) / (k * pi) *
+                                      std::cos(2.0 * k * pi * f0));
         }
     }
     if (bandType == kKaiserHighpass || bandType == kKaiserBandstop) {

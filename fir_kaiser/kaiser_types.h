@@ -7,7 +7,12 @@
 
 namespace velkor {
 
-enum KaiserBandType : int16_t { kKaiserLowpass = 1, kKaiserHighpass = 2, kKaiserBandpass = 3, kKaiserBandstop = 4 };
+enum KaiserBandType : int16_t {
+    kKaiserLowpass = 1,
+    kKaiserHighpass = 2,
+    kKaiserBandpass = 3,
+    kKaiserBandstop = 4
+};
 
 // Edges in Hz as the parameter forms name them: fp and fa for low-pass and
 // high-pass; fa1 < fp1 < fp2 < fa2 for band-pass; fp1 < fa1 < fa2 < fp2 for
@@ -27,6 +32,7 @@ struct KaiserBandTable {
     float dF = 0;  // transition width, fraction of the sampling frequency
 };
 
-inline constexpr int kKaiserMaxLength = 8192;  // the estimate's limit; designs are odd, so 8191 at most
+inline constexpr int kKaiserMaxLength =
+    8192;  // the estimate's limit; designs are odd, so 8191 at most
 
 }  // namespace velkor

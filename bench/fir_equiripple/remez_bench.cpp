@@ -48,7 +48,13 @@ void BM_EquirippleLowpass(benchmark::State& state) {
     state.counters["deviation"] = ext.Deviation;
 }
 
-BENCHMARK(BM_EquirippleLowpass)->Arg(31)->Arg(127)->Arg(511)->Arg(1001)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquirippleLowpass)
+    ->Arg(31)
+    ->Arg(127)
+    ->Arg(511)
+    ->Arg(1001)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,12 +2,13 @@
 // 0.5 / (16 M), bands stepped from their lower edge until a step reaches the
 // upper edge, the last point moved onto the edge, the initial extremals spread
 // as round((i - 1)(G - 1)/M + 1).
+#include "fir_equiripple/dense_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "design_support.h"
-#include "fir_equiripple/dense_grid.h"
 
 namespace velkor::test {
 namespace {
@@ -24,16 +25,26 @@ const GridCase kGridCases[] = {
     // N = 13: M = 7, step 1/224. Band 1: 0.1 / step = 22.4, so the 23rd step
     // passes 0.1 and point 23 moves onto it; band 2 from 0.2 takes 68 steps.
     // Spread t = 90/7: 1, 13.9, 26.7, 39.6, 52.4, 65.3, 78.1.
-    {"odd length", {13, {0, 0.1, 0.2, 0.5}, {1, 0}, {1, 1}}, 91, {{1, 23}, {24, 91}}, {1, 14, 27, 40, 52, 65, 78, 91}},
+    {"odd length",
+     {13, {0, 0.1, 0.2, 0.5}, {1, 0}, {1, 1}},
+     91,
+     {{1, 23}, {24, 91}},
+     {1, 14, 27, 40, 52, 65, 78, 91}},
     // N = 12: M = 6, step 1/192; 78 points, of which the last (at 0.5) is
     // dropped. Spread t = 76/6: 1, 13.7, 26.3, 39, 51.7, 64.3.
-    {"even length drops the point at 0.5", {12, {0, 0.1, 0.2, 0.5}, {1, 0}, {1, 1}}, 77, {{1, 20}, {21, 77}},
+    {"even length drops the point at 0.5",
+     {12, {0, 0.1, 0.2, 0.5}, {1, 0}, {1, 1}},
+     77,
+     {{1, 20}, {21, 77}},
      {1, 14, 26, 39, 52, 64, 77}},
     // A band narrower than one step keeps its two edges as its only points,
     // and gets no extremal from the spread (13.1 * 2 + 1 = 27.3 lies beyond
     // it), so it takes one at its last point; the rest shift by one.
-    {"two-point band and forced extremal", {13, {0, 0.1, 0.15, 0.152, 0.2, 0.5}, {1, 0, 0}, {1, 2, 1}}, 93,
-     {{1, 23}, {24, 25}, {26, 93}}, {1, 14, 25, 40, 54, 67, 80, 93}},
+    {"two-point band and forced extremal",
+     {13, {0, 0.1, 0.15, 0.152, 0.2, 0.5}, {1, 0, 0}, {1, 2, 1}},
+     93,
+     {{1, 23}, {24, 25}, {26, 93}},
+     {1, 14, 25, 40, 54, 67, 80, 93}},
 };
 
 void PrintTo(const GridCase& c, std::ostream* os) { *os << c.what; }
@@ -54,7 +65,8 @@ TEST_P(GridTable, PointCountBandRangesAndInitialExtremals) {
         EXPECT_EQ(ranges.last[b + 1], c.ranges[b].second) << "band " << b + 1;
     }
     for (std::size_t j = 0; j < c.extremals.size(); ++j)
-        EXPECT_EQ(ext.ExtremalIndex(static_cast<int>(j) + 1), c.extremals[j]) << "E(" << j + 1 << ")";
+        EXPECT_EQ(ext.ExtremalIndex(static_cast<int>(j) + 1), c.extremals[j])
+            << "E(" << j + 1 << ")";
 
     // Every band starts on its lower edge and ends on its upper edge (the
     // even length's dropped point apart), and the step is 0.5 / (16 M).
@@ -63,10 +75,12 @@ TEST_P(GridTable, PointCountBandRangesAndInitialExtremals) {
     for (std::size_t b = 0; b < c.ranges.size(); ++b) {
         EXPECT_EQ(ext.GridFrequency(c.ranges[b].first), static_cast<float>(c.spec.edges[2 * b]));
         if (!(even && b + 1 == c.ranges.size())) {
-            EXPECT_EQ(ext.GridFrequency(c.ranges[b].second), static_cast<float>(c.spec.edges[2 * b + 1]));
+            EXPECT_EQ(ext.GridFrequency(c.ranges[b].second),
+                      static_cast<float>(c.spec.edges[2 * b + 1]));
         }
         if (c.ranges[b].second - c.ranges[b].first > 2) {
-            EXPECT_EQ(ext.GridFrequency(c.ranges[b].first + 1), ext.GridFrequency(c.ranges[b].first) + step);
+            EXPECT_EQ(ext.GridFrequency(c.ranges[b].first + 1),
+                      ext.GridFrequency(c.ranges[b].first) + step);
         }
     }
     for (int i = 1; i <= c.g; ++i) {
@@ -131,8 +145,11 @@ TEST(DenseGrid, TooFewPointsForTheExtremalSetIsAFailedDesign) {
 TEST(DenseGrid, LongestFiltersStayInsideTheirArrays) {
     for (int n : {1999, 2000}) {
         // Seven bands covering nearly all of 0 to 0.5.
-        const BandSpec b{n, {0, 0.07, 0.0701, 0.14, 0.1401, 0.21, 0.2101, 0.28, 0.2801, 0.35, 0.3501, 0.42, 0.4201, 0.5},
-                         {1, 0, 1, 0, 1, 0, 1}, {1, 1, 1, 1, 1, 1, 1}};
+        const BandSpec b{n,
+                         {0, 0.07, 0.0701, 0.14, 0.1401, 0.21, 0.2101, 0.28, 0.2801, 0.35, 0.3501,
+                          0.42, 0.4201, 0.5},
+                         {1, 0, 1, 0, 1, 0, 1},
+                         {1, 1, 1, 1, 1, 1, 1}};
         EquirippleExtension ext;
         SizeEquirippleArrays(ext, n);
         GridBandRange ranges;
@@ -166,7 +183,8 @@ TEST(DesiredValue, InterpolatesThePointsAndNeverReadsPastTheLast) {
         {1, 0.21f, 0.5f},   // a grid step past the upper edge: the last point held
         {2, 0.4f, 0.0f},    // a band without points: its constant value
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(DesiredValueAt(spec, p, c.band, c.phi), c.want) << c.phi;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(DesiredValueAt(spec, p, c.band, c.phi), c.want) << c.phi;
 
     // The grid follows the points: the band ends exactly on the last one.
     EquirippleExtension ext;

@@ -26,7 +26,8 @@ inline SpecExtension MakeSpec(const BandSpec& b) {
     s.FirLength = static_cast<int16_t>(b.length);
     s.BandCount = static_cast<int16_t>(b.desired.size());
     s.SamplingFrequency = 1.0f;
-    for (std::size_t i = 0; i < b.edges.size(); ++i) s.BandEdges[i + 1] = static_cast<float>(b.edges[i]);
+    for (std::size_t i = 0; i < b.edges.size(); ++i)
+        s.BandEdges[i + 1] = static_cast<float>(b.edges[i]);
     for (std::size_t i = 0; i < b.desired.size(); ++i) {
         s.BandDesired[i + 1] = static_cast<float>(b.desired[i]);
         s.BandWeights[i + 1] = static_cast<float>(b.weights[i]);
@@ -52,7 +53,9 @@ inline Design RunDesign(const BandSpec& b, const ExchangePoll& poll = {}) {
     ExchangeWork work;
     PrepareExchangeWork(work, b.length);
     d.exchange = RemezExchange(spec, d.ext, work, poll);
-    if (d.exchange.outcome == ExchangeOutcome::Failed || d.exchange.outcome == ExchangeOutcome::Modify) return d;
+    if (d.exchange.outcome == ExchangeOutcome::Failed ||
+        d.exchange.outcome == ExchangeOutcome::Modify)
+        return d;
     FillHalfImpulseResponse(d.ext, work, b.length);
     const int m = CosineTermCount(b.length);
     d.taps.assign(static_cast<std::size_t>(b.length), 0.0);
@@ -98,16 +101,20 @@ inline double Amplitude(const std::vector<double>& taps, double f) {
 // Largest weighted error over `perStep` points per design-grid step in every
 // band, offset from the design grid. Even lengths skip the last step below
 // 0.5, which the design grid leaves out.
-inline double FineGridMaxError(const BandSpec& b, const std::vector<double>& taps, int perStep = 4) {
+inline double FineGridMaxError(const BandSpec& b, const std::vector<double>& taps,
+                               int perStep = 4) {
     const int m = CosineTermCount(b.length);
     const double step = 0.5 / (kGridDensity * m) / perStep;
     double worst = 0.0;
     for (std::size_t band = 0; band < b.desired.size(); ++band) {
         double lo = b.edges[2 * band], hi = b.edges[2 * band + 1];
-        if (b.length % 2 == 0 && hi > 0.5 - 0.5 / (kGridDensity * m)) hi = 0.5 - 0.5 / (kGridDensity * m);
+        if (b.length % 2 == 0 && hi > 0.5 - 0.5 / (kGridDensity * m))
+            hi = 0.5 - 0.5 / (kGridDensity * m);
         for (double f = lo + 0.37 * step; f < hi; f += step)
-            worst = std::max(worst, std::fabs(b.weights[band] * (Amplitude(taps, f) - b.desired[band])));
-        worst = std::max(worst, std::fabs(b.weights[band] * (Amplitude(taps, hi) - b.desired[band])));
+            worst = std::max(worst,
+                             std::fabs(b.weights[band] * (Amplitude(taps, f) - b.desired[band])));
+        worst =
+            std::max(worst, std::fabs(b.weights[band] * (Amplitude(taps, hi) - b.desired[band])));
     }
     return worst;
 }

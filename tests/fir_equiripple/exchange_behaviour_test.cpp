@@ -29,14 +29,21 @@ TEST(ExchangeOutcome, EachEndIsToldApart) {
         {"ordinary lowpass", kLowpass31, ExchangeOutcome::Converged, 0},
         // Transition bands wider than the pass band: the deviation falls in the
         // second iteration (the reference design program gives up there too).
-        {"deviation falls", {55, {0, 0.2135, 0.4888, 0.5}, {1, 0}, {0.05876, 0.01222}},
-         ExchangeOutcome::NoConvergence, 2},
-        {"never settles", {66, {0, 0.248, 0.4529, 0.5}, {1, 0}, {0.1658, 0.01589}}, ExchangeOutcome::IterationLimit,
+        {"deviation falls",
+         {55, {0, 0.2135, 0.4888, 0.5}, {1, 0}, {0.05876, 0.01222}},
+         ExchangeOutcome::NoConvergence,
+         2},
+        {"never settles",
+         {66, {0, 0.248, 0.4529, 0.5}, {1, 0}, {0.1658, 0.01589}},
+         ExchangeOutcome::IterationLimit,
          kExchangeIterationLimit},
         // A gap over most of the range between two bands leaves the
         // interpolation there without any meaning: the coefficients come out
         // not finite.
-        {"coefficients not finite", {41, {0, 0.0187, 0.4104, 0.5}, {1, 1}, {1.999, 2.642}}, ExchangeOutcome::Failed, 0},
+        {"coefficients not finite",
+         {41, {0, 0.0187, 0.4104, 0.5}, {1, 1}, {1.999, 2.642}},
+         ExchangeOutcome::Failed,
+         0},
     };
     for (const Case& c : cases) {
         const Design d = RunDesign(c.spec);
@@ -131,17 +138,27 @@ TEST(ExchangeInput, RefusesGridsItCannotWorkOn) {
         const char* message;
     };
     const Case cases[] = {
-        {"extremals out of order", [](EquirippleExtension& e, ExchangeWork&, int) { std::swap(e.ExtremalIndex(2), e.ExtremalIndex(3)); },
+        {"extremals out of order",
+         [](EquirippleExtension& e, ExchangeWork&, int) {
+             std::swap(e.ExtremalIndex(2), e.ExtremalIndex(3));
+         },
          "ascending"},
-        {"extremal off the grid", [](EquirippleExtension& e, ExchangeWork&, int) { e.ExtremalIndex(1) = 0; }, "ascending"},
-        {"G smaller than the set", [](EquirippleExtension& e, ExchangeWork&, int m) { e.ExtremalIndex(m + 1) = static_cast<int16_t>(m); },
+        {"extremal off the grid",
+         [](EquirippleExtension& e, ExchangeWork&, int) { e.ExtremalIndex(1) = 0; }, "ascending"},
+        {"G smaller than the set",
+         [](EquirippleExtension& e, ExchangeWork&, int m) {
+             e.ExtremalIndex(m + 1) = static_cast<int16_t>(m);
+         },
          "fewer points"},
-        {"not a number on the grid", [](EquirippleExtension& e, ExchangeWork&, int) { e.GridDesired(5) = NAN; }, "not finite"},
-        {"work for another length", [](EquirippleExtension&, ExchangeWork& w, int) { PrepareExchangeWork(w, 11); },
+        {"not a number on the grid",
+         [](EquirippleExtension& e, ExchangeWork&, int) { e.GridDesired(5) = NAN; }, "not finite"},
+        {"work for another length",
+         [](EquirippleExtension&, ExchangeWork& w, int) { PrepareExchangeWork(w, 11); },
          "working storage"},
         // Two extremals on the same frequency: the barycentric weights are
         // infinite and so is the deviation.
-        {"coinciding extremals", [](EquirippleExtension& e, ExchangeWork&, int) {
+        {"coinciding extremals",
+         [](EquirippleExtension& e, ExchangeWork&, int) {
              e.GridFrequency(e.ExtremalIndex(3)) = e.GridFrequency(e.ExtremalIndex(2));
          },
          "deviation is not finite"},
@@ -171,8 +188,8 @@ TEST(ExchangeFailure, IsLeftAsZeroDeviationAndZeroCoefficients) {
 TEST(ExchangeMath, ArcCosineCoversZeroToPiAndClampsItsArgument) {
     const double pi = 3.14159265358979;
     const std::pair<float, double> cases[] = {
-        {0.0f, pi / 2}, {-0.5f, 2 * pi / 3}, {0.5f, pi / 3}, {1.0f, 0.0}, {-1.0f, pi},
-        {1.0000001f, 0.0}, {-1.0000001f, pi}, {1.5f, 0.0}, {-1.5f, pi},
+        {0.0f, pi / 2},    {-0.5f, 2 * pi / 3}, {0.5f, pi / 3}, {1.0f, 0.0}, {-1.0f, pi},
+        {1.0000001f, 0.0}, {-1.0000001f, pi},   {1.5f, 0.0},    {-1.5f, pi},
     };
     for (const auto& [v, want] : cases) {
         const float r = ArcCosine(v);

@@ -84,7 +84,8 @@ TEST_P(ReferenceDesign, ConvergesToTheReferenceAndIsEquiripple) {
     ASSERT_GT(dev, 0.0);
     const double fine = FineGridMaxError(ref.spec, d.taps);
     EXPECT_GE(fine / dev, 1.0 - 1e-3) << "the fine grid contains the extremals";
-    EXPECT_LE(fine / dev, 1.0 + OffGridTolerance(ref, dev)) << "fine-grid error " << fine << ", deviation " << dev;
+    EXPECT_LE(fine / dev, 1.0 + OffGridTolerance(ref, dev))
+        << "fine-grid error " << fine << ", deviation " << dev;
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, ReferenceDesign, ::testing::ValuesIn(LoadReferences()),

@@ -15,8 +15,8 @@ TEST(EquirippleSizes, CosineTermsAndArraySizeFollowTheLength) {
         int n, m, s;
     };
     // S = N/2 + 3 rounded half to even: 5.5 -> 6, 6.5 -> 6, 7.5 -> 8.
-    const Case cases[] = {{4, 2, 5}, {5, 3, 6}, {6, 3, 6}, {7, 4, 6}, {9, 5, 8}, {31, 16, 18}, {1999, 1000, 1002},
-                          {2000, 1000, 1003}};
+    const Case cases[] = {{4, 2, 5}, {5, 3, 6},    {6, 3, 6},          {7, 4, 6},
+                          {9, 5, 8}, {31, 16, 18}, {1999, 1000, 1002}, {2000, 1000, 1003}};
     for (const Case& c : cases) {
         EXPECT_EQ(CosineTermCount(c.n), c.m) << c.n;
         EXPECT_EQ(ArraySizeParameter(c.n), c.s) << c.n;
@@ -62,8 +62,8 @@ TEST(EquirippleExtension, CrossesAChainBitExact) {
     EXPECT_TRUE(std::signbit(out.equi.HalfImpulseResponse(1)));
     EXPECT_EQ(out.equi.GridFrequency.upper, 16 * 18);
     const std::string dump = DumpHandOver(in);
-    for (const char* name : {"Deviation", "HalfImpulseResponse", "GridDesired", "GridFrequency", "GridWeight",
-                             "ExtremalIndex"})
+    for (const char* name : {"Deviation", "HalfImpulseResponse", "GridDesired", "GridFrequency",
+                             "GridWeight", "ExtremalIndex"})
         EXPECT_NE(dump.find(name), std::string::npos) << name;
 }
 

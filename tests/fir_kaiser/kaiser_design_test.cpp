@@ -17,10 +17,18 @@ namespace {
 KaiserEdges FormEdges(int type, const std::vector<float>& v) {
     KaiserEdges e;
     switch (type) {
-        case kKaiserLowpass: e.fp = v[0], e.fa = v[1]; break;
-        case kKaiserHighpass: e.fa = v[0], e.fp = v[1]; break;
-        case kKaiserBandpass: e.fa1 = v[0], e.fp1 = v[1], e.fp2 = v[2], e.fa2 = v[3]; break;
-        default: e.fp1 = v[0], e.fa1 = v[1], e.fa2 = v[2], e.fp2 = v[3]; break;
+        case kKaiserLowpass:
+            e.fp = v[0], e.fa = v[1];
+            break;
+        case kKaiserHighpass:
+            e.fa = v[0], e.fp = v[1];
+            break;
+        case kKaiserBandpass:
+            e.fa1 = v[0], e.fp1 = v[1], e.fp2 = v[2], e.fa2 = v[3];
+            break;
+        default:
+            e.fp1 = v[0], e.fa1 = v[1], e.fa2 = v[2], e.fp2 = v[3];
+            break;
     }
     return e;
 }
@@ -35,14 +43,62 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
         int mask;
     };
     const Case cases[] = {
-        {"band-pass 200 / 300 Hz", kKaiserBandpass, {800, 1000, 2000, 2300}, true, 700, 2200, 750, 2250, 7},
-        {"widths within 0.001 Hz", kKaiserBandpass, {800, 1000, 2000, 2200.0005f}, false, 0, 0, 0, 0, 0},
+        {"band-pass 200 / 300 Hz",
+         kKaiserBandpass,
+         {800, 1000, 2000, 2300},
+         true,
+         700,
+         2200,
+         750,
+         2250,
+         7},
+        {"widths within 0.001 Hz",
+         kKaiserBandpass,
+         {800, 1000, 2000, 2200.0005f},
+         false,
+         0,
+         0,
+         0,
+         0,
+         0},
         // Option 1 would put fa1 at -800 Hz, and option 3 at -375 Hz.
-        {"lower edge below 0", kKaiserBandpass, {50, 100, 4000, 4900}, true, -800, 4050, -375, 4475, 2},
+        {"lower edge below 0",
+         kKaiserBandpass,
+         {50, 100, 4000, 4900},
+         true,
+         -800,
+         4050,
+         -375,
+         4475,
+         2},
         // Option 2 lands exactly on FS/2 (refused); option 1 exactly on 0 (allowed).
-        {"upper edge exactly at FS/2", kKaiserBandstop, {1000, 1200, 4800, 4900}, true, 1100, 5000, 1050, 4950, 1 | 4},
-        {"band-stop lower edge at 0", kKaiserBandstop, {100, 300, 2000, 2100}, true, 200, 2200, 150, 2150, 7},
-        {"lower edge exactly at 0", kKaiserBandstop, {100, 200, 2000, 2200}, true, 0, 2100, 50, 2150, 7},
+        {"upper edge exactly at FS/2",
+         kKaiserBandstop,
+         {1000, 1200, 4800, 4900},
+         true,
+         1100,
+         5000,
+         1050,
+         4950,
+         1 | 4},
+        {"band-stop lower edge at 0",
+         kKaiserBandstop,
+         {100, 300, 2000, 2100},
+         true,
+         200,
+         2200,
+         150,
+         2150,
+         7},
+        {"lower edge exactly at 0",
+         kKaiserBandstop,
+         {100, 200, 2000, 2200},
+         true,
+         0,
+         2100,
+         50,
+         2150,
+         7},
         {"low-pass never", kKaiserLowpass, {1000, 1500}, false, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -63,7 +119,8 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
             KaiserEdges a = e;
             const int bit = option == 3 ? 4 : option;
             const bool allowed = option <= 3 && (c.mask & bit) != 0;
-            EXPECT_EQ(ApplyTransitionOption(c.type, option, p, a), allowed) << c.what << " option " << option;
+            EXPECT_EQ(ApplyTransitionOption(c.type, option, p, a), allowed)
+                << c.what << " option " << option;
             if (!allowed) {
                 EXPECT_EQ(a.fa1, e.fa1);
                 EXPECT_EQ(a.fp1, e.fp1);
@@ -88,14 +145,27 @@ TEST(KaiserBandTable, EveryTypeListsItsBandsFromZeroToHalfTheSamplingRate) {
     };
     const Case cases[] = {
         {kKaiserLowpass, {1000, 1500}, 2, {0, 0.1f, 0.15f, 0.5f}, {1, 0}, 0.05f},
-        {kKaiserHighpass, {1000, 1500}, 2, {0, 0.1f, 0.15f, 0.5f}, {0, 1}, 0.05f},  // stop band first
-        {kKaiserBandpass, {800, 1000, 2000, 2200}, 3, {0, 0.08f, 0.1f, 0.2f, 0.22f, 0.5f}, {0, 1, 0}, 0.02f},
-        {kKaiserBandstop, {800, 1000, 2000, 2200}, 3, {0, 0.08f, 0.1f, 0.2f, 0.22f, 0.5f}, {1, 0, 1}, 0.02f},
+        {kKaiserHighpass, {1000, 1500}, 2, {0, 0.1f, 0.15f, 0.5f}, {0, 1}, 0.05f},  // stop band
+                                                                                    // first
+        {kKaiserBandpass,
+         {800, 1000, 2000, 2200},
+         3,
+         {0, 0.08f, 0.1f, 0.2f, 0.22f, 0.5f},
+         {0, 1, 0},
+         0.02f},
+        {kKaiserBandstop,
+         {800, 1000, 2000, 2200},
+         3,
+         {0, 0.08f, 0.1f, 0.2f, 0.22f, 0.5f},
+         {1, 0, 1},
+         0.02f},
     };
     for (const Case& c : cases) {
-        const KaiserBandTable t = BuildKaiserBandTable(c.type, FormEdges(c.type, c.edges), 10000.0f);
+        const KaiserBandTable t =
+            BuildKaiserBandTable(c.type, FormEdges(c.type, c.edges), 10000.0f);
         ASSERT_EQ(t.nb, c.nb);
-        for (int i = 0; i < 2 * c.nb; ++i) EXPECT_FLOAT_EQ(t.e[i + 1], c.e[i]) << c.type << " e(" << i + 1 << ")";
+        for (int i = 0; i < 2 * c.nb; ++i)
+            EXPECT_FLOAT_EQ(t.e[i + 1], c.e[i]) << c.type << " e(" << i + 1 << ")";
         for (int b = 0; b < c.nb; ++b) EXPECT_EQ(t.d[b + 1], c.d[b]) << c.type;
         EXPECT_NEAR(t.dF, c.dF, 1e-7f) << c.type;
     }
@@ -134,10 +204,12 @@ TEST(KaiserCoefficients, RefusesWhatCannotBeAKaiserDesign) {
         int type, n;
         float fs, beta;
     };
-    const Case cases[] = {{1, 72, 10000, 5}, {1, 1, 10000, 5}, {1, 8193, 10000, 5}, {0, 73, 10000, 5},
-                          {5, 73, 10000, 5}, {1, 73, 0, 5},     {1, 73, 10000, -1},  {1, 73, 10000, NAN}};
+    const Case cases[] = {{1, 72, 10000, 5},  {1, 1, 10000, 5},   {1, 8193, 10000, 5},
+                          {0, 73, 10000, 5},  {5, 73, 10000, 5},  {1, 73, 0, 5},
+                          {1, 73, 10000, -1}, {1, 73, 10000, NAN}};
     for (const Case& c : cases) {
-        const KaiserCoefficientsResult r = ComputeKaiserCoefficients(c.type, c.n, e, c.fs, c.beta, h, t);
+        const KaiserCoefficientsResult r =
+            ComputeKaiserCoefficients(c.type, c.n, e, c.fs, c.beta, h, t);
         EXPECT_FALSE(r.ok) << c.type << " " << c.n << " " << c.fs << " " << c.beta;
         EXPECT_FALSE(r.message.empty());
     }
@@ -182,7 +254,8 @@ std::vector<KaiserReference> LoadKaiserReferences() {
 double Amplitude(const std::vector<float>& h, double f, double fs) {
     const int m = static_cast<int>(h.size()) - 1;
     double sum = h[static_cast<std::size_t>(m)];
-    for (int n = 0; n < m; ++n) sum += 2.0 * h[static_cast<std::size_t>(n)] * std::cos(2.0 * M_PI * f * (m - n) / fs);
+    for (int n = 0; n < m; ++n)
+        sum += 2.0 * h[static_cast<std::size_t>(n)] * std::cos(2.0 * M_PI * f * (m - n) / fs);
     return sum;
 }
 
@@ -215,15 +288,24 @@ TEST_P(KaiserDesignTable, MatchesTheReferenceAndMeetsItsStopband) {
     std::vector<std::pair<float, float>> stops;
     const float half = ref.fs / 2;
     switch (ref.type) {
-        case kKaiserLowpass: stops = {{e.fa, half}}; break;
-        case kKaiserHighpass: stops = {{0, e.fa}}; break;
-        case kKaiserBandpass: stops = {{0, e.fa1}, {e.fa2, half}}; break;
-        default: stops = {{e.fa1, e.fa2}}; break;
+        case kKaiserLowpass:
+            stops = {{e.fa, half}};
+            break;
+        case kKaiserHighpass:
+            stops = {{0, e.fa}};
+            break;
+        case kKaiserBandpass:
+            stops = {{0, e.fa1}, {e.fa2, half}};
+            break;
+        default:
+            stops = {{e.fa1, e.fa2}};
+            break;
     }
     double peak = 0;
     const double step = ref.fs / (40.0 * ref.n);
     for (const auto& [lo, hi] : stops) {
-        for (double f = lo; f < hi; f += step) peak = std::max(peak, std::fabs(Amplitude(h, f, ref.fs)));
+        for (double f = lo; f < hi; f += step)
+            peak = std::max(peak, std::fabs(Amplitude(h, f, ref.fs)));
         peak = std::max(peak, std::fabs(Amplitude(h, hi, ref.fs)));
     }
     // Kaiser's length and beta formulas are empirical: in this table the
@@ -235,8 +317,8 @@ TEST_P(KaiserDesignTable, MatchesTheReferenceAndMeetsItsStopband) {
     EXPECT_LE(attenuation, ref.as + 6.0) << "stopband peak " << peak;
 }
 
-INSTANTIATE_TEST_SUITE_P(Specifications, KaiserDesignTable, ::testing::ValuesIn(LoadKaiserReferences()),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Specifications, KaiserDesignTable,
+                         ::testing::ValuesIn(LoadKaiserReferences()), [](const auto& info) {
                              std::string n = info.param.name;
                              for (char& c : n)
                                  if (c == '-') c = '_';

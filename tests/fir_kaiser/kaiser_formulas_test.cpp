@@ -1,13 +1,13 @@
 // The Kaiser window formulas on their worked examples: deviation, beta, the
 // Bessel series, the length estimate with its rounding and limits, and the
 // transition a given length allows.
+#include "fir_kaiser/kaiser_formulas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <sstream>
-
-#include "fir_kaiser/kaiser_formulas.h"
 
 namespace velkor {
 namespace {
@@ -37,10 +37,9 @@ TEST(KaiserDeviation, RefusesAttenuationsWithoutAUsableDeviation) {
 
 TEST(KaiserBeta, EachFormulaOnItsRange) {
     const std::pair<float, float> cases[] = {
-        {60.0f, 5.65326f},  // 0.1102 * 51.3
-        {50.0f, 4.53351f},  // middle formula at its upper end
-        {30.0f, 2.11663f},
-        {21.0f, 0.0f},  // rectangular from 21 dB down
+        {60.0f, 5.65326f},                 // 0.1102 * 51.3
+        {50.0f, 4.53351f},                 // middle formula at its upper end
+        {30.0f, 2.11663f}, {21.0f, 0.0f},  // rectangular from 21 dB down
         {10.0f, 0.0f},
     };
     for (const auto& [a, beta] : cases) EXPECT_NEAR(KaiserBeta(a), beta, 1e-5f) << a;
@@ -86,11 +85,12 @@ TEST(KaiserLength, RoundsToAnOddLengthWithinThreeTo8191) {
         {73.423f, KaiserLengthStatus::Ok, 73, ""},
         {73.6f, KaiserLengthStatus::Ok, 73, ""},  // 74 is even and above L
         {74.4f, KaiserLengthStatus::Ok, 75, ""},  // 74 is even and below L
-        {4.0f, KaiserLengthStatus::Ok, 5, ""},    // an even whole estimate takes the longer neighbour
+        {4.0f, KaiserLengthStatus::Ok, 5, ""},  // an even whole estimate takes the longer neighbour
         {3.0f, KaiserLengthStatus::Ok, 3, ""},
         {8191.4f, KaiserLengthStatus::Ok, 8191, ""},
         {8192.0f, KaiserLengthStatus::Ok, 8191, ""},  // ... unless that passes the limit
-        {8192.3f, KaiserLengthStatus::TooLarge, 8193, "********** Filter length of  8193  is too large."},
+        {8192.3f, KaiserLengthStatus::TooLarge, 8193,
+         "********** Filter length of  8193  is too large."},
         {40000.0f, KaiserLengthStatus::TooLarge, 32001, tooLarge},
         {2.9f, KaiserLengthStatus::LessThan3, 3, tooShort},  // tested on L, not on N
         {-5.0f, KaiserLengthStatus::LessThan3, -5, tooShort},
