@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fir_equiripple/equiripple_sizes.h"
-#include "fir_equiripple/interpolate_response.h"
+#include "fir_equiripple/exchange_internal.h"
 
 namespace velkor {
 namespace {

@@ -1,3 +1,6 @@
+// Shared by the two halves of the exchange (iterations and coefficient step);
+// not for use outside fir_equiripple.
+//
 // The interpolated response of the current extremal set at one cosine
 // abscissa: the barycentric form sum(t_j y_j) / sum(t_j), t_j = a_j / (c - x_j),
 // both sums accumulated in ascending j.
