@@ -1,0 +1,61 @@
+// Time of whole equiripple lowpass designs (grid, exchange, coefficient step)
+// from 31 to 2000 taps, with the iterations and weighted-error evaluations
+// each design takes.
+#include <benchmark/benchmark.h>
+
+#include "fir_equiripple/dense_grid.h"
+#include "fir_equiripple/equiripple_sizes.h"
+#include "fir_equiripple/remez_exchange.h"
+
+namespace {
+
+using namespace velkor;
+
+// Pass band to 0.2, stop band from 0.2 + 2.5/N: a deviation of about 0.004
+// (48 dB) at every length.
+SpecExtension LowpassSpec(int n) {
+    SpecExtension s;
+    s.FirLength = static_cast<int16_t>(n);
+    s.BandCount = 2;
+    s.BandEdges[1] = 0.0f;
+    s.BandEdges[2] = 0.2f;
+    s.BandEdges[3] = 0.2f + 2.5f / static_cast<float>(n);
+    s.BandEdges[4] = 0.5f;
+    s.BandDesired[1] = 1.0f;
+    s.BandWeights[1] = 1.0f;
+    s.BandWeights[2] = 1.0f;
+    return s;
+}
+
+void BM_EquirippleLowpass(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const SpecExtension spec = LowpassSpec(n);
+    EquirippleExtension ext;
+    ExchangeWork work;
+    SizeEquirippleArrays(ext, n);
+    PrepareExchangeWork(work, n);
+    ExchangeResult r;
+    for (auto _ : state) {
+        GridBandRange ranges;
+        BuildDenseGrid(spec, DesiredPointTable{}, ext, ranges);
+        r = RemezExchange(spec, ext, work, {});
+        FillHalfImpulseResponse(ext, work, n);
+        benchmark::DoNotOptimize(ext.HalfImpulseResponse.items.data());
+    }
+    if (r.outcome != ExchangeOutcome::Converged) state.SkipWithError("design did not converge");
+    state.counters["iterations"] = r.iterations;
+    state.counters["error_evals"] = static_cast<double>(r.errorEvaluations);
+    state.counters["deviation"] = ext.Deviation;
+}
+
+BENCHMARK(BM_EquirippleLowpass)
+    ->Arg(31)
+    ->Arg(127)
+    ->Arg(511)
+    ->Arg(1001)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,327 @@
+#include "fir_equiripple/remez_exchange.h"
+
+#include <cmath>
+
+#include "fir_equiripple/equiripple_sizes.h"
+#include "fir_equiripple/exchange_internal.h"
+
+namespace velkor {
+namespace {
+
+constexpr double kTwoPi = kEquiripplePi * 2.0;
+constexpr float kSearchFactor = 1.00001f;
+
+// The grid and the interpolation state as the extremal search sees them.
+struct Search {
+    const float* d;
+    const float* w;
+    const double* gridCos;
+    const double* x;
+    const double* a;
+    const double* y;
+    int nz;
+    long long evaluations = 0;
+    float e = 0;  // the weighted error of the last evaluation
+
+    // Weighted error at grid point l; returns nu * e - comp.
+    double Difference(int l, int nu, float comp) {
+        ++evaluations;
+        e = static_cast<float>(
+            (InterpolateResponse(gridCos[l], x, a, y, nz) - static_cast<double>(d[l])) *
+            static_cast<double>(w[l]));
+        return static_cast<double>(nu) * static_cast<double>(e) - static_cast<double>(comp);
+    }
+};
+
+enum class SearchEnd { NextIteration, Converged };
+
+// One pass of the extremal search. Moves every extremal to the local extreme
+// of the weighted error next to it, then looks below the first and above the
+// last extremal for a larger error, shifting the set when one is found.
+SearchEnd ExtremalSearch(Search& s, int16_t* E, int m, int g, int sigma, double dev) {
+    const int nzz = m + 2;
+    int change = 0;
+    int k1 = E[1];
+    int knz = E[m + 1];
+    int klow = 0;
+    int nu = -sigma;
+    int nu1 = 0;
+    int j = 1;
+    int kup = 0;
+    int l = 0;
+    int luck = 0;
+    float comp = 0;
+    float y1 = 0;
+    float ynz = 0;
+    auto beats = [&](int at) { return s.Difference(at, nu, comp) > 0.0; };
+    auto take = [&] { comp = static_cast<float>(nu) * s.e; };
+
+next_extremal:
+    if (j == nzz) ynz = comp;
+    if (j >= nzz) goto grid_ends;
+    kup = E[j + 1];
+    l = E[j] + 1;
+    nu = -nu;
+    if (j == 2) y1 = comp;
+    comp = static_cast<float>(dev);
+    if (l >= kup || !beats(l)) goto look_down;
+    take();
+climb_up:
+    ++l;
+    if (l >= kup || !beats(l)) goto record_up;
+    take();
+    goto climb_up;
+record_up:
+    E[j] = static_cast<int16_t>(l - 1);
+    ++j;
+    klow = l - 1;
+    ++change;
+    goto next_extremal;
+look_down:
+    --l;
+    for (;;) {
+        --l;
+        if (l <= klow) goto look_up_again;
+        if (beats(l)) {
+            take();
+            goto climb_down;
+        }
+        if (change > 0) goto keep;
+    }
+climb_down:
+    --l;
+    if (l <= klow || !beats(l)) goto record_down;
+    take();
+    goto climb_down;
+record_down:
+    klow = E[j];
+    E[j] = static_cast<int16_t>(l + 1);
+    ++j;
+    ++change;
+    goto next_extremal;
+look_up_again:
+    l = E[j] + 1;
+    if (change > 0) goto record_up;
+    for (;;) {
+        ++l;
+        if (l >= kup) goto keep;
+        if (beats(l)) {
+            take();
+            goto climb_up;
+        }
+    }
+keep:
+    klow = E[j];
+    ++j;
+    goto next_extremal;
+
+grid_ends:
+    if (j > nzz) goto after_lower_end;
+    if (E[1] < k1) k1 = E[1];
+    if (E[m + 1] > knz) knz = E[m + 1];
+    nu1 = nu;
+    nu = -sigma;
+    l = 0;
+    kup = k1;
+    comp = ynz * kSearchFactor;
+    luck = 1;
+    for (;;) {
+        ++l;
+        if (l >= kup) {
+            luck = 6;
+            goto upper_end;
+        }
+        if (beats(l)) {
+            take();
+            j = nzz;
+            goto climb_up;
+        }
+    }
+after_lower_end:
+    if (luck > 9) goto shift_down;
+    if (comp > y1) y1 = comp;
+    k1 = E[nzz];
+upper_end:
+    l = g + 1;
+    klow = knz;
+    nu = -nu1;
+    comp = y1 * kSearchFactor;
+    for (;;) {
+        --l;
+        if (l <= klow) break;
+        if (beats(l)) {
+            j = nzz;
+            take();
+            luck += 10;
+            goto climb_down;
+        }
+    }
+    if (luck == 6) return change > 0 ? SearchEnd::NextIteration : SearchEnd::Converged;
+    // A larger error below the first extremal: it joins, the last one leaves.
+    for (int k = 1; k <= m; ++k) E[nzz - k] = E[m + 1 - k];
+    E[1] = static_cast<int16_t>(k1);
+    return SearchEnd::NextIteration;
+shift_down:
+    // A larger error above the last extremal: it joins, the first one leaves.
+    {
+        const int16_t kn = E[nzz];
+        for (int k = 1; k <= m; ++k) E[k] = E[k + 1];
+        E[m + 1] = kn;
+    }
+    return SearchEnd::NextIteration;
+}
+
+std::string CheckExchangeInput(const SpecExtension& spec, const EquirippleExtension& ext,
+                               const ExchangeWork& work) {
+    const int n = spec.FirLength;
+    if (n < kMinEquirippleLength || n > kMaxEquirippleLength)
+        return "filter length outside 3 to 2000";
+    if (spec.BandCount < 1 || spec.BandCount > 7) return "band count outside 1 to 7";
+    const int m = CosineTermCount(n);
+    const int s = ArraySizeParameter(n);
+    if (work.m != m || static_cast<int>(work.x.size()) < s + 1)
+        return "working storage not prepared for this length";
+    if (ext.ExtremalIndex.lower != 0 || ext.ExtremalIndex.upper < s ||
+        ext.HalfImpulseResponse.lower != 0 || ext.HalfImpulseResponse.upper < s)
+        return "extremal and coefficient arrays not sized for this length";
+    const int g = ext.ExtremalIndex(m + 1);
+    const int cap = kGridDensity * s;
+    if (ext.GridFrequency.lower != 0 || ext.GridDesired.lower != 0 || ext.GridWeight.lower != 0 ||
+        ext.GridFrequency.upper < cap || ext.GridDesired.upper < cap ||
+        ext.GridWeight.upper < cap || g > cap || static_cast<int>(work.gridCos.size()) < cap + 1)
+        return "grid arrays not sized for this length";
+    if (g < m + 1) return "grid has fewer points than the extremal set needs";
+    for (int j = 1; j <= m + 1; ++j) {
+        const int e = ext.ExtremalIndex(j);
+        if (e < 1 || e > g || (j > 1 && e <= ext.ExtremalIndex(j - 1)))
+            return "extremal set not ascending on the grid";
+    }
+    for (int i = 1; i <= g; ++i)
+        if (!std::isfinite(ext.GridFrequency(i)) || !std::isfinite(ext.GridDesired(i)) ||
+            !std::isfinite(ext.GridWeight(i)) || ext.GridWeight(i) == 0.0f)
+            return "grid holds a value that is not finite or a zero weight";
+    return {};
+}
+
+ExchangeResult Fail(ExchangeResult r, const char* why) {
+    r.outcome = ExchangeOutcome::Failed;
+    r.message = why;
+    return r;
+}
+
+}  // namespace
+
+void PrepareExchangeWork(ExchangeWork& work, int firLength) {
+    const int s = ArraySizeParameter(firLength);
+    const std::size_t n = static_cast<std::size_t>(s) + 1;
+    work.m = CosineTermCount(firLength);
+    work.x.assign(n, 0.0);
+    work.a.assign(n, 0.0);
+    work.y.assign(n, 0.0);
+    work.A.assign(n, 0.0);
+    work.P.assign(n, 0.0);
+    work.Q.assign(n, 0.0);
+    work.alpha.assign(n, 0.0f);
+    work.gridCos.assign(static_cast<std::size_t>(kGridDensity * s) + 1, 0.0);
+}
+
+double LagrangeCoefficient(const double* x, int j, int n, int k) {
+    double d = 1.0;
+    for (int l = 1; l <= k; ++l)
+        for (int i = l; i <= n; i += k)
+            if (i != j) d = (x[j] - x[i]) * d * 2.0;
+    return 1.0 / d;
+}
+
+ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext,
+                             ExchangeWork& work, const ExchangePoll& poll) {
+    ExchangeResult r;
+    r.message = CheckExchangeInput(spec, ext, work);
+    if (!r.message.empty()) return Fail(r, r.message.c_str());
+
+    const int m = work.m;
+    const int nz = m + 1;
+    int16_t* E = ext.ExtremalIndex.data();
+    const int g = E[nz];
+    const float* f = ext.GridFrequency.data();
+    double* x = work.x.data();
+    double* a = work.a.data();
+    double* y = work.y.data();
+    for (int i = 1; i <= g; ++i) work.gridCos[i] = std::cos(kTwoPi * static_cast<double>(f[i]));
+
+    Search s{ext.GridDesired.data(), ext.GridWeight.data(), work.gridCos.data(), x, a, y, nz};
+    const int stride = (m - 1) / 15 + 1;
+    double previous = -1.0;
+    int iteration = 0;
+    bool accepted = false;
+    bool evaluated = false;
+
+    for (;;) {
+        E[m + 2] = static_cast<int16_t>(g + 1);
+        ++iteration;
+        const ExchangeAction action =
+            poll ? poll(iteration, ext.Deviation) : ExchangeAction::Continue;
+        if (action == ExchangeAction::Modify) {
+            r.outcome = ExchangeOutcome::Modify;
+            r.errorEvaluations = s.evaluations;
+            return r;
+        }
+        if (action == ExchangeAction::Accept) {
+            // Nothing to build coefficients from before the first set is evaluated.
+            if (!evaluated)
+                return Fail(r, "design accepted before the first iteration was evaluated");
+            accepted = true;
+            iteration = kExchangeIterationLimit + 1;
+        }
+        if (iteration > kExchangeIterationLimit) {
+            r.outcome = accepted ? ExchangeOutcome::Accepted : ExchangeOutcome::IterationLimit;
+            break;
+        }
+
+        for (int j = 1; j <= nz; ++j) x[j] = work.gridCos[E[j]];
+        for (int j = 1; j <= nz; ++j) a[j] = LagrangeCoefficient(x, j, nz, stride);
+        double num = 0.0;
+        double den = 0.0;
+        double sign = 1.0;
+        for (int j = 1; j <= nz; ++j) {
+            const int l = E[j];
+            num += a[j] * static_cast<double>(ext.GridDesired(l));
+            den += sign * a[j] / static_cast<double>(ext.GridWeight(l));
+            sign = -sign;
+        }
+        double dev = num / den;
+        if (!std::isfinite(dev)) {
+            r.errorEvaluations = s.evaluations;
+            return Fail(r, "deviation is not finite");
+        }
+        const int sigma = dev > 0.0 ? -1 : (dev < 0.0 ? 1 : 0);
+        dev = std::fabs(dev);
+        ext.Deviation = dev;
+        int alternate = sigma;
+        for (int j = 1; j <= nz; ++j) {
+            const int l = E[j];
+            y[j] = static_cast<double>(ext.GridDesired(l)) +
+                   (static_cast<double>(alternate) / static_cast<double>(ext.GridWeight(l))) * dev;
+            alternate = -alternate;
+        }
+        evaluated = true;
+        r.iterations = iteration;
+        if (dev < previous) {
+            r.outcome = ExchangeOutcome::NoConvergence;
+            break;
+        }
+        previous = dev;
+        if (ExtremalSearch(s, E, m, g, sigma, dev) == SearchEnd::Converged) {
+            r.outcome = ExchangeOutcome::Converged;
+            break;
+        }
+    }
+    r.errorEvaluations = s.evaluations;
+
+    ComputeCosineSeries(spec, ext, work, g);
+    for (int j = 1; j <= m; ++j)
+        if (!std::isfinite(work.alpha[j])) return Fail(r, "coefficient is not finite");
+    return r;
+}
+
+}  // namespace velkor

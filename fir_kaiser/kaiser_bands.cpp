@@ -1,0 +1,90 @@
+#include "fir_kaiser/kaiser_bands.h"
+
+#include <cmath>
+
+namespace velkor {
+
+bool EdgeAllowed(float value, float fs) { return !(value < 0.0f || value >= fs / 2.0f); }
+
+TransitionProposal ProposeEqualTransitions(int bandType, const KaiserEdges& edges, float fs) {
+    TransitionProposal p;
+    if (bandType == kKaiserBandpass) {
+        p.w1 = edges.fp1 - edges.fa1;
+        p.w2 = edges.fa2 - edges.fp2;
+    } else if (bandType == kKaiserBandstop) {
+        p.w1 = edges.fa1 - edges.fp1;
+        p.w2 = edges.fp2 - edges.fa2;
+    } else {
+        return p;
+    }
+    if (std::fabs(p.w1 - p.w2) < 0.001f) return p;
+    p.needed = true;
+    const float a = (p.w1 + p.w2) / 2.0f;
+    if (bandType == kKaiserBandpass) {
+        p.option1 = edges.fp1 - p.w2;
+        p.option2 = edges.fp2 + p.w1;
+        p.option3Lower = edges.fp1 - a;
+        p.option3Upper = edges.fp2 + a;
+    } else {
+        p.option1 = edges.fa1 - p.w2;
+        p.option2 = edges.fa2 + p.w1;
+        p.option3Lower = edges.fa1 - a;
+        p.option3Upper = edges.fa2 + a;
+    }
+    p.mask = 7;
+    if (!EdgeAllowed(p.option1, fs)) p.mask &= ~1;
+    if (!EdgeAllowed(p.option2, fs)) p.mask &= ~2;
+    if (!EdgeAllowed(p.option3Lower, fs) || !EdgeAllowed(p.option3Upper, fs)) p.mask &= ~4;
+    return p;
+}
+
+bool ApplyTransitionOption(int bandType, int option, const TransitionProposal& p,
+                           KaiserEdges& edges) {
+    if (!p.needed || option < 1 || option > 3) return false;
+    const int bit = option == 3 ? 4 : option;
+    if ((p.mask & bit) == 0) return false;
+    float& lower = bandType == kKaiserBandpass ? edges.fa1 : edges.fp1;
+    float& upper = bandType == kKaiserBandpass ? edges.fa2 : edges.fp2;
+    if (option == 1) lower = p.option1;
+    if (option == 2) upper = p.option2;
+    if (option == 3) {
+        lower = p.option3Lower;
+        upper = p.option3Upper;
+    }
+    return true;
+}
+
+KaiserBandTable BuildKaiserBandTable(int bandType, const KaiserEdges& edges, float fs) {
+    KaiserBandTable t;
+    switch (bandType) {
+        case kKaiserLowpass:
+            t.nb = 2;
+            t.e = {0, 0.0f, edges.fp / fs, edges.fa / fs, 0.5f, 0, 0};
+            t.d = {0, 1, 0, 0};
+            t.dF = (edges.fa - edges.fp) / fs;
+            break;
+        case kKaiserHighpass:
+            t.nb = 2;
+            t.e = {0, 0.0f, edges.fa / fs, edges.fp / fs, 0.5f, 0, 0};
+            t.d = {0, 0, 1, 0};
+            t.dF = (edges.fp - edges.fa) / fs;
+            break;
+        case kKaiserBandpass:
+            t.nb = 3;
+            t.e = {0, 0.0f, edges.fa1 / fs, edges.fp1 / fs, edges.fp2 / fs, edges.fa2 / fs, 0.5f};
+            t.d = {0, 0, 1, 0};
+            t.dF = (edges.fp1 - edges.fa1) / fs;
+            break;
+        case kKaiserBandstop:
+            t.nb = 3;
+            t.e = {0, 0.0f, edges.fp1 / fs, edges.fa1 / fs, edges.fa2 / fs, edges.fp2 / fs, 0.5f};
+            t.d = {0, 1, 0, 1};
+            t.dF = (edges.fa1 - edges.fp1) / fs;
+            break;
+        default:
+            break;
+    }
+    return t;
+}
+
+}  // namespace velkor
