@@ -158,11 +158,13 @@ TimeStatus ConvertCoefficientsToGrid(TimeResponseState& st) {
     if (!IirReady(st)) return TimeStatus::Fail("the IIR arrays are not dimensioned");
     bool unityA1 = st.AForm == 2 && st.CoefficientPlacement != "LOWER";
     for (int k = 1; k <= st.SectionCount; ++k) {
+        // Unity gain is one beyond the largest word, held without the clamp
+        // so that the first product passes the input through unchanged. An A1
+        // halved by FACT2ALL is not unity and keeps its grid value S/2.
+        bool unity = unityA1 && st.WorkA1(k) == 1.0f;
         for (pc::BoundedArray<float>* a : {&st.WorkA1, &st.WorkA2, &st.WorkB, &st.WorkC, &st.WorkA2D, &st.WorkA2E})
             (*a)(k) = RoundScaledClamped((*a)(k), s);
-        // Unity gain is one beyond the largest word, held without the clamp
-        // so that the first product passes the input through unchanged.
-        if (unityA1) st.WorkA1(k) = st.FixedPointScale;
+        if (unity) st.WorkA1(k) = st.FixedPointScale;
         st.WorkA1Double(k) = st.WorkA1(k);
         st.WorkA2Double(k) = st.WorkA2(k);
         st.WorkA2DDouble(k) = st.WorkA2D(k);
