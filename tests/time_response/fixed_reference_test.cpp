@@ -8,7 +8,7 @@
 
 #include "test_support.h"
 
-namespace velkor::testing {
+namespace velkor::timetest {
 namespace {
 
 struct Case {
@@ -127,4 +127,4 @@ TEST(FixedReference, BufferRunEqualsStepByStep) {
 }
 
 }  // namespace
-}  // namespace velkor::testing
+}  // namespace velkor::timetest

@@ -15,7 +15,7 @@
 #include "time_response/compfxfp/kernels.h"
 #include "time_response/private_state.h"
 
-namespace velkor::testing {
+namespace velkor::timetest {
 
 using StatePtr = std::unique_ptr<TimeResponseState>;
 
@@ -142,4 +142,4 @@ inline std::vector<float> Floats(const std::vector<double>& v) {
     return std::vector<float>(v.begin(), v.end());
 }
 
-}  // namespace velkor::testing
+}  // namespace velkor::timetest
