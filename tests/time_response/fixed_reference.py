@@ -293,21 +293,26 @@ class Fir:
 
 # --- the table --------------------------------------------------------------
 
-def butter_sections(order, cutoff, c):
-    z, p, k = sig.butter(order, cutoff, output="zpk")
-    sos = sig.zpk2sos(z, p, 1.0)
-    gain = abs(k) ** (1.0 / len(sos))  # spread the gain over the sections
+def butter_sections(order, cutoff, c=None):
+    """Butterworth lowpass as sections A, D, E, B, C: a second-order section per
+    complex pole pair (zeros -1, -1), a first-order one A (1 + z^-1) / (1 + C z^-1)
+    for the real pole, last; each section with unity gain at DC. Rounded to c
+    fractional bits when c is given."""
+    _, poles, _ = sig.butter(order, cutoff, output="zpk")
     secs, first = [], None
-    for b0, b1, b2, _, a1, a2 in sos:
-        b0, b1, b2 = b0 * gain, b1 * gain, b2 * gain
-        if b2 == 0 and a2 == 0:
-            first = (b0, 0.0, b1 / b0, 0.0, a1)  # A(1 + E z^-1) / (1 + C z^-1)
-        else:
-            secs.append((b0, b1 / b0, b2 / b0, a1, a2))
+    for p in sorted(poles, key=lambda p: (abs(p), p.imag)):
+        if abs(p.imag) < 1e-12:
+            C = -p.real
+            first = ((1 + C) / 2, 0.0, 1.0, 0.0, C)
+        elif p.imag > 0:
+            B, C = -2 * p.real, abs(p) ** 2
+            secs.append(((1 + B + C) / 4, 2.0, 1.0, B, C))
     if first is not None:
         secs.append(first)
-    q = 2.0 ** c
-    return [tuple(float(F(np.round(v * q) / q)) for v in s) for s in secs]
+    if c is not None:
+        q = 2.0 ** c
+        secs = [tuple(np.round(v * q) / q for v in s) for s in secs]
+    return [tuple(float(F(v)) for v in s) for s in secs]
 
 
 def main():

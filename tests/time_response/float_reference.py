@@ -2,7 +2,7 @@
 """Reference responses for the floating-point time-response kernels.
 
 Writes data/float_reference.txt: for Butterworth section cascades (scipy.signal
-butter + zpk2sos, an even and an odd order, written as A, D, E, B, C) and two
+butter, an even and an odd order, written as A, D, E, B, C) and two
 FIR filters (scipy.signal.firwin, odd and even length), the impulse, step and
 sine responses computed in double by scipy.signal.sosfilt and lfilter from the
 same float32 coefficients that the tests hand to the kernels.
@@ -12,6 +12,8 @@ import math
 
 import numpy as np
 import scipy.signal as sig
+
+from fixed_reference import butter_sections
 
 F = np.float32
 COUNT = 200
@@ -27,30 +29,19 @@ def inputs():
     return [("impulse", imp), ("step", step), ("sine", sine)]
 
 
-def sections(order, cutoff):
-    z, p, k = sig.butter(order, cutoff, output="zpk")
-    sos = sig.zpk2sos(z, p, k)
-    secs, first = [], None
-    for b0, b1, b2, _, a1, a2 in sos:
-        if b2 == 0 and a2 == 0:
-            first = (b0, 0.0, b1 / b0, 0.0, a1)
-        else:
-            secs.append((b0, b1 / b0, b2 / b0, a1, a2))
-    if first is not None:
-        secs.append(first)
-    return [tuple(float(F(v)) for v in s) for s in secs]
-
-
 def main():
     print("# Float responses from scipy.signal.sosfilt / lfilter (double precision) of")
     print("# float32 coefficients; written by float_reference.py.")
     for name, x in inputs():
         print("input %s %d %s" % (name, COUNT, " ".join("%.9g" % v for v in x)))
     for order, cutoff in ((4, 0.25), (5, 0.3)):
-        secs = sections(order, cutoff)
+        secs = butter_sections(order, cutoff)
         sos = []
-        for A, D, E, B, C in secs:
-            sos.append([A, A * D, A * E, 1.0, B, C])
+        for i, (A, D, E, B, C) in enumerate(secs):
+            if order % 2 and i == len(secs) - 1:  # first-order: A (1 + E z^-1) / (1 + C z^-1)
+                sos.append([A, A * E, 0.0, 1.0, C, 0.0])
+            else:
+                sos.append([A, A * D, A * E, 1.0, B, C])
         print("iir %d %s" % (order, " ".join("%.9g" % v for s in secs for v in s)))
         for name, x in inputs():
             y = sig.sosfilt(np.array(sos), x)
