@@ -28,6 +28,7 @@ namespace {
 FixedModel ModelFor(float scale, QuantMode mode) {
     FixedModel m;
     m.scale = scale;
+    m.inverse = 1.0f / scale;
     m.high = scale - 1.0f;
     m.low = -scale;
     m.wrapStep = 2.0f * scale;

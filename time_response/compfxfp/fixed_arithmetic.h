@@ -61,6 +61,7 @@ bool HandleOverflowDouble(TimeResponseState& st, int i, int k, double& x);
 // The arithmetic decoded once from the state's text fields, for the kernels.
 struct FixedModel {
     float scale = 0;      // S
+    float inverse = 0;    // 1/S, exact since S is a power of two
     float high = 0;       // S - 1
     float low = 0;        // -S
     float wrapStep = 0;   // 2S
@@ -77,17 +78,26 @@ struct FixedModel {
 // Fails when the state holds no valid fixed-point arithmetic.
 TimeStatus MakeFixedModel(const TimeResponseState& st, FixedModel& m);
 
+// floor of a non-negative value without a library call: below 2^23 (2^52 for
+// double) through an integer conversion, above it every value is whole.
+inline float FloorNonNegative(float m) {
+    return m < 8388608.0f ? static_cast<float>(static_cast<int32_t>(m)) : m;
+}
+inline double FloorNonNegative(double m) {
+    return m < 4503599627370496.0 ? static_cast<double>(static_cast<int64_t>(m)) : m;
+}
+
 inline float Quantize(float x, const FixedModel& m) {
     float s = x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f);
-    float q = std::fabs(x) / m.scale;
+    float q = std::fabs(x) * m.inverse;  // equals |x| / S: S is a power of two
     switch (m.quant) {
         case QuantMode::kRound: q = q + 0.5f; break;
         case QuantMode::kTruncate:
-            if (s < 0.0f && q != std::floor(q)) q = q + 1.0f;
+            if (s < 0.0f && q != FloorNonNegative(q)) q = q + 1.0f;
             break;
         case QuantMode::kSignMagnitude: break;
     }
-    return s * std::floor(q);
+    return s * FloorNonNegative(q);
 }
 
 inline float QuantizeWide(double x, const FixedModel& m) {
@@ -96,11 +106,11 @@ inline float QuantizeWide(double x, const FixedModel& m) {
     switch (m.quant) {
         case QuantMode::kRound: q = q + 0.5; break;
         case QuantMode::kTruncate:
-            if (s < 0.0 && q != std::floor(q)) q = q + 1.0;
+            if (s < 0.0 && q != FloorNonNegative(q)) q = q + 1.0;
             break;
         case QuantMode::kSignMagnitude: break;
     }
-    return static_cast<float>(s * std::floor(q));
+    return static_cast<float>(s * FloorNonNegative(q));
 }
 
 // Wraps x into low..high by whole steps (two's-complement wrap-around). fmod
