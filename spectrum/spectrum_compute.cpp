@@ -60,20 +60,24 @@ bool MagnitudeToDb(const std::vector<float>& magnitude, std::vector<float>& db) 
             db[k] = -500.0f;
             zero = true;
         } else {
-            db[k] = static_cast<float>(20.0 * std::log(static_cast<double>(magnitude[k])) / 2.302585093);
+            db[k] = static_cast<float>(20.0 * std::log(static_cast<double>(magnitude[k])) /
+                                       2.302585093);
         }
     }
     return zero;
 }
 
-SpectrumStatus ComputeSpectrum(SpectrumState& st, const TransformPlan& plan, std::vector<float>& work,
-                               const SpectrumScaling& scaling, bool& zeroMagnitude) {
+SpectrumStatus ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
+                               std::vector<float>& work, const SpectrumScaling& scaling,
+                               bool& zeroMagnitude) {
     int n = plan.fftSize;
     if (n < 8 || n > kMaxSpectrumSamples || (n & (n - 1)) != 0 || plan.fftHalf != n / 2 ||
         (1 << plan.fftStages) != n / 2)
         return SpectrumStatus::Fail("no FFT size has been chosen");
-    if (static_cast<int>(work.size()) < n) return SpectrumStatus::Fail("work array shorter than the FFT size");
-    if (scaling.mode == SpectrumMode::kTransform && scaling.scaleByPeriod && scaling.samplingFrequency == 0.0f)
+    if (static_cast<int>(work.size()) < n)
+        return SpectrumStatus::Fail("work array shorter than the FFT size");
+    if (scaling.mode == SpectrumMode::kTransform && scaling.scaleByPeriod &&
+        scaling.samplingFrequency == 0.0f)
         return SpectrumStatus::Fail("sampling frequency of 0");
     FreqStatus f = Fft(std::span<float>(work), plan.fftHalf, plan.fftStages);
     if (!f.ok()) return SpectrumStatus::Fail(f.message);
@@ -95,7 +99,8 @@ SpectrumStatus ComputeSpectrum(SpectrumState& st, const TransformPlan& plan, std
 
     if (scaling.mode == SpectrumMode::kSeries) {
         float half = static_cast<float>(n / 2);
-        for (int i = 0; i < n; ++i) work[static_cast<size_t>(i)] = work[static_cast<size_t>(i)] / half;
+        for (int i = 0; i < n; ++i)
+            work[static_cast<size_t>(i)] = work[static_cast<size_t>(i)] / half;
     } else if (scaling.scaleByPeriod) {
         float t = 1.0f / scaling.samplingFrequency;
         for (int i = 0; i < n; ++i) work[static_cast<size_t>(i)] = work[static_cast<size_t>(i)] * t;

@@ -41,7 +41,8 @@ bool MagnitudeToDb(const std::vector<float>& magnitude, std::vector<float>& db);
 // window) in the state: only now does the state change. zeroMagnitude tells
 // whether some component was exactly 0 (its dB value is -500). The work
 // array is consumed (released on return).
-SpectrumStatus ComputeSpectrum(SpectrumState& st, const TransformPlan& plan, std::vector<float>& work,
-                               const SpectrumScaling& scaling, bool& zeroMagnitude);
+SpectrumStatus ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
+                               std::vector<float>& work, const SpectrumScaling& scaling,
+                               bool& zeroMagnitude);
 
 }  // namespace velkor

@@ -13,13 +13,13 @@ namespace velkor {
 // What a stored time-response block says about how it was computed.
 struct SpectrumResponseInfo {
     int16_t CoefficientWordlength = 0;
-    std::string AFormText;          // empty for FIR files
-    std::string ExcitationName;     // forced responses only
-    float SineFrequency = 0;        // sinusoidal responses only
+    std::string AFormText;       // empty for FIR files
+    std::string ExcitationName;  // forced responses only
+    float SineFrequency = 0;     // sinusoidal responses only
     float SineAmplitude = 0;
     int16_t LastIndex = 0;
     int16_t ComputationWordlength = 0;  // 24 = floating point
-    float ScaleFactor = 0;          // forced responses only
+    float ScaleFactor = 0;              // forced responses only
     std::string TopologyCode, AccumulatorCode, QuantizationCode, OverflowCode, ScalingCode;
     std::string TopologyText, AccumulatorText, QuantizationText, OverflowText, ScalingText;
     std::string KindTitle;
@@ -35,17 +35,17 @@ struct SpectrumState {
     int16_t SampleCount = 0;
     int16_t BlockFirst = 0;
     int16_t BlockLast = 0;
-    int16_t SelectedCount = 0;  // 1..8192
-    std::string SourceKind;     // "IIR", "FIR", "USER" or "" (keyboard)
-    std::string ResponseKind;   // "T", "I", "S", "P" or "ELSE"
+    int16_t SelectedCount = 0;        // 1..8192
+    std::string SourceKind;           // "IIR", "FIR", "USER" or "" (keyboard)
+    std::string ResponseKind;         // "T", "I", "S", "P" or "ELSE"
     float DataSamplingFrequency = 0;  // Hz; 0 until known
     SpectrumResponseInfo ResponseInfo;
     std::string FileLabel;
     int16_t DataPresent = 0;
     // Settings of the spectrum that the arrays below hold.
-    int16_t FftSize = 0;    // N, a power of two 8..8192
-    int16_t FftHalf = 0;    // N/2
-    int16_t FftStages = 0;  // log2(N/2)
+    int16_t FftSize = 0;         // N, a power of two 8..8192
+    int16_t FftHalf = 0;         // N/2
+    int16_t FftStages = 0;       // log2(N/2)
     int16_t QuantizeChoice = 1;  // 2 when the samples were scaled and quantized
     float ScaleFactor = 1;
     int16_t SampleWordlength = 15;

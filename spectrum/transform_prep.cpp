@@ -57,11 +57,12 @@ float RoundToWordlength(float x, float steps) {
     return s * std::floor(t) / steps;
 }
 
-SpectrumStatus FillWorkArray(const std::vector<float>& samples, int selectedCount, const TransformPlan& plan,
-                             std::vector<float>& work) {
+SpectrumStatus FillWorkArray(const std::vector<float>& samples, int selectedCount,
+                             const TransformPlan& plan, std::vector<float>& work) {
     int n = plan.fftSize;
     if (n < 8 || (n & (n - 1)) != 0) return SpectrumStatus::Fail("no FFT size has been chosen");
-    if (selectedCount < 1 || selectedCount > n) return SpectrumStatus::Fail("sample count outside 1 to the FFT size");
+    if (selectedCount < 1 || selectedCount > n)
+        return SpectrumStatus::Fail("sample count outside 1 to the FFT size");
     if (plan.quantizeChoice == 2 && (plan.sampleWordlength < 2 || plan.sampleWordlength > 23))
         return SpectrumStatus::Fail("wordlength must be 2 to 23 bits");
     float steps = std::ldexp(1.0f, plan.sampleWordlength);

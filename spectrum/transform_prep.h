@@ -14,13 +14,13 @@
 
 namespace velkor {
 
-inline constexpr int kFftSizeItems = 11;     // sizes 8, 16, ..., 8192
+inline constexpr int kFftSizeItems = 11;  // sizes 8, 16, ..., 8192
 inline constexpr int kMaxSpectrumSamples = 8192;
 
 struct TransformPlan {
-    int16_t fftSize = 0;    // N
-    int16_t fftHalf = 0;    // N/2
-    int16_t fftStages = 0;  // log2(N/2)
+    int16_t fftSize = 0;         // N
+    int16_t fftHalf = 0;         // N/2
+    int16_t fftStages = 0;       // log2(N/2)
     int16_t quantizeChoice = 1;  // 1 samples as they are, 2 scaled and rounded to the wordlength
     float scaleFactor = 1;
     int16_t sampleWordlength = 15;
@@ -56,7 +56,7 @@ float RoundToWordlength(float x, float steps);
 // The work array 0..N, all 0 but samples 0..selectedCount, each scaled and
 // rounded when the plan says so. Refuses a plan without a size or one smaller
 // than the count.
-SpectrumStatus FillWorkArray(const std::vector<float>& samples, int selectedCount, const TransformPlan& plan,
-                             std::vector<float>& work);
+SpectrumStatus FillWorkArray(const std::vector<float>& samples, int selectedCount,
+                             const TransformPlan& plan, std::vector<float>& work);
 
 }  // namespace velkor

@@ -45,21 +45,31 @@ const std::vector<std::string>& WindowTable() {
 
 std::string WindowName(int item) {
     switch (item) {
-        case 1: return "Raised-Cosine";
-        case 2: return "Hamming";
-        case 3: return "Kaiser (B=5.5)";
-        case 4: return "Kaiser (B=6.9)";
-        case 5: return "Kaiser (B=8.2)";
-        default: return "";
+        case 1:
+            return "Raised-Cosine";
+        case 2:
+            return "Hamming";
+        case 3:
+            return "Kaiser (B=5.5)";
+        case 4:
+            return "Kaiser (B=6.9)";
+        case 5:
+            return "Kaiser (B=8.2)";
+        default:
+            return "";
     }
 }
 
 float KaiserBeta(int item) {
     switch (item) {
-        case 3: return 5.5f;
-        case 4: return 6.9f;
-        case 5: return 8.2f;
-        default: return 0.0f;
+        case 3:
+            return 5.5f;
+        case 4:
+            return 6.9f;
+        case 5:
+            return 8.2f;
+        default:
+            return 0.0f;
     }
 }
 
@@ -92,9 +102,12 @@ SpectrumStatus ApplyWindow(std::vector<float>& work, int count, int item) {
     }
     for (int i = 0; i < count; ++i) {
         double w;
-        if (count == 1) w = 1.0;
-        else if (item == 2) w = 0.54 - 0.46 * std::cos(kTwoPi * i / count);
-        else w = (1.0 - std::cos(kTwoPi * i / (count - 1))) / 2.0;
+        if (count == 1)
+            w = 1.0;
+        else if (item == 2)
+            w = 0.54 - 0.46 * std::cos(kTwoPi * i / count);
+        else
+            w = (1.0 - std::cos(kTwoPi * i / (count - 1))) / 2.0;
         work[static_cast<size_t>(i)] = static_cast<float>(work[static_cast<size_t>(i)] * w);
     }
     return SpectrumStatus::Ok();

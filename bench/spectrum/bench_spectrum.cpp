@@ -18,7 +18,8 @@ constexpr int kCount = 8192;
 std::vector<float> Samples() {
     std::vector<float> x(kCount + 1, 0.0f);
     for (int n = 0; n < kCount; ++n)
-        x[static_cast<size_t>(n)] = 0.6f * std::sin(0.05f * static_cast<float>(n)) + 0.3f * std::sin(1.3f * static_cast<float>(n));
+        x[static_cast<size_t>(n)] = 0.6f * std::sin(0.05f * static_cast<float>(n)) +
+                                    0.3f * std::sin(1.3f * static_cast<float>(n));
     return x;
 }
 

@@ -20,7 +20,8 @@ constexpr int kSamples = 16384;
 
 std::vector<float> Input() {
     std::vector<float> x(kSamples);
-    for (int n = 0; n < kSamples; ++n) x[static_cast<size_t>(n)] = 0.5f * std::sin(0.01f * static_cast<float>(n));
+    for (int n = 0; n < kSamples; ++n)
+        x[static_cast<size_t>(n)] = 0.5f * std::sin(0.01f * static_cast<float>(n));
     return x;
 }
 
@@ -34,8 +35,10 @@ std::unique_ptr<TimeResponseState> Sections(bool fixed, const char* acc, const c
         st->SectionB(k) = -1.0f + 0.01f * static_cast<float>(k);
         st->SectionC(k) = 0.5f;
     }
-    if (fixed) velkor::SetFixedPointArithmetic(*st, 15, "S", acc, "RD", topology);
-    else velkor::SetFloatingPointArithmetic(*st, topology);
+    if (fixed)
+        velkor::SetFixedPointArithmetic(*st, 15, "S", acc, "RD", topology);
+    else
+        velkor::SetFloatingPointArithmetic(*st, topology);
     st->AForm = topology[0] == 'C' ? 1 : 2;  // canonic: input gain A1 < 1 keeps the states in range
     velkor::FormWorkingCoefficients(*st);
     velkor::SetCoefficientPlacement(*st, false);
@@ -58,9 +61,12 @@ std::unique_ptr<TimeResponseState> LongFir(bool fixed, const char* acc) {
         h[static_cast<size_t>(n)] = sinc * (0.5 - 0.5 * std::cos(2 * M_PI * (n + 1) / (taps + 1)));
         sum += h[static_cast<size_t>(n)];
     }
-    for (int n = 0; n < taps; ++n) st->FirCoefficient(n) = static_cast<float>(h[static_cast<size_t>(n)] / sum);
-    if (fixed) velkor::SetFixedPointArithmetic(*st, 15, "S", acc, "RD", "");
-    else velkor::SetFloatingPointArithmetic(*st, "");
+    for (int n = 0; n < taps; ++n)
+        st->FirCoefficient(n) = static_cast<float>(h[static_cast<size_t>(n)] / sum);
+    if (fixed)
+        velkor::SetFixedPointArithmetic(*st, 15, "S", acc, "RD", "");
+    else
+        velkor::SetFloatingPointArithmetic(*st, "");
     velkor::SetCoefficientPlacement(*st, false);
     if (fixed) velkor::ConvertCoefficientsToGrid(*st);
     velkor::ClearFilterStates(*st);
@@ -80,14 +86,38 @@ void Run(benchmark::State& state, TimeResponseState& st) {
     state.counters["overflow_samples"] = overflows;
 }
 
-void BM_FixedMerged15Single(benchmark::State& s) { auto st = Sections(true, "S", "M"); Run(s, *st); }
-void BM_FixedMerged15Double(benchmark::State& s) { auto st = Sections(true, "D", "M"); Run(s, *st); }
-void BM_FixedCanonic15Single(benchmark::State& s) { auto st = Sections(true, "S", "C"); Run(s, *st); }
-void BM_FixedCanonic15Double(benchmark::State& s) { auto st = Sections(true, "D", "C"); Run(s, *st); }
-void BM_FloatMerged15(benchmark::State& s) { auto st = Sections(false, "S", "M"); Run(s, *st); }
-void BM_FixedFir8191Single(benchmark::State& s) { auto st = LongFir(true, "S"); Run(s, *st); }
-void BM_FixedFir8191Double(benchmark::State& s) { auto st = LongFir(true, "D"); Run(s, *st); }
-void BM_FloatFir8191(benchmark::State& s) { auto st = LongFir(false, "S"); Run(s, *st); }
+void BM_FixedMerged15Single(benchmark::State& s) {
+    auto st = Sections(true, "S", "M");
+    Run(s, *st);
+}
+void BM_FixedMerged15Double(benchmark::State& s) {
+    auto st = Sections(true, "D", "M");
+    Run(s, *st);
+}
+void BM_FixedCanonic15Single(benchmark::State& s) {
+    auto st = Sections(true, "S", "C");
+    Run(s, *st);
+}
+void BM_FixedCanonic15Double(benchmark::State& s) {
+    auto st = Sections(true, "D", "C");
+    Run(s, *st);
+}
+void BM_FloatMerged15(benchmark::State& s) {
+    auto st = Sections(false, "S", "M");
+    Run(s, *st);
+}
+void BM_FixedFir8191Single(benchmark::State& s) {
+    auto st = LongFir(true, "S");
+    Run(s, *st);
+}
+void BM_FixedFir8191Double(benchmark::State& s) {
+    auto st = LongFir(true, "D");
+    Run(s, *st);
+}
+void BM_FloatFir8191(benchmark::State& s) {
+    auto st = LongFir(false, "S");
+    Run(s, *st);
+}
 
 BENCHMARK(BM_FixedMerged15Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedMerged15Double)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,8 @@ struct RefLine {
     std::vector<std::string> words;  // after the tag
     std::vector<double> Numbers(size_t skip = 0) const {
         std::vector<double> v;
-        for (size_t i = skip; i < words.size(); ++i) v.push_back(std::strtod(words[i].c_str(), nullptr));
+        for (size_t i = skip; i < words.size(); ++i)
+            v.push_back(std::strtod(words[i].c_str(), nullptr));
         return v;
     }
 };

@@ -1,11 +1,12 @@
 // The spectrum computation: the phase angle, exact spectra of simple blocks,
 // prepared and transformed blocks against numpy, the -500 dB zero, and the
 // state changing only once the transform has run.
+#include "spectrum/spectrum_compute.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "reference.h"
-#include "spectrum/spectrum_compute.h"
 #include "spectrum/transform_prep.h"
 #include "spectrum/windows.h"
 
@@ -35,7 +36,8 @@ TEST(PhaseAngle, FourQuadrantsAndTheNegligibleParts) {
         {0, 1e-25f, 0},
         {3, 4, std::atan(4.0 / 3.0)},
     };
-    for (const Row& r : rows) EXPECT_NEAR(PhaseAngle(r.re, r.im), r.expected, 2e-7) << r.re << " " << r.im;
+    for (const Row& r : rows)
+        EXPECT_NEAR(PhaseAngle(r.re, r.im), r.expected, 2e-7) << r.re << " " << r.im;
     EXPECT_EQ(PhaseAngle(-2, 0), static_cast<float>(kPi));
 }
 
@@ -44,7 +46,8 @@ struct Result {
     bool zero = false;
 };
 
-Result Spectrum(const std::vector<float>& samples, int sizeItem, int window, SpectrumScaling scaling = {}) {
+Result Spectrum(const std::vector<float>& samples, int sizeItem, int window,
+                SpectrumScaling scaling = {}) {
     Result r;
     TransformPlan plan;
     EXPECT_TRUE(PlanFftSize(sizeItem, static_cast<int>(samples.size()), plan).ok);
@@ -140,7 +143,8 @@ TEST(SpectrumCompute, PreparedBlocksMatchNumpy) {
         bool series = w[6] == "series";
         float fs = std::stof(w[7]);
         std::vector<double> samples = ref[j + 1].Numbers(), prepared = ref[j + 2].Numbers(),
-                            mag = ref[j + 3].Numbers(), phase = ref[j + 4].Numbers(), db = ref[j + 5].Numbers();
+                            mag = ref[j + 3].Numbers(), phase = ref[j + 4].Numbers(),
+                            db = ref[j + 5].Numbers();
         std::vector<float> x(samples.begin(), samples.end());
         ASSERT_EQ(static_cast<int>(x.size()), count);
 
@@ -159,10 +163,13 @@ TEST(SpectrumCompute, PreparedBlocksMatchNumpy) {
             ASSERT_TRUE(ApplyWindow(work, count, window).ok);
         }
         for (int i = 0; i < count; ++i)
-            ASSERT_NEAR(work[static_cast<size_t>(i)], prepared[static_cast<size_t>(i)], 4e-6 * std::fabs(prepared[static_cast<size_t>(i)]) + 1e-9) << i;
+            ASSERT_NEAR(work[static_cast<size_t>(i)], prepared[static_cast<size_t>(i)],
+                        4e-6 * std::fabs(prepared[static_cast<size_t>(i)]) + 1e-9)
+                << i;
 
         SpectrumState st;
-        SpectrumScaling scaling{series ? SpectrumMode::kSeries : SpectrumMode::kTransform, fs > 0, fs};
+        SpectrumScaling scaling{series ? SpectrumMode::kSeries : SpectrumMode::kTransform, fs > 0,
+                                fs};
         bool zero = true;
         ASSERT_TRUE(ComputeSpectrum(st, plan, work, scaling, zero).ok);
         EXPECT_FALSE(zero);

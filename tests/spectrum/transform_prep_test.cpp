@@ -1,10 +1,11 @@
 // Transform preparation: FFT sizes, sample scaling and rounding, the Bessel
 // series and the five windows.
+#include "spectrum/transform_prep.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "reference.h"
-#include "spectrum/transform_prep.h"
 #include "spectrum/windows.h"
 
 namespace velkor::spectest {
@@ -13,8 +14,8 @@ namespace {
 TEST(FftSize, DefaultIsTheSmallestListedPowerOfTwoNotBelowTheCount) {
     struct Row {
         int count, size;
-    } rows[] = {{1, 8},     {2, 8},     {3, 8},     {7, 8},     {8, 8},       {9, 16},     {16, 16},
-                {17, 32},   {300, 512}, {512, 512}, {513, 1024}, {4097, 8192}, {8192, 8192}};
+    } rows[] = {{1, 8},   {2, 8},     {3, 8},     {7, 8},      {8, 8},       {9, 16},     {16, 16},
+                {17, 32}, {300, 512}, {512, 512}, {513, 1024}, {4097, 8192}, {8192, 8192}};
     for (const Row& r : rows) {
         int item = DefaultFftSizeItem(r.count);
         EXPECT_EQ(FftSizeOfItem(item), r.size) << r.count;
@@ -55,8 +56,9 @@ TEST(FftSize, SizeBelowTheCountOrOutsideTheListIsRefused) {
 TEST(SampleQuantization, RoundingScalingAndWordlength) {
     struct Row {
         float x, steps, expected;
-    } rows[] = {{0.99f, 8, 0.875f}, {-0.99f, 8, -0.875f}, {0.06f, 8, 0.0f},   {0.0625f, 8, 0.125f},
-                {-0.0625f, 8, -0.125f}, {1.0f, 8, 0.875f}, {-5.0f, 8, -0.875f}, {0.3f, 32768, 9830.0f / 32768}};
+    } rows[] = {{0.99f, 8, 0.875f},   {-0.99f, 8, -0.875f},          {0.06f, 8, 0.0f},
+                {0.0625f, 8, 0.125f}, {-0.0625f, 8, -0.125f},        {1.0f, 8, 0.875f},
+                {-5.0f, 8, -0.875f},  {0.3f, 32768, 9830.0f / 32768}};
     for (const Row& r : rows) EXPECT_EQ(RoundToWordlength(r.x, r.steps), r.expected) << r.x;
 
     std::vector<float> samples = {0.2f, -0.8f, 0.5f, 0.0f};
@@ -79,7 +81,8 @@ TEST(SampleQuantization, RoundingScalingAndWordlength) {
 }
 
 TEST(SampleQuantization, WorkArrayHoldsTheSelectedSamplesThenZeros) {
-    std::vector<float> samples = {0.99f, -0.99f, 0.06f, 0.5f, 0.0f};  // 4 samples and the 0 behind them
+    std::vector<float> samples = {0.99f, -0.99f, 0.06f, 0.5f,
+                                  0.0f};  // 4 samples and the 0 behind them
     TransformPlan plan;
     ASSERT_TRUE(PlanFftSize(1, 4, plan).ok);
     std::vector<float> w;

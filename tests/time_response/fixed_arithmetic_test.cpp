@@ -16,12 +16,12 @@ TEST(FixedArithmetic, GridRoundingHalvesAwayFromZeroAndClampsOnlyThePositiveEnd)
         float x, scale, plain, clamped;
     } rows[] = {
         {0.5f, kS4, 8, 8},
-        {0.03125f, kS4, 1, 1},    // 0.5 unit rounds away from zero
+        {0.03125f, kS4, 1, 1},  // 0.5 unit rounds away from zero
         {-0.03125f, kS4, -1, -1},
         {0.03f, kS4, 0, 0},
-        {1.0f, kS4, 16, 15},      // unity is one beyond the largest word
+        {1.0f, kS4, 16, 15},  // unity is one beyond the largest word
         {0.99f, kS4, 16, 15},
-        {-1.0f, kS4, -16, -16},   // the negative end stays
+        {-1.0f, kS4, -16, -16},  // the negative end stays
         {1.5f, 32768.0f, 49152, 49152},
         {0.0f, kS4, 0, 0},
         {-0.0f, kS4, 0, 0},
@@ -39,8 +39,8 @@ TEST(FixedArithmetic, QuantizerModesInFloatAndDouble) {
         double units;  // p / S
         float rd, tr, sm;
     } rows[] = {
-        {-2.5, -3, -3, -2}, {2.5, 3, 2, 2},   {-3.0, -3, -3, -3}, {3.0, 3, 3, 3},
-        {-0.5, -1, -1, 0},  {0.49, 0, 0, 0},  {-0.01, 0, -1, 0},  {0.0, 0, 0, 0},
+        {-2.5, -3, -3, -2}, {2.5, 3, 2, 2},      {-3.0, -3, -3, -3}, {3.0, 3, 3, 3},
+        {-0.5, -1, -1, 0},  {0.49, 0, 0, 0},     {-0.01, 0, -1, 0},  {0.0, 0, 0, 0},
         {1.75, 2, 1, 1},    {-1.75, -2, -2, -1},
     };
     for (float scale : {kS4, 32768.0f, 8388608.0f}) {
@@ -58,7 +58,8 @@ TEST(FixedArithmetic, QuantizerModesInFloatAndDouble) {
     }
     // The double quantizer sees what a float would lose: S^2 + 1 is not a float at b = 23.
     double s2 = 8388608.0 * 8388608.0;
-    EXPECT_EQ(QuantizeSampleDouble(-(s2 - 8388608.0 + 1.0), 8388608.0f, QuantMode::kTruncate), -8388608.0f);
+    EXPECT_EQ(QuantizeSampleDouble(-(s2 - 8388608.0 + 1.0), 8388608.0f, QuantMode::kTruncate),
+              -8388608.0f);
 }
 
 TimeResponseState FixedState(int b, const std::string& add, const std::string& quant) {
@@ -76,14 +77,26 @@ TEST(FixedArithmetic, OverflowHandlersWrapOrSaturateAndFlag) {
         bool overflow;
     } rows[] = {
         // single length, b = 4: range -16..15, wrap step 32
-        {"U", false, 16, -16, true},   {"U", false, -17, 15, true},  {"U", false, 15, 15, false},
-        {"U", false, -16, -16, false}, {"U", false, 40, 8, true},    {"U", false, -50, 14, true},
-        {"U", false, 95, -1, true},    {"S", false, 16, 15, true},   {"S", false, -17, -16, true},
-        {"S", false, 1e30, 15, true},  {"S", false, -1e30, -16, true},
+        {"U", false, 16, -16, true},
+        {"U", false, -17, 15, true},
+        {"U", false, 15, 15, false},
+        {"U", false, -16, -16, false},
+        {"U", false, 40, 8, true},
+        {"U", false, -50, 14, true},
+        {"U", false, 95, -1, true},
+        {"S", false, 16, 15, true},
+        {"S", false, -17, -16, true},
+        {"S", false, 1e30, 15, true},
+        {"S", false, -1e30, -16, true},
         // double length, b = 4: range -256..255, wrap step 512; RD saturation 247 and -248
-        {"U", true, 256, -256, true},  {"U", true, -257, 255, true}, {"U", true, 255, 255, false},
-        {"U", true, 1000, -24, true},  {"S", true, 248, 247, true},  {"S", true, 247, 247, false},
-        {"S", true, -249, -248, true}, {"S", true, -248, -248, false},
+        {"U", true, 256, -256, true},
+        {"U", true, -257, 255, true},
+        {"U", true, 255, 255, false},
+        {"U", true, 1000, -24, true},
+        {"S", true, 248, 247, true},
+        {"S", true, 247, 247, false},
+        {"S", true, -249, -248, true},
+        {"S", true, -248, -248, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.add << (r.wide ? " double " : " single ") << r.x);
@@ -128,7 +141,8 @@ TEST(FixedArithmetic, SaturationLimitsKeepTheQuantizedResultInRangeForEveryMode)
             double s = st.FixedPointScale;
             ASSERT_LT(st.DoubleSaturationLow, st.DoubleSaturationHigh);
             // The limits are tight: they quantize to the extreme words.
-            EXPECT_EQ(QuantizeSampleDouble(st.DoubleSaturationHigh, st.FixedPointScale, mode), s - 1);
+            EXPECT_EQ(QuantizeSampleDouble(st.DoubleSaturationHigh, st.FixedPointScale, mode),
+                      s - 1);
             EXPECT_EQ(QuantizeSampleDouble(st.DoubleSaturationLow, st.FixedPointScale, mode), -s);
             for (double a = -3 * s * s; a <= 3 * s * s; a += 1) {
                 double x = a;
@@ -168,12 +182,13 @@ TEST(FixedArithmetic, ChoosingTheArithmeticSetsScalesAndRefusesBadSettings) {
     struct Bad {
         int b;
         const char *add, *acc, *quant, *topo;
-    } bad[] = {{1, "U", "S", "RD", "M"},  {24, "U", "S", "RD", "M"}, {8, "u", "S", "RD", "M"},
-               {8, "U", "X", "RD", "M"},  {8, "U", "S", "RN", "M"},  {8, "U", "S", "RD", ""},
+    } bad[] = {{1, "U", "S", "RD", "M"}, {24, "U", "S", "RD", "M"}, {8, "u", "S", "RD", "M"},
+               {8, "U", "X", "RD", "M"}, {8, "U", "S", "RN", "M"},  {8, "U", "S", "RD", ""},
                {8, "U", "S", "", "C"}};
     for (const Bad& r : bad) {
         TimeResponseState before = st;
-        TimeStatus s = SetFixedPointArithmetic(st, static_cast<int16_t>(r.b), r.add, r.acc, r.quant, r.topo);
+        TimeStatus s =
+            SetFixedPointArithmetic(st, static_cast<int16_t>(r.b), r.add, r.acc, r.quant, r.topo);
         EXPECT_FALSE(s.ok) << r.b << r.add << r.acc << r.quant << r.topo;
         EXPECT_FALSE(s.message.empty());
         EXPECT_TRUE(st == before) << "a refused choice changed the state";
@@ -209,18 +224,20 @@ TEST(FixedArithmetic, DimensioningFollowsTheFilter) {
 }
 
 TEST(FixedArithmetic, CoefficientSetUpSplitsPlacesScalesAndRounds) {
-    const std::vector<float> secs = {0.5f, 1.5f, 0.25f, -1.2f, 0.6f,  // second-order
-                                     0.75f, 0, -0.5f, 0, 0.3f};       // first-order: A, -, E, -, C
+    const std::vector<float> secs = {
+        0.5f,  1.5f, 0.25f, -1.2f, 0.6f,   // second-order
+        0.75f, 0,    -0.5f, 0,     0.3f};  // first-order: A, -, E, -, C
     struct Row {
         int aform;
         const char *place, *scaling;
-        float f, a1, b, a2d, fa1;  // F, grid A1, B, A2D of section 1, grid A1 of the first-order section
+        float f, a1, b, a2d,
+            fa1;  // F, grid A1, B, A2D of section 1, grid A1 of the first-order section
     } rows[] = {
         {2, "UPPER", "(none)", 1, 256, -307, 192, 256},
         {2, "UPPER", "FACT2BD", 1, 256, -154, 96, 256},
         {2, "UPPER", "FACT2ALL", 2, 128, -154, 96, 256},  // a halved unity A1 stays S/2
         {2, "LOWER", "(none)", 4, 63, -77, 48, 63},       // c = 6 grid, clamp of unity to 2^c - 1
-        {1, "UPPER", "(none)", 1, 129, -307, 381, 194},   // A2 = 1 - 2^-7, A1 = A / A2, A2D = A2 * D
+        {1, "UPPER", "(none)", 1, 129, -307, 381, 194},  // A2 = 1 - 2^-7, A1 = A / A2, A2D = A2 * D
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.aform << r.place << r.scaling);
@@ -269,9 +286,12 @@ TEST(FixedArithmetic, KernelsRefuseStatesTheyCannotRun) {
     fp->WNm2.Redim(0, 0);
     EXPECT_FALSE(CheckKernelState(*fp, KernelKind::kFloatMerged).ok);
     StatePtr fir = MakeFloatFir({0.5f, 0.5f});
-    EXPECT_FALSE(RunKernelBuffer(*fir, KernelKind::kFloatFir, in.data(), out.data(), -1, overflows).ok);
-    EXPECT_FALSE(RunKernelBuffer(*fir, KernelKind::kFloatFir, nullptr, out.data(), 4, overflows).ok);
-    EXPECT_TRUE(RunKernelBuffer(*fir, KernelKind::kFloatFir, in.data(), out.data(), 4, overflows).ok);
+    EXPECT_FALSE(
+        RunKernelBuffer(*fir, KernelKind::kFloatFir, in.data(), out.data(), -1, overflows).ok);
+    EXPECT_FALSE(
+        RunKernelBuffer(*fir, KernelKind::kFloatFir, nullptr, out.data(), 4, overflows).ok);
+    EXPECT_TRUE(
+        RunKernelBuffer(*fir, KernelKind::kFloatFir, in.data(), out.data(), 4, overflows).ok);
     EXPECT_EQ(out[3], 0.5f);
 }
 

@@ -20,7 +20,8 @@ std::vector<float> FullScaleInput(int n) {
     std::vector<float> x;
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> u(-1.0f, 1.0f);
-    for (int i = 0; i < n; ++i) x.push_back(i < 20 ? 1.0f : (i < 40 ? (i % 2 ? -1.0f : 1.0f) : u(rng)));
+    for (int i = 0; i < n; ++i)
+        x.push_back(i < 20 ? 1.0f : (i < 40 ? (i % 2 ? -1.0f : 1.0f) : u(rng)));
     return x;
 }
 
@@ -37,7 +38,8 @@ TEST(FixedInvariants, DoubleLengthFirEqualsTheRoundedIntegerConvolution) {
         for (const char* mode : {"RD", "TR", "SM"}) {
             for (const char* add : {"U", "S"}) {
                 SCOPED_TRACE(testing::Message() << taps << " taps " << mode << " " << add);
-                std::uniform_real_distribution<float> hu(-0.9f / static_cast<float>(taps), 0.9f / static_cast<float>(taps));
+                std::uniform_real_distribution<float> hu(-0.9f / static_cast<float>(taps),
+                                                         0.9f / static_cast<float>(taps));
                 std::vector<float> h(static_cast<size_t>(taps));
                 for (float& v : h) v = hu(rng);
                 FixedSetup s;
@@ -49,14 +51,16 @@ TEST(FixedInvariants, DoubleLengthFirEqualsTheRoundedIntegerConvolution) {
                 StatePtr st = MakeFixedFir(h, s);
                 const int64_t S = 32768;
                 std::vector<int64_t> hi, xi;
-                for (int n = 0; n < taps; ++n) hi.push_back(static_cast<int64_t>(st->FirCoefficientScaled(n)));
+                for (int n = 0; n < taps; ++n)
+                    hi.push_back(static_cast<int64_t>(st->FirCoefficientScaled(n)));
                 std::uniform_real_distribution<float> xu(-0.99f, 0.99f);
                 for (int n = 0; n < 200; ++n) {
                     float x = xu(rng);
                     xi.push_back(static_cast<int64_t>(RoundScaled(x, 32768.0f)));
                     float y = Step(*st, x);
                     int64_t acc = 0;
-                    for (int m = 0; m < taps && m <= n; ++m) acc += hi[static_cast<size_t>(m)] * xi[static_cast<size_t>(n - m)];
+                    for (int m = 0; m < taps && m <= n; ++m)
+                        acc += hi[static_cast<size_t>(m)] * xi[static_cast<size_t>(n - m)];
                     ASSERT_EQ(static_cast<int64_t>(y), Requantize(acc, S, mode)) << "sample " << n;
                     ASSERT_EQ(FlagCount(*st), 0);
                 }
@@ -82,7 +86,8 @@ TEST(FixedInvariants, SaturationKeepsEveryStoredValueInRange) {
                 auto inRange = [S](float v) { return v >= -S && v <= S - 1; };
                 for (const char* topo : {"C", "M"}) {
                     for (int order : {4, 5}) {
-                        SCOPED_TRACE(testing::Message() << "b " << b << " " << quant << " " << acc << " " << topo << order);
+                        SCOPED_TRACE(testing::Message() << "b " << b << " " << quant << " " << acc
+                                                        << " " << topo << order);
                         s.topology = topo;
                         s.aform = topo == std::string("C") ? 1 : 2;
                         StatePtr st = MakeFixedIir(order, HotSections(order), s);
@@ -91,9 +96,11 @@ TEST(FixedInvariants, SaturationKeepsEveryStoredValueInRange) {
                             Step(*st, v);
                             overflowSamples += FlagCount(*st) > 0;
                             for (int k = 1; k <= st->SectionCount; ++k) {
-                                for (float q : {st->SectionSignal(k), st->WN(k), st->WNm1(k), st->WNm2(k), st->YNm1(k), st->YNm2(k)})
+                                for (float q : {st->SectionSignal(k), st->WN(k), st->WNm1(k),
+                                                st->WNm2(k), st->YNm1(k), st->YNm2(k)})
                                     ASSERT_TRUE(inRange(q)) << q << " in section " << k;
-                                for (int i = 1; i <= 6; ++i) ASSERT_TRUE(inRange(st->PartialTerm[i](k))) << "T" << i;
+                                for (int i = 1; i <= 6; ++i)
+                                    ASSERT_TRUE(inRange(st->PartialTerm[i](k))) << "T" << i;
                             }
                         }
                         EXPECT_GT(overflowSamples, 10);
@@ -122,10 +129,11 @@ TEST(FixedInvariants, ScalingsAgreeWhenHalvingIsExact) {
     // coefficient is 1: unity is clamped to S - 1 on the grid, while its half is exact.
     const float q = 8.0f / 32768.0f;
     auto g = [q](double v) { return static_cast<float>(std::round(v / q) * q); };
-    std::vector<float> secs = {0.5f, g(0.6), g(0.3), g(-0.9), g(0.35), 0.75f, g(-0.4), g(0.2), g(-0.5), g(0.45),
-                               0.5f, 0, g(0.3), 0, g(-0.6)};
+    std::vector<float> secs = {0.5f,    g(0.6),  g(0.3), g(-0.9), g(0.35), 0.75f, g(-0.4), g(0.2),
+                               g(-0.5), g(0.45), 0.5f,   0,       g(0.3),  0,     g(-0.6)};
     std::vector<float> x;
-    for (int n = 0; n < 400; ++n) x.push_back(0.2f * std::sin(0.07f * static_cast<float>(n)) + (n < 5 ? 0.1f : 0.0f));
+    for (int n = 0; n < 400; ++n)
+        x.push_back(0.2f * std::sin(0.07f * static_cast<float>(n)) + (n < 5 ? 0.1f : 0.0f));
     for (const char* topo : {"C", "M"}) {
         for (int order : {4, 5}) {
             for (const char* quant : {"RD", "TR", "SM"}) {

@@ -19,9 +19,9 @@ struct Case {
     std::vector<double> out, flags, terms;
     std::string Name() const {
         std::ostringstream os;
-        os << kind << " " << topo << " order " << order << " b " << setup.b << " c " << setup.c << " "
-           << setup.quant << " " << setup.add << " " << setup.acc << " " << setup.place << " "
-           << setup.scaling << " form " << setup.aform;
+        os << kind << " " << topo << " order " << order << " b " << setup.b << " c " << setup.c
+           << " " << setup.quant << " " << setup.add << " " << setup.acc << " " << setup.place
+           << " " << setup.scaling << " form " << setup.aform;
         return os.str();
     }
 };
@@ -41,8 +41,8 @@ Table Load() {
             t.input = Floats(Numbers(line, 2));
         } else if (tag == "config") {
             Case c;
-            is >> c.kind >> c.topo >> c.order >> c.setup.b >> c.setup.c >> c.setup.quant >> c.setup.add >>
-                c.setup.acc >> c.setup.place >> c.setup.scaling >> c.setup.aform;
+            is >> c.kind >> c.topo >> c.order >> c.setup.b >> c.setup.c >> c.setup.quant >>
+                c.setup.add >> c.setup.acc >> c.setup.place >> c.setup.scaling >> c.setup.aform;
             c.setup.topology = c.topo;
             t.cases.push_back(c);
         } else if (tag == "coef") {
@@ -59,7 +59,8 @@ Table Load() {
 }
 
 StatePtr Build(const Case& c) {
-    return c.kind == "FIR" ? MakeFixedFir(c.coefs, c.setup) : MakeFixedIir(c.order, c.coefs, c.setup);
+    return c.kind == "FIR" ? MakeFixedFir(c.coefs, c.setup)
+                           : MakeFixedIir(c.order, c.coefs, c.setup);
 }
 
 TEST(FixedReference, TableCoversTheConfigurations) {
@@ -75,10 +76,12 @@ TEST(FixedReference, TableCoversTheConfigurations) {
         seen.insert(c.setup.place);
         if (c.kind == "IIR") seen.insert(c.topo + c.setup.scaling + std::to_string(c.setup.aform));
     }
-    for (const char* want : {"b4", "b8", "b15", "b23", "RD", "TR", "SM", "addU", "addS", "accS", "accD",
-                             "IIRCodd", "IIRCeven", "IIRModd", "IIRMeven", "FIR-odd", "FIR-even", "UPPER",
-                             "LOWER", "C(none)1", "C(none)2", "CFACT2BD1", "CFACT2BD2", "CFACT2ALL1",
-                             "CFACT2ALL2", "M(none)2", "MFACT2BD2", "MFACT2ALL2"})
+    for (const char* want :
+         {"b4",         "b8",       "b15",       "b23",       "RD",        "TR",
+          "SM",         "addU",     "addS",      "accS",      "accD",      "IIRCodd",
+          "IIRCeven",   "IIRModd",  "IIRMeven",  "FIR-odd",   "FIR-even",  "UPPER",
+          "LOWER",      "C(none)1", "C(none)2",  "CFACT2BD1", "CFACT2BD2", "CFACT2ALL1",
+          "CFACT2ALL2", "M(none)2", "MFACT2BD2", "MFACT2ALL2"})
         EXPECT_TRUE(seen.count(want)) << "no configuration with " << want;
 }
 
@@ -100,7 +103,8 @@ TEST(FixedReference, StepKernelsMatchTheModelBitExactly) {
             size_t j = 0;
             for (int k = 1; k <= st->SectionCount; ++k)
                 for (int i = 1; i <= 6; ++i, ++j)
-                    EXPECT_EQ(st->PartialTerm[i](k), static_cast<float>(c.terms[j])) << "T" << i << " of " << k;
+                    EXPECT_EQ(st->PartialTerm[i](k), static_cast<float>(c.terms[j]))
+                        << "T" << i << " of " << k;
         }
     }
     EXPECT_GT(withOverflow, 100);  // the table exercises the overflow handling, not only clean sums

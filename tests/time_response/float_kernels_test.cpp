@@ -11,10 +11,10 @@ namespace velkor::timetest {
 namespace {
 
 struct FloatFixture {
-    std::map<std::string, std::vector<float>> inputs;       // impulse, step, sine
-    std::map<int, std::vector<float>> iir;                  // order -> A, D, E, B, C per section
-    std::map<int, std::vector<float>> fir;                  // taps -> h
-    std::map<std::string, std::vector<double>> responses;   // "iir4 step" -> y
+    std::map<std::string, std::vector<float>> inputs;      // impulse, step, sine
+    std::map<int, std::vector<float>> iir;                 // order -> A, D, E, B, C per section
+    std::map<int, std::vector<float>> fir;                 // taps -> h
+    std::map<std::string, std::vector<double>> responses;  // "iir4 step" -> y
 };
 
 FloatFixture LoadFloat() {
@@ -23,9 +23,12 @@ FloatFixture LoadFloat() {
         std::istringstream is(line);
         std::string tag, a, b;
         is >> tag >> a;
-        if (tag == "input") f.inputs[a] = Floats(Numbers(line, 3));
-        else if (tag == "iir") f.iir[std::stoi(a)] = Floats(Numbers(line, 2));
-        else if (tag == "fir") f.fir[std::stoi(a)] = Floats(Numbers(line, 2));
+        if (tag == "input")
+            f.inputs[a] = Floats(Numbers(line, 3));
+        else if (tag == "iir")
+            f.iir[std::stoi(a)] = Floats(Numbers(line, 2));
+        else if (tag == "fir")
+            f.fir[std::stoi(a)] = Floats(Numbers(line, 2));
         else if (tag == "response") {
             is >> b;
             f.responses[a + " " + b] = Numbers(line, 3);
@@ -64,11 +67,13 @@ TEST(FloatKernels, ImpulseStepAndSineMatchTheReferenceFilters) {
     for (auto& [order, coefs] : f.iir) {
         for (const Form& form : forms) {
             for (auto& [name, x] : f.inputs) {
-                SCOPED_TRACE(testing::Message() << "order " << order << " " << form.topology << form.aform << " " << name);
+                SCOPED_TRACE(testing::Message() << "order " << order << " " << form.topology
+                                                << form.aform << " " << name);
                 StatePtr st = MakeFloatIir(order, coefs, form.topology, form.aform);
                 std::vector<float> y = RunSteps(*st, x);
                 double peak;
-                double err = MaxError(y, f.responses["iir" + std::to_string(order) + " " + name], peak);
+                double err =
+                    MaxError(y, f.responses["iir" + std::to_string(order) + " " + name], peak);
                 EXPECT_LE(err, kRelTol * peak) << "peak " << peak;
                 EXPECT_GT(peak, 0.1);
             }
@@ -88,7 +93,9 @@ TEST(FloatKernels, ImpulseStepAndSineMatchTheReferenceFilters) {
             StatePtr again = MakeFloatFir(h);
             std::vector<float> z(x.size());
             int32_t overflows = -1;
-            ASSERT_TRUE(RunKernelBuffer(*again, KernelKind::kFloatFir, x.data(), z.data(), static_cast<int32_t>(x.size()), overflows).ok);
+            ASSERT_TRUE(RunKernelBuffer(*again, KernelKind::kFloatFir, x.data(), z.data(),
+                                        static_cast<int32_t>(x.size()), overflows)
+                            .ok);
             EXPECT_EQ(z, y);
             EXPECT_EQ(overflows, 0);
         }
@@ -105,7 +112,9 @@ TEST(FloatKernels, DecayingResponsesReachExactZerosAndStayThere) {
             x[0] = 1.0f;
             std::vector<float> y(x.size());
             int32_t overflows = 0;
-            ASSERT_TRUE(RunKernelBuffer(*st, ChooseKernelKind(*st), x.data(), y.data(), 6000, overflows).ok);
+            ASSERT_TRUE(
+                RunKernelBuffer(*st, ChooseKernelKind(*st), x.data(), y.data(), 6000, overflows)
+                    .ok);
             int firstZeroRun = -1;
             for (int n = 5999; n >= 0 && y[static_cast<size_t>(n)] == 0.0f; --n) firstZeroRun = n;
             ASSERT_GE(firstZeroRun, 0) << "the response never became exactly zero";
@@ -176,7 +185,9 @@ TEST(FloatKernels, FixedPointConvergesToFloatAt23Bits) {
                 s.acc = "D";
                 s.quant = "RD";
                 s.topology = topology;
-                s.aform = topology == std::string("C") ? 1 : 2;  // canonic states need the input gain below 1
+                s.aform = topology == std::string("C")
+                              ? 1
+                              : 2;  // canonic states need the input gain below 1
                 StatePtr fx = MakeFixedIir(order, f.iir[order], s);
                 StatePtr fp = MakeFloatIir(order, f.iir[order], topology, s.aform);
                 diff[i++] = maxDiff(*fx, *fp);

@@ -45,7 +45,8 @@ inline StatePtr MakeFixedIir(int order, const std::vector<float>& coefs, const F
     }
     st->CoefficientWordlength = static_cast<int16_t>(s.c);
     st->CoefficientScale = std::ldexp(1.0f, s.c);
-    TimeStatus r = SetFixedPointArithmetic(*st, static_cast<int16_t>(s.b), s.add, s.acc, s.quant, s.topology);
+    TimeStatus r =
+        SetFixedPointArithmetic(*st, static_cast<int16_t>(s.b), s.add, s.acc, s.quant, s.topology);
     EXPECT_TRUE(r.ok) << r.message;
     st->AForm = static_cast<int16_t>(s.aform);
     EXPECT_TRUE(FormWorkingCoefficients(*st).ok);
@@ -62,7 +63,8 @@ inline StatePtr MakeFixedFir(const std::vector<float>& taps, const FixedSetup& s
     for (size_t n = 0; n < taps.size(); ++n) st->FirCoefficient(static_cast<int>(n)) = taps[n];
     st->CoefficientWordlength = static_cast<int16_t>(s.c);
     st->CoefficientScale = std::ldexp(1.0f, s.c);
-    TimeStatus r = SetFixedPointArithmetic(*st, static_cast<int16_t>(s.b), s.add, s.acc, s.quant, "");
+    TimeStatus r =
+        SetFixedPointArithmetic(*st, static_cast<int16_t>(s.b), s.add, s.acc, s.quant, "");
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_TRUE(SetCoefficientPlacement(*st, s.place == "LOWER").ok);
     EXPECT_TRUE(ConvertCoefficientsToGrid(*st).ok);
@@ -70,8 +72,8 @@ inline StatePtr MakeFixedFir(const std::vector<float>& taps, const FixedSetup& s
     return st;
 }
 
-inline StatePtr MakeFloatIir(int order, const std::vector<float>& coefs, const std::string& topology,
-                             int aform) {
+inline StatePtr MakeFloatIir(int order, const std::vector<float>& coefs,
+                             const std::string& topology, int aform) {
     auto st = std::make_unique<TimeResponseState>();
     EXPECT_TRUE(DimensionIirArrays(*st, order).ok);
     for (int k = 1; k <= st->SectionCount; ++k) {
@@ -101,12 +103,24 @@ inline StatePtr MakeFloatFir(const std::vector<float>& taps) {
 inline float Step(TimeResponseState& st, float input) {
     st.InputSample = input;
     switch (ChooseKernelKind(st)) {
-        case KernelKind::kFixedCanonic: FixedCanonicStep(st); break;
-        case KernelKind::kFixedMerged: FixedMergedStep(st); break;
-        case KernelKind::kFixedFir: FixedFirStep(st); return st.FirOutput;
-        case KernelKind::kFloatCanonic: FloatCanonicStep(st); break;
-        case KernelKind::kFloatMerged: FloatMergedStep(st); break;
-        case KernelKind::kFloatFir: FloatFirStep(st); return st.FirOutput;
+        case KernelKind::kFixedCanonic:
+            FixedCanonicStep(st);
+            break;
+        case KernelKind::kFixedMerged:
+            FixedMergedStep(st);
+            break;
+        case KernelKind::kFixedFir:
+            FixedFirStep(st);
+            return st.FirOutput;
+        case KernelKind::kFloatCanonic:
+            FloatCanonicStep(st);
+            break;
+        case KernelKind::kFloatMerged:
+            FloatMergedStep(st);
+            break;
+        case KernelKind::kFloatFir:
+            FloatFirStep(st);
+            return st.FirOutput;
     }
     return st.SectionSignal(st.SectionCount);
 }

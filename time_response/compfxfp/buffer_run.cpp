@@ -65,10 +65,13 @@ bool Covers(const pc::BoundedArray<T>& a, int upper) {
 }
 
 bool IsFixed(KernelKind kind) {
-    return kind == KernelKind::kFixedCanonic || kind == KernelKind::kFixedMerged || kind == KernelKind::kFixedFir;
+    return kind == KernelKind::kFixedCanonic || kind == KernelKind::kFixedMerged ||
+           kind == KernelKind::kFixedFir;
 }
 
-bool IsFirKind(KernelKind kind) { return kind == KernelKind::kFloatFir || kind == KernelKind::kFixedFir; }
+bool IsFirKind(KernelKind kind) {
+    return kind == KernelKind::kFloatFir || kind == KernelKind::kFixedFir;
+}
 
 }  // namespace
 
@@ -101,14 +104,17 @@ TimeStatus CheckKernelState(const TimeResponseState& st, KernelKind kind) {
     if (st.IsFir != 0 || sc < 1 || st.FirstOrderCount < 0 || st.FirstOrderCount > 1 ||
         st.SecondOrderCount + st.FirstOrderCount != sc)
         return TimeStatus::Fail("no IIR filter is loaded");
-    for (const pc::BoundedArray<float>* a : {&st.WorkA1, &st.WorkA2, &st.WorkA2D, &st.WorkA2E, &st.WorkB,
-                                             &st.WorkC, &st.WN, &st.WNm1, &st.WNm2, &st.SectionSignal,
-                                             &st.YNm1, &st.YNm2})
-        if (!Covers(*a, sc)) return TimeStatus::Fail("the IIR arrays are not dimensioned for the sections");
+    for (const pc::BoundedArray<float>* a :
+         {&st.WorkA1, &st.WorkA2, &st.WorkA2D, &st.WorkA2E, &st.WorkB, &st.WorkC, &st.WN, &st.WNm1,
+          &st.WNm2, &st.SectionSignal, &st.YNm1, &st.YNm2})
+        if (!Covers(*a, sc))
+            return TimeStatus::Fail("the IIR arrays are not dimensioned for the sections");
     if (IsFixed(kind))
-        for (const pc::BoundedArray<double>* a : {&st.WorkA1Double, &st.WorkA2Double, &st.WorkA2DDouble,
-                                                  &st.WorkA2EDouble, &st.WorkBDouble, &st.WorkCDouble})
-            if (!Covers(*a, sc)) return TimeStatus::Fail("the IIR arrays are not dimensioned for the sections");
+        for (const pc::BoundedArray<double>* a :
+             {&st.WorkA1Double, &st.WorkA2Double, &st.WorkA2DDouble, &st.WorkA2EDouble,
+              &st.WorkBDouble, &st.WorkCDouble})
+            if (!Covers(*a, sc))
+                return TimeStatus::Fail("the IIR arrays are not dimensioned for the sections");
     for (int i = 0; i < 7; ++i)
         if (!Covers(st.PartialTerm[i], sc) || !Covers(st.OverflowFlag[i], sc))
             return TimeStatus::Fail("the partial terms are not dimensioned for the sections");
@@ -151,11 +157,12 @@ void FloatFirStep(TimeResponseState& st) {
     st.FirOutput = detail::FloatFirSample(v, st.InputSample);
 }
 
-TimeStatus RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input, float* output,
-                           int32_t count, int32_t& overflowSamples) {
+TimeStatus RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input,
+                           float* output, int32_t count, int32_t& overflowSamples) {
     overflowSamples = 0;
     if (count < 0) return TimeStatus::Fail("negative sample count");
-    if (count > 0 && (input == nullptr || output == nullptr)) return TimeStatus::Fail("no sample buffer");
+    if (count > 0 && (input == nullptr || output == nullptr))
+        return TimeStatus::Fail("no sample buffer");
     TimeStatus s = CheckKernelState(st, kind);
     if (!s.ok) return s;
     FixedModel m;
@@ -178,10 +185,18 @@ TimeStatus RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* 
         for (int32_t n = 0; n < count; ++n) {
             st.InputSample = input[n];
             switch (kind) {
-                case KernelKind::kFixedCanonic: overflows += detail::FixedCanonicSample(v, m, input[n]) ? 1 : 0; break;
-                case KernelKind::kFixedMerged: overflows += detail::FixedMergedSample(v, m, input[n]) ? 1 : 0; break;
-                case KernelKind::kFloatCanonic: detail::FloatCanonicSample(v, input[n]); break;
-                default: detail::FloatMergedSample(v, input[n]); break;
+                case KernelKind::kFixedCanonic:
+                    overflows += detail::FixedCanonicSample(v, m, input[n]) ? 1 : 0;
+                    break;
+                case KernelKind::kFixedMerged:
+                    overflows += detail::FixedMergedSample(v, m, input[n]) ? 1 : 0;
+                    break;
+                case KernelKind::kFloatCanonic:
+                    detail::FloatCanonicSample(v, input[n]);
+                    break;
+                default:
+                    detail::FloatMergedSample(v, input[n]);
+                    break;
             }
             output[n] = *out;
         }

@@ -36,9 +36,9 @@ TimeStatus DimensionIirArrays(TimeResponseState& st, int order) {
     st.SectionCount = static_cast<int16_t>(st.SecondOrderCount + st.FirstOrderCount);
     int sc = st.SectionCount;
     for (pc::BoundedArray<float>* a :
-         {&st.SectionA1, &st.SectionA2, &st.SectionA, &st.SectionB, &st.SectionC, &st.SectionD, &st.SectionE,
-          &st.WorkA1, &st.WorkA2, &st.WorkA2D, &st.WorkA2E, &st.WorkB, &st.WorkC, &st.WN, &st.WNm1, &st.WNm2,
-          &st.SectionSignal, &st.YNm1, &st.YNm2})
+         {&st.SectionA1, &st.SectionA2, &st.SectionA, &st.SectionB, &st.SectionC, &st.SectionD,
+          &st.SectionE, &st.WorkA1, &st.WorkA2, &st.WorkA2D, &st.WorkA2E, &st.WorkB, &st.WorkC,
+          &st.WN, &st.WNm1, &st.WNm2, &st.SectionSignal, &st.YNm1, &st.YNm2})
         a->Redim(0, sc);
     for (pc::BoundedArray<double>* a : {&st.WorkA1Double, &st.WorkA2Double, &st.WorkA2DDouble,
                                         &st.WorkA2EDouble, &st.WorkBDouble, &st.WorkCDouble})
@@ -63,8 +63,10 @@ TimeStatus DimensionFirArrays(TimeResponseState& st, int tapCount) {
     st.FirCoefficientDouble.Redim(0, tapCount);
     for (int i = 0; i < 7; ++i) {
         st.PartialTerm[i].Redim(0, -1);
-        if (i <= 2) st.OverflowFlag[i].Redim(0, 1);
-        else st.OverflowFlag[i].Redim(0, -1);
+        if (i <= 2)
+            st.OverflowFlag[i].Redim(0, 1);
+        else
+            st.OverflowFlag[i].Redim(0, -1);
     }
     return TimeStatus::Ok();
 }
@@ -74,7 +76,8 @@ void ClearFilterStates(TimeResponseState& st) {
         Zero(st.FirDelay);
         st.FirOutput = 0;
     } else {
-        for (pc::BoundedArray<float>* a : {&st.WN, &st.WNm1, &st.WNm2, &st.SectionSignal, &st.YNm1, &st.YNm2})
+        for (pc::BoundedArray<float>* a :
+             {&st.WN, &st.WNm1, &st.WNm2, &st.SectionSignal, &st.YNm1, &st.YNm2})
             Zero(*a);
     }
     for (auto& row : st.OverflowFlag) Zero(row);
@@ -82,7 +85,8 @@ void ClearFilterStates(TimeResponseState& st) {
 
 TimeStatus FormWorkingCoefficients(TimeResponseState& st) {
     if (!IirReady(st)) return TimeStatus::Fail("the IIR arrays are not dimensioned");
-    if (st.AForm != 1 && st.AForm != 2) return TimeStatus::Fail("the split of the gain A is not chosen");
+    if (st.AForm != 1 && st.AForm != 2)
+        return TimeStatus::Fail("the split of the gain A is not chosen");
     int b = st.ComputationWordlength;
     if (b < 2 || b > 24) return TimeStatus::Fail("no arithmetic has been chosen");
     for (int k = 1; k <= st.SectionCount; ++k) {
@@ -107,7 +111,9 @@ TimeStatus SetCoefficientPlacement(TimeResponseState& st, bool lower) {
     int b = st.ComputationWordlength;
     int c = st.CoefficientWordlength;
     if (lower) {
-        if (!(b > c)) return TimeStatus::Fail("lower placement needs a computation word longer than the coefficients");
+        if (!(b > c))
+            return TimeStatus::Fail(
+                "lower placement needs a computation word longer than the coefficients");
         st.CoefficientPlacement = "LOWER";
         st.PlacementFactor = std::ldexp(1.0f, b - c);
     } else {
@@ -127,12 +133,14 @@ TimeStatus ApplyCoefficientScaling(TimeResponseState& st, const std::string& opt
             st.WorkB(k) = st.WorkB(k) / 2.0f;
             st.WorkA2D(k) = st.WorkA2D(k) / 2.0f;
         } else if (option == "FACT2ALL") {
-            for (pc::BoundedArray<float>* a : {&st.WorkA1, &st.WorkA2, &st.WorkB, &st.WorkC, &st.WorkA2D, &st.WorkA2E})
+            for (pc::BoundedArray<float>* a :
+                 {&st.WorkA1, &st.WorkA2, &st.WorkB, &st.WorkC, &st.WorkA2D, &st.WorkA2E})
                 (*a)(k) = (*a)(k) / 2.0f;
         }
     }
     st.SectionOutputFactor = 1.0f;
-    if (option == "(none)" && st.PlacementFactor > 1.0f) st.SectionOutputFactor = st.PlacementFactor;
+    if (option == "(none)" && st.PlacementFactor > 1.0f)
+        st.SectionOutputFactor = st.PlacementFactor;
     if (option == "FACT2ALL") st.SectionOutputFactor = 2.0f;
     return TimeStatus::Ok();
 }
@@ -162,7 +170,8 @@ TimeStatus ConvertCoefficientsToGrid(TimeResponseState& st) {
         // so that the first product passes the input through unchanged. An A1
         // halved by FACT2ALL is not unity and keeps its grid value S/2.
         bool unity = unityA1 && st.WorkA1(k) == 1.0f;
-        for (pc::BoundedArray<float>* a : {&st.WorkA1, &st.WorkA2, &st.WorkB, &st.WorkC, &st.WorkA2D, &st.WorkA2E})
+        for (pc::BoundedArray<float>* a :
+             {&st.WorkA1, &st.WorkA2, &st.WorkB, &st.WorkC, &st.WorkA2D, &st.WorkA2E})
             (*a)(k) = RoundScaledClamped((*a)(k), s);
         if (unity) st.WorkA1(k) = st.FixedPointScale;
         st.WorkA1Double(k) = st.WorkA1(k);

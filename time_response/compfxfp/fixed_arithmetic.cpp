@@ -5,10 +5,14 @@
 namespace velkor {
 
 bool ParseQuantMode(const std::string& text, QuantMode& mode) {
-    if (text == "RD") mode = QuantMode::kRound;
-    else if (text == "TR") mode = QuantMode::kTruncate;
-    else if (text == "SM") mode = QuantMode::kSignMagnitude;
-    else return false;
+    if (text == "RD")
+        mode = QuantMode::kRound;
+    else if (text == "TR")
+        mode = QuantMode::kTruncate;
+    else if (text == "SM")
+        mode = QuantMode::kSignMagnitude;
+    else
+        return false;
     return true;
 }
 
@@ -43,7 +47,9 @@ FixedModel ModelFor(float scale, QuantMode mode) {
 
 }  // namespace
 
-float QuantizeSample(float x, float scale, QuantMode mode) { return Quantize(x, ModelFor(scale, mode)); }
+float QuantizeSample(float x, float scale, QuantMode mode) {
+    return Quantize(x, ModelFor(scale, mode));
+}
 
 float QuantizeSampleDouble(double x, float scale, QuantMode mode) {
     return QuantizeWide(x, ModelFor(scale, mode));
@@ -73,11 +79,14 @@ TimeStatus SetFixedPointArithmetic(TimeResponseState& st, int16_t b, const std::
                                    const std::string& topology) {
     if (b < 2 || b > 23) return TimeStatus::Fail("computation wordlength must be 2 to 23 bits");
     if (addition != "U" && addition != "S") return TimeStatus::Fail("addition must be U or S");
-    if (accumulation != "S" && accumulation != "D") return TimeStatus::Fail("accumulation must be S or D");
+    if (accumulation != "S" && accumulation != "D")
+        return TimeStatus::Fail("accumulation must be S or D");
     QuantMode mode;
-    if (!ParseQuantMode(quantization, mode)) return TimeStatus::Fail("quantization must be RD, TR or SM");
+    if (!ParseQuantMode(quantization, mode))
+        return TimeStatus::Fail("quantization must be RD, TR or SM");
     bool iir = st.IsFir == 0;
-    if (iir && topology != "M" && topology != "C") return TimeStatus::Fail("topology must be M or C");
+    if (iir && topology != "M" && topology != "C")
+        return TimeStatus::Fail("topology must be M or C");
 
     st.ArithmeticType = "FX";
     st.StopReason = "";
@@ -98,7 +107,8 @@ TimeStatus SetFixedPointArithmetic(TimeResponseState& st, int16_t b, const std::
 
 TimeStatus SetFloatingPointArithmetic(TimeResponseState& st, const std::string& topology) {
     bool iir = st.IsFir == 0;
-    if (iir && topology != "M" && topology != "C") return TimeStatus::Fail("topology must be M or C");
+    if (iir && topology != "M" && topology != "C")
+        return TimeStatus::Fail("topology must be M or C");
     st.ArithmeticType = "FP";
     st.ComputationWordlength = 24;
     st.FixedPointScale = std::ldexp(1.0f, 24);
@@ -113,8 +123,10 @@ TimeStatus MakeFixedModel(const TimeResponseState& st, FixedModel& m) {
     if (b < 2 || b > 23 || st.FixedPointScale != std::ldexp(1.0f, b))
         return TimeStatus::Fail("no fixed-point arithmetic has been chosen");
     QuantMode mode;
-    if (!ParseQuantMode(st.QuantizationMode, mode)) return TimeStatus::Fail("unknown quantization mode");
-    if (st.AdditionMode != "U" && st.AdditionMode != "S") return TimeStatus::Fail("unknown addition mode");
+    if (!ParseQuantMode(st.QuantizationMode, mode))
+        return TimeStatus::Fail("unknown quantization mode");
+    if (st.AdditionMode != "U" && st.AdditionMode != "S")
+        return TimeStatus::Fail("unknown addition mode");
     if (st.AccumulationMode != "S" && st.AccumulationMode != "D")
         return TimeStatus::Fail("unknown accumulation mode");
     m = ModelFor(st.FixedPointScale, mode);

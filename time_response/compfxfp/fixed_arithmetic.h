@@ -91,11 +91,14 @@ inline float Quantize(float x, const FixedModel& m) {
     float s = x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f);
     float q = std::fabs(x) * m.inverse;  // equals |x| / S: S is a power of two
     switch (m.quant) {
-        case QuantMode::kRound: q = q + 0.5f; break;
+        case QuantMode::kRound:
+            q = q + 0.5f;
+            break;
         case QuantMode::kTruncate:
             if (s < 0.0f && q != FloorNonNegative(q)) q = q + 1.0f;
             break;
-        case QuantMode::kSignMagnitude: break;
+        case QuantMode::kSignMagnitude:
+            break;
     }
     return s * FloorNonNegative(q);
 }
@@ -104,11 +107,14 @@ inline float QuantizeWide(double x, const FixedModel& m) {
     double s = x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0);
     double q = std::fabs(x) / static_cast<double>(m.scale);
     switch (m.quant) {
-        case QuantMode::kRound: q = q + 0.5; break;
+        case QuantMode::kRound:
+            q = q + 0.5;
+            break;
         case QuantMode::kTruncate:
             if (s < 0.0 && q != FloorNonNegative(q)) q = q + 1.0;
             break;
-        case QuantMode::kSignMagnitude: break;
+        case QuantMode::kSignMagnitude:
+            break;
     }
     return static_cast<float>(s * FloorNonNegative(q));
 }
@@ -119,16 +125,20 @@ inline float QuantizeWide(double x, const FixedModel& m) {
 template <class T>
 inline T WrapInto(T x, T step, T high, T low) {
     T r = std::fmod(x, step);
-    if (r > high) r -= step;
-    else if (r < low) r += step;
+    if (r > high)
+        r -= step;
+    else if (r < low)
+        r += step;
     return r;
 }
 
 // True on overflow; x is then saturated or wrapped.
 inline bool OverflowSingle(float& x, const FixedModel& m) {
     if (!(x > m.high || x < m.low)) return false;
-    if (m.saturate) x = x > m.high ? m.high : m.low;
-    else x = WrapInto(x, m.wrapStep, m.high, m.low);
+    if (m.saturate)
+        x = x > m.high ? m.high : m.low;
+    else
+        x = WrapInto(x, m.wrapStep, m.high, m.low);
     return true;
 }
 

@@ -66,9 +66,15 @@ bool FixedFirSample(FirView& v, const FixedModel& m, float input, float& output)
     if (!m.doubleLength) {
         float acc;
         switch (m.quant) {
-            case QuantMode::kRound: acc = SumSingle<QuantMode::kRound>(v.h, d, last, m, accOverflow); break;
-            case QuantMode::kTruncate: acc = SumSingle<QuantMode::kTruncate>(v.h, d, last, m, accOverflow); break;
-            default: acc = SumSingle<QuantMode::kSignMagnitude>(v.h, d, last, m, accOverflow); break;
+            case QuantMode::kRound:
+                acc = SumSingle<QuantMode::kRound>(v.h, d, last, m, accOverflow);
+                break;
+            case QuantMode::kTruncate:
+                acc = SumSingle<QuantMode::kTruncate>(v.h, d, last, m, accOverflow);
+                break;
+            default:
+                acc = SumSingle<QuantMode::kSignMagnitude>(v.h, d, last, m, accOverflow);
+                break;
         }
         output = acc * v.pf;
     } else {

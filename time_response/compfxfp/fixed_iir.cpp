@@ -135,7 +135,7 @@ void MergedSections(IirView& v, Checker& ck, bool wide) {
     for (int k = 1; k <= v.ns; ++k) {
         const float in1 = v.ynm1[k - 1];  // input history of the section: node k-1
         const float in2 = v.ynm2[k - 1];
-        const float out1 = v.ynm1[k];     // its own output history: node k
+        const float out1 = v.ynm1[k];  // its own output history: node k
         const float out2 = v.ynm2[k];
         if (!wide && !v.fact2bd) {
             float t = ck.Single(1, k, ck.Q(v.a2e[k] * in2) + ck.Q(v.a2d[k] * in1));

@@ -11,12 +11,12 @@
 namespace velkor::detail {
 
 struct IirView {
-    int ns = 0;                // second-order sections
-    int sc = 0;                // all sections
-    bool firstOrder = false;   // section ns + 1 is first-order
+    int ns = 0;               // second-order sections
+    int sc = 0;               // all sections
+    bool firstOrder = false;  // section ns + 1 is first-order
     bool fact2bd = false;
-    float f = 1;               // SectionOutputFactor
-    float g = 1;               // first-order factor: F with lower placement, else 1
+    float f = 1;  // SectionOutputFactor
+    float g = 1;  // first-order factor: F with lower placement, else 1
     const float *a1, *a2, *a2d, *a2e, *b, *c;
     const double *a1w, *a2w, *a2dw, *a2ew, *bw, *cw;  // the double copies
     float *wn, *wnm1, *wnm2, *x, *ynm1, *ynm2;
@@ -27,11 +27,11 @@ struct IirView {
 struct FirView {
     int n = 0;
     float pf = 1;
-    const float* h;     // FirCoefficientScaled (fixed) or FirCoefficient (float)
-    const double* hd;   // FirCoefficientDouble
+    const float* h;    // FirCoefficientScaled (fixed) or FirCoefficient (float)
+    const double* hd;  // FirCoefficientDouble
     float* delay;
-    int16_t* flag1;     // OverflowFlag(1, 1)
-    int16_t* flag2;     // OverflowFlag(2, 1)
+    int16_t* flag1;  // OverflowFlag(1, 1)
+    int16_t* flag2;  // OverflowFlag(2, 1)
 };
 
 IirView MakeIirView(TimeResponseState& st, bool fixedPoint);

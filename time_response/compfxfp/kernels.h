@@ -51,7 +51,7 @@ void FloatFirStep(TimeResponseState& st);
 // output[n] (which may be the same array as input). overflowSamples counts the
 // samples at which some step overflowed (0 for floating point). The states
 // carry over from and to the state, as for count single steps.
-TimeStatus RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input, float* output,
-                           int32_t count, int32_t& overflowSamples);
+TimeStatus RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input,
+                           float* output, int32_t count, int32_t& overflowSamples);
 
 }  // namespace velkor
