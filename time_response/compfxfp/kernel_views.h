@@ -1,0 +1,48 @@
+// Internal to the kernels: raw views of the state's arrays, taken once per
+// step or once per buffer, so that the inner loops index plain pointers.
+// Every array starts at index 0 (checked by CheckKernelState).
+#pragma once
+
+#include <cstdint>
+
+#include "time_response/compfxfp/fixed_arithmetic.h"
+#include "time_response/private_state.h"
+
+namespace velkor::detail {
+
+struct IirView {
+    int ns = 0;               // second-order sections
+    int sc = 0;               // all sections
+    bool firstOrder = false;  // section ns + 1 is first-order
+    bool fact2bd = false;
+    float f = 1;  // SectionOutputFactor
+    float g = 1;  // first-order factor: F with lower placement, else 1
+    const float *a1, *a2, *a2d, *a2e, *b, *c;
+    const double *a1w, *a2w, *a2dw, *a2ew, *bw, *cw;  // the double copies
+    float *wn, *wnm1, *wnm2, *x, *ynm1, *ynm2;
+    float* term[7];
+    int16_t* flag[7];
+};
+
+struct FirView {
+    int n = 0;
+    float pf = 1;
+    const float* h;    // FirCoefficientScaled (fixed) or FirCoefficient (float)
+    const double* hd;  // FirCoefficientDouble
+    float* delay;
+    int16_t* flag1;  // OverflowFlag(1, 1)
+    int16_t* flag2;  // OverflowFlag(2, 1)
+};
+
+IirView MakeIirView(TimeResponseState& st, bool fixedPoint);
+FirView MakeFirView(TimeResponseState& st, bool fixedPoint);
+
+// One sample through the filter; the fixed versions return true on any overflow.
+bool FixedCanonicSample(IirView& v, const FixedModel& m, float input);
+bool FixedMergedSample(IirView& v, const FixedModel& m, float input);
+bool FixedFirSample(FirView& v, const FixedModel& m, float input, float& output);
+void FloatCanonicSample(IirView& v, float input);
+void FloatMergedSample(IirView& v, float input);
+float FloatFirSample(FirView& v, float input);
+
+}  // namespace velkor::detail
