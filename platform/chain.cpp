@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <climits>
 #include <cstdio>
 
 #include "platform/internal/machine_state.h"
@@ -21,19 +20,11 @@ std::string Lower(std::string_view s) {
     return l;
 }
 
-std::string BinFolder() {
-    char buf[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string p(buf, static_cast<std::size_t>(n));
-    return p.substr(0, p.rfind('/'));
-}
-
 // The executable of a program name, "" when there is none. Only plain
 // names are looked up: a name with a path part never leaves the folder.
 std::string FindProgram(std::string_view name) {
     if (name.empty() || name.find('/') != std::string_view::npos || name == "." || name == "..") return "";
-    const std::string dir = BinFolder();
+    const std::string dir = InstallFolder();
     const std::string want = Lower(name);
     DIR* d = ::opendir(dir.c_str());
     if (!d) return "";

@@ -145,6 +145,14 @@ std::string Env(const char* name) {
     return v ? v : "";
 }
 
+std::string InstallFolder() {
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    const std::string p(buf, static_cast<std::size_t>(n));
+    return p.substr(0, p.rfind('/'));
+}
+
 const std::string& ProgramName() { return internal::Machine().program; }
 
 bool HeadlessDisplay() {

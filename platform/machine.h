@@ -22,6 +22,9 @@ const std::string& ProgramName();
 // True when the headless front end runs (no terminal).
 bool HeadlessDisplay();
 
+// The folder the suite's programs (and their help files) are installed in.
+std::string InstallFolder();
+
 // The value of an environment variable, "" when unset.
 std::string Env(const char* name);
 

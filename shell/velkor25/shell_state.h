@@ -1,0 +1,27 @@
+// The shell's own state: the hand-over block and what the shell keeps for
+// the rest of its run.
+#pragma once
+
+#include <string>
+
+#include "lib/lowlevel.h"
+#include "shell/doshelpers.h"
+#include "shell/handover.h"
+
+namespace velkor::shell {
+
+struct ShellState {
+    HandOver block;
+    ScreenSaveBuffer save{};
+    DosHelpers dos;                  // the last and the remembered DOS error
+    std::string dataDrive = "C:";    // drive letter and colon
+    std::string configPath;          // the data path the configuration file held
+    bool configPresent = false;
+    int lastPrinterChoice = 1;       // preselected in the printer choice box
+    int lastDirectoryKey = 0;        // the key that ended the last directory entry
+    int lastMenuRow = 0;             // the row chosen last (0: start on row 1)
+    int lastFileChoice = 1;          // DATA FILE SELECTION
+    int lastSourceChoice = 1;        // FILTER / EXCITATION FILE CHOICE
+};
+
+}  // namespace velkor::shell
