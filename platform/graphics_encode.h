@@ -1,0 +1,21 @@
+// Turning a graphics page into what a terminal can show: a sixel image, or
+// an approximation in Unicode half blocks with true-colour attributes.
+#pragma once
+
+#include <string>
+
+#include "platform/graphics.h"
+
+namespace pc {
+
+// The whole page as one DCS sixel sequence (colour registers 0-15 from the
+// page's palette, run-length coded).
+std::string EncodeSixel(const GraphicsPage& page);
+
+// The page scaled onto cols x rows terminal cells, each cell two pixels high
+// ("▀" with foreground the upper, background the lower colour), starting at
+// the terminal's top-left corner. A thin line is kept: a cell takes the
+// brightest non-background attribute seen in its area.
+std::string EncodeHalfBlocks(const GraphicsPage& page, int cols, int rows);
+
+}  // namespace pc
