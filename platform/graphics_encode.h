@@ -18,4 +18,12 @@ std::string EncodeSixel(const GraphicsPage& page);
 // brightest non-background attribute seen in its area.
 std::string EncodeHalfBlocks(const GraphicsPage& page, int cols, int rows);
 
+// Whether a terminal's DA1 answer ("ESC [ ? 62 ; 4 ; 22 c") lists sixel
+// graphics (feature 4).
+bool Da1ListsSixel(const std::string& answer);
+
+// Splits a DA1 answer out of bytes read from the terminal: true when one
+// was found (it is removed from `bytes`; keys around it stay).
+bool TakeDa1Answer(std::string& bytes, std::string& answer);
+
 }  // namespace pc

@@ -2,7 +2,6 @@
 // headless screen log, and the tty's sixel or half-block picture.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace pc::internal {
@@ -14,13 +13,6 @@ std::string WriteGraphicsPageForLog(int screenNumber);
 
 // The path the PNG of screen n gets beside the log at logPath.
 std::string GraphicsPngPath(const std::string& logPath, int screenNumber);
-
-// Whether a DA1 answer ("ESC [ ? 62 ; 4 ; 22 c") lists sixel graphics (4).
-bool Da1ListsSixel(const std::string& answer);
-
-// Splits a DA1 answer out of bytes read from the terminal: true when one
-// was found (it is removed from `bytes`, keys around it stay).
-bool TakeDa1Answer(std::string& bytes, std::string& answer);
 
 // The bytes that show the machine's graphics page on a terminal of the
 // given size, by sixel or by half blocks.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "platform/graphics_encode.h"
 #include "platform/internal/frontend.h"
 #include "platform/internal/graphics_present.h"
 #include "platform/internal/machine_state.h"
