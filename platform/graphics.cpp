@@ -87,7 +87,7 @@ int CellHeight(GraphicsMode mode) {
     }
 }
 
-PixelPoint MapPoint(const GraphicsPage& page, double x, double y) {
+RealPoint MapPointReal(const GraphicsPage& page, double x, double y) {
     double px, py;
     if (page.window) {
         const double sx = (page.viewX2 - page.viewX1) / (page.winX2 - page.winX1);
@@ -98,6 +98,12 @@ PixelPoint MapPoint(const GraphicsPage& page, double x, double y) {
         px = page.viewScreen ? x : page.viewX1 + x;
         py = page.viewScreen ? y : page.viewY1 + y;
     }
+    return RealPoint{px, py};
+}
+
+PixelPoint MapPoint(const GraphicsPage& page, double x, double y) {
+    const RealPoint r = MapPointReal(page, x, y);
+    const double px = r.x, py = r.y;
     // Far-off points saturate; they are clipped anyway.
     auto toInt = [](double v) {
         if (!(v == v)) return -1000000;

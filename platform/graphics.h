@@ -65,6 +65,11 @@ struct PixelPoint {
     int x = 0, y = 0;
 };
 PixelPoint MapPoint(const GraphicsPage& page, double x, double y);
+// The same before rounding, for clipping lines without bending them.
+struct RealPoint {
+    double x = 0, y = 0;
+};
+RealPoint MapPointReal(const GraphicsPage& page, double x, double y);
 
 // Primitives. A colour of -1 draws in the current colour.
 void PSet(GraphicsPage& page, double x, double y, int colour = -1);

@@ -70,8 +70,9 @@ void WalkLine(GraphicsPage& p, int x0, int y0, int x1, int y1, uint8_t c, uint16
     }
 }
 
-void DrawSegment(GraphicsPage& p, PixelPoint a, PixelPoint b, uint8_t c, uint16_t style, int& phase) {
+void DrawSegment(GraphicsPage& p, RealPoint a, RealPoint b, uint8_t c, uint16_t style, int& phase) {
     double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
     if (!CutToWalkBox(x0, y0, x1, y1)) return;
     WalkLine(p, static_cast<int>(RoundHalfEven(x0)), static_cast<int>(RoundHalfEven(y0)),
              static_cast<int>(RoundHalfEven(x1)), static_cast<int>(RoundHalfEven(y1)), c, style, phase);
@@ -100,13 +101,18 @@ void Line(GraphicsPage& page, double x1, double y1, double x2, double y2, int co
     const PixelPoint a = MapPoint(page, x1, y1), b = MapPoint(page, x2, y2);
     int phase = 15;
     switch (shape) {
-        case LineShape::Line: DrawSegment(page, a, b, c, style, phase); break;
-        case LineShape::Box:
-            DrawSegment(page, a, {b.x, a.y}, c, style, phase);
-            DrawSegment(page, {b.x, a.y}, b, c, style, phase);
-            DrawSegment(page, b, {a.x, b.y}, c, style, phase);
-            DrawSegment(page, {a.x, b.y}, a, c, style, phase);
+        case LineShape::Line:
+            DrawSegment(page, MapPointReal(page, x1, y1), MapPointReal(page, x2, y2), c, style, phase);
             break;
+        case LineShape::Box: {  // corners on whole pixels; the edges are straight anyway
+            const RealPoint p1{double(a.x), double(a.y)}, p2{double(b.x), double(a.y)};
+            const RealPoint p3{double(b.x), double(b.y)}, p4{double(a.x), double(b.y)};
+            DrawSegment(page, p1, p2, c, style, phase);
+            DrawSegment(page, p2, p3, c, style, phase);
+            DrawSegment(page, p3, p4, c, style, phase);
+            DrawSegment(page, p4, p1, c, style, phase);
+            break;
+        }
         case LineShape::FilledBox: {
             const int xa = std::max(std::min(a.x, b.x), page.viewX1), xb = std::min(std::max(a.x, b.x), page.viewX2);
             const int ya = std::max(std::min(a.y, b.y), page.viewY1), yb = std::min(std::max(a.y, b.y), page.viewY2);

@@ -3,6 +3,8 @@
 // palette, read-back as adapter memory, and text in a font.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -184,6 +186,17 @@ TEST(GraphicsClipping, EveryEdgeOfTheViewportAndThePage) {
     for (int y = 0; y < 200; ++y) column += At(p, 7, y) == 1;
     EXPECT_EQ(column, 200);
     EXPECT_EQ(CountColour(p, 1), 640 + 199);
+
+    // A far end point keeps the line's direction; a non-finite one draws nothing.
+    GraphicsPage q = pc::MakeGraphicsPage(GraphicsMode::Ega640x350);
+    pc::Line(q, 0, 0, 2e12, 1e12, 3);
+    EXPECT_EQ(At(q, 100, 50), 3);
+    EXPECT_EQ(At(q, 100, 100), 0);
+    EXPECT_EQ(At(q, 639, 320), 3);
+    pc::Line(q, 0, 0, std::nan(""), 10, 4);
+    pc::Line(q, 0, 0, 10, std::numeric_limits<double>::infinity(), 4);
+    pc::PSet(q, std::nan(""), 1, 4);
+    EXPECT_EQ(CountColour(q, 4), 0);
 }
 
 TEST(GraphicsCircles, RadiusInXAndTheModesAspectInY) {
