@@ -23,13 +23,15 @@ int GlyphIndex(char c) {
     return g >= 0 && g < kGlyphCount ? g : 2;
 }
 
-void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_view text, bool ega) {
+void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_view text,
+                     bool ega) {
     const int half = ega ? 4 : 3;
     for (char c : text) {
         const int g = GlyphIndex(c);
         for (int r = -half; r <= half; ++r) {
-            const uint16_t bits = ega ? kEgaGlyphs[static_cast<std::size_t>(g)][static_cast<std::size_t>(r + half)]
-                                      : kCgaGlyphs[static_cast<std::size_t>(g)][static_cast<std::size_t>(r + half)];
+            const uint16_t bits =
+                ega ? kEgaGlyphs[static_cast<std::size_t>(g)][static_cast<std::size_t>(r + half)]
+                    : kCgaGlyphs[static_cast<std::size_t>(g)][static_cast<std::size_t>(r + half)];
             pc::Line(page, x, y + r, x + 6, y + r, -1, pc::LineShape::Line, bits);
         }
         x = static_cast<int16_t>(x + 8);
@@ -46,7 +48,9 @@ std::string FormatAxisNumber(int32_t value, int16_t exponent) {
     const int d = static_cast<int>(digits.size());
     if (a >= 7) return sign + digits + "E" + (exponent > 0 ? "+" : "-") + std::to_string(a);
     if (exponent > 0) return sign + digits + std::string(static_cast<std::size_t>(a), '0');
-    if (a < d) return sign + digits.substr(0, static_cast<std::size_t>(d - a)) + "." + digits.substr(static_cast<std::size_t>(d - a));
+    if (a < d)
+        return sign + digits.substr(0, static_cast<std::size_t>(d - a)) + "." +
+               digits.substr(static_cast<std::size_t>(d - a));
     if (a == d) return sign + "0." + digits;
     return sign + "0." + std::string(static_cast<std::size_t>(a - d), '0') + digits;
 }
@@ -56,7 +60,8 @@ std::string SinglePrintForm(float v) {
     if (!std::isfinite(v)) return std::isnan(v) ? " NaN" : (v > 0 ? " Inf" : "-Inf");
     const std::string sign = v < 0 ? "-" : " ";
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6e", std::fabs(static_cast<double>(v)));  // d.dddddde+XX: 7 digits
+    std::snprintf(buf, sizeof buf, "%.6e",
+                  std::fabs(static_cast<double>(v)));  // d.dddddde+XX: 7 digits
     std::string mant(buf, 1);
     mant += std::string(buf + 2, 6);
     const int exp10 = std::atoi(buf + 9);
@@ -69,9 +74,12 @@ std::string SinglePrintForm(float v) {
         std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
         return s + e;
     }
-    if (exp10 < 0) return sign + "." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + mant;
-    if (n <= exp10 + 1) return sign + mant + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
-    return sign + mant.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." + mant.substr(static_cast<std::size_t>(exp10 + 1));
+    if (exp10 < 0)
+        return sign + "." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + mant;
+    if (n <= exp10 + 1)
+        return sign + mant + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
+    return sign + mant.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." +
+           mant.substr(static_cast<std::size_t>(exp10 + 1));
 }
 
 int TickX(int k) {
@@ -86,8 +94,8 @@ int YLabelRow(int k, bool ega) {
     return k == 0 ? 4 : 18 * k;
 }
 
-void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis,
-                  const PlotAxesOptions& options) {
+void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis,
+                  const AxisScale& yAxis, const PlotAxesOptions& options) {
     const bool ega = options.EgaGraphics;
     const int white = ega ? 15 : page.colours - 1;
     pc::ViewAll(page);
@@ -140,17 +148,23 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
         yValue = static_cast<float>(yAxis.Top + yAxis.Step);
         xValue = static_cast<float>(xAxis.Bottom - xAxis.Step);
     }
-    const int32_t xDigits = static_cast<int32_t>(pc::RoundHalfEven(std::atof(xAxis.StepDigits.c_str())));
-    const int32_t yDigits = static_cast<int32_t>(pc::RoundHalfEven(std::atof(yAxis.StepDigits.c_str())));
+    const int32_t xDigits =
+        static_cast<int32_t>(pc::RoundHalfEven(std::atof(xAxis.StepDigits.c_str())));
+    const int32_t yDigits =
+        static_cast<int32_t>(pc::RoundHalfEven(std::atof(yAxis.StepDigits.c_str())));
     const int markTop = ega ? 320 : 183, markBottom = ega ? 315 : 180, xRow = ega ? 328 : 187;
     std::string xText, yText;
     for (int k = 0; k <= 10; ++k) {
         if (scaleMode == 'A') {
-            // 32-bit multiples; CheckAxisRange keeps them in range (wrap-around arithmetic otherwise).
-            const auto xMul = static_cast<int32_t>(static_cast<uint32_t>(xAxis.TopIndex - 10 + k) * static_cast<uint32_t>(xDigits));
-            const auto yMul = static_cast<int32_t>(static_cast<uint32_t>(yAxis.TopIndex - k) * static_cast<uint32_t>(yDigits));
+            // 32-bit multiples; CheckAxisRange keeps them in range (wrap-around arithmetic
+            // otherwise).
+            const auto xMul = static_cast<int32_t>(static_cast<uint32_t>(xAxis.TopIndex - 10 + k) *
+                                                   static_cast<uint32_t>(xDigits));
+            const auto yMul = static_cast<int32_t>(static_cast<uint32_t>(yAxis.TopIndex - k) *
+                                                   static_cast<uint32_t>(yDigits));
             xText = FormatAxisNumber(xMul, xAxis.LabelExponent);
-            if (xText.size() > 10) xText = SinglePrintForm(static_cast<float>(std::atof(xText.c_str())));
+            if (xText.size() > 10)
+                xText = SinglePrintForm(static_cast<float>(std::atof(xText.c_str())));
             yText = FormatAxisNumber(yMul, yAxis.LabelExponent);
         } else if (scaleMode == 'U') {
             yValue = static_cast<float>(yValue - yAxis.Step);
@@ -177,13 +191,17 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
         pc::SetDrawColour(page, 15);
     }
     pc::DrawText(page, font, 25, 32, "F R E Q U E N C Y   (Hz)", white);
-    const std::string_view title = options.MagnitudeScale == 'L' ? " MAGNITUDE RESPONSE  " : "MAGNITUDE RESPONSE-DB";
-    for (int i = 0; i < 21; ++i) pc::DrawText(page, font, 3 + i, 2, title.substr(static_cast<std::size_t>(i), 1), white);
+    const std::string_view title =
+        options.MagnitudeScale == 'L' ? " MAGNITUDE RESPONSE  " : "MAGNITUDE RESPONSE-DB";
+    for (int i = 0; i < 21; ++i)
+        pc::DrawText(page, font, 3 + i, 2, title.substr(static_cast<std::size_t>(i), 1), white);
 
     // 7. Whole page, outer frame again.
     pc::ViewAll(page);
-    if (ega) pc::Line(page, 0, 0, 639, 349, 7, pc::LineShape::Box);
-    else pc::Line(page, 0, 0, 639, 199, -1, pc::LineShape::Box);
+    if (ega)
+        pc::Line(page, 0, 0, 639, 349, 7, pc::LineShape::Box);
+    else
+        pc::Line(page, 0, 0, 639, 199, -1, pc::LineShape::Box);
 }
 
 }  // namespace velkor

@@ -25,7 +25,8 @@ int GlyphIndex(char c);
 // Draws text in the glyph font at (x, y) of the page's current coordinates,
 // each glyph centred vertically on y, in the current colour over what lies
 // beneath; x advances by 8 for every character.
-void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_view text, bool ega);
+void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_view text,
+                     bool ega);
 
 // The label text of value x 10^exponent: " 0", " 5", "-5", "300", "1.5",
 // "0.025", "15E+7", "4E-8".
@@ -36,20 +37,20 @@ std::string FormatAxisNumber(int32_t value, int16_t exponent);
 std::string SinglePrintForm(float v);
 
 struct PlotAxesOptions {
-    bool EgaGraphics = true;  // 640 x 350, 16 colours; else CGA 640 x 200
-    bool DrawGrid = false;    // dotted grid along every tenth; else tick marks on all four sides
+    bool EgaGraphics = true;    // 640 x 350, 16 colours; else CGA 640 x 200
+    bool DrawGrid = false;      // dotted grid along every tenth; else tick marks on all four sides
     char MagnitudeScale = 'D';  // 'D' dB, 'L' linear
 };
 
 // Pixel geometry of the axes.
-int TickX(int k);                 // x of tick k (0..10)
-int YLabelRow(int k, bool ega);   // label row of y tick k, counted from the top
+int TickX(int k);                // x of tick k (0..10)
+int YLabelRow(int k, bool ega);  // label row of y tick k, counted from the top
 
 // Draws the frame, the plot area, the tick labels and the titles on a page
 // in graphics mode that has just been cleared; scaleMode 'A' (automatic
 // axes) or 'U' (the user's exact ends). Leaves the full-page viewport and
 // physical coordinates in force.
-void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis,
-                  const PlotAxesOptions& options);
+void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis,
+                  const AxisScale& yAxis, const PlotAxesOptions& options);
 
 }  // namespace velkor

@@ -27,8 +27,16 @@ struct TickStep {
 };
 
 inline constexpr std::array<TickStep, 10> kTickStepTable = {{
-    {1.0, "1", 1}, {1.5, "15", 3}, {2.0, "2", 1}, {2.5, "25", 3}, {3.0, "3", 1},
-    {4.0, "4", 1}, {5.0, "5", 1}, {6.0, "6", 1}, {8.0, "8", 1}, {10.0, "10", 2},
+    {1.0, "1", 1},
+    {1.5, "15", 3},
+    {2.0, "2", 1},
+    {2.5, "25", 3},
+    {3.0, "3", 1},
+    {4.0, "4", 1},
+    {5.0, "5", 1},
+    {6.0, "6", 1},
+    {8.0, "8", 1},
+    {10.0, "10", 2},
 }};
 
 // A mantissa accepts a normalised range up to 1/36 above it.
@@ -50,7 +58,8 @@ bool CheckAxisRange(double maximum, double minimum, AxisScale& axis, float ratio
 
 // Largest and smallest of values[first..last]; ties keep the earlier
 // element. False (outputs untouched) when first > last or out of range.
-bool ArrayMinMax(std::span<const float> values, int first, int last, float& maximum, float& minimum);
+bool ArrayMinMax(std::span<const float> values, int first, int last, float& maximum,
+                 float& minimum);
 
 // value limited to lower..upper (upper is tested first).
 inline float ClipValue(float value, float lower, float upper) {
@@ -71,7 +80,7 @@ void ApplyDbFloor(float maximum, float& minimum, float amin);
 
 // Amplitude range of the frequency range lo..hi on the grid, dB floor applied.
 // False when the grid or the indices are unusable.
-bool AmplitudeRange(std::span<const float> values, float lo, float hi, float lowFreq, float df, int16_t lastIndex,
-                    float amin, float& maximum, float& minimum);
+bool AmplitudeRange(std::span<const float> values, float lo, float hi, float lowFreq, float df,
+                    int16_t lastIndex, float amin, float& maximum, float& minimum);
 
 }  // namespace velkor

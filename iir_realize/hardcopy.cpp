@@ -22,7 +22,8 @@ void BandColumn(const pc::GraphicsPage& page, bool ega, int band, int x, uint8_t
             const int y = 8 * band + j;
             uint8_t v = 0;
             if (y < 350)
-                for (int plane = 0; plane < 3; ++plane) v |= pc::EgaPlaneByte(page, plane, y * 80 + x);
+                for (int plane = 0; plane < 3; ++plane)
+                    v |= pc::EgaPlaneByte(page, plane, y * 80 + x);
             rows[j] = v;
         } else {
             const int y = 4 * band + j / 2;
@@ -78,8 +79,10 @@ std::string EpsonImage(const pc::GraphicsPage& page, bool ega) {
 }
 
 std::string EpsonLabel(std::string_view label) {
-    if (label.size() > static_cast<std::size_t>(kEpsonLabelMax)) label = label.substr(0, kEpsonLabelMax);
-    const int col = static_cast<int>(pc::RoundHalfEven((132.0 - static_cast<double>(label.size())) / 2.0));
+    if (label.size() > static_cast<std::size_t>(kEpsonLabelMax))
+        label = label.substr(0, kEpsonLabelMax);
+    const int col =
+        static_cast<int>(pc::RoundHalfEven((132.0 - static_cast<double>(label.size())) / 2.0));
     std::string out = "\r\n\r\n";
     out += "\x0f\r\n";
     out += AtColumn(col, label) + kCrLf;
@@ -88,7 +91,9 @@ std::string EpsonLabel(std::string_view label) {
     return out;
 }
 
-int LaserRowRepeat(int y, bool ega) { return LaserRowsBefore(y, ega) - LaserRowsBefore(y - 1, ega); }
+int LaserRowRepeat(int y, bool ega) {
+    return LaserRowsBefore(y, ega) - LaserRowsBefore(y - 1, ega);
+}
 
 std::string LaserImage(const pc::GraphicsPage& page, bool ega) {
     std::string out;
@@ -103,7 +108,8 @@ std::string LaserImage(const pc::GraphicsPage& page, bool ega) {
         for (int x = 0; x < 80; ++x) {
             uint8_t v = 0;
             if (ega) {
-                for (int plane = 0; plane < 3; ++plane) v |= pc::EgaPlaneByte(page, plane, y * 80 + x);
+                for (int plane = 0; plane < 3; ++plane)
+                    v |= pc::EgaPlaneByte(page, plane, y * 80 + x);
             } else {
                 v = pc::CgaByte(page, (y % 2) * 8192 + (y / 2) * 80 + x);
             }
@@ -118,13 +124,17 @@ std::string LaserImage(const pc::GraphicsPage& page, bool ega) {
 }
 
 std::string LaserLabel(std::string_view label) {
-    if (label.size() > static_cast<std::size_t>(kLaserLabelMax)) label = label.substr(0, kLaserLabelMax);
-    const int col = static_cast<int>(pc::RoundHalfEven((132.0 - static_cast<double>(label.size())) / 2.0 + 2.0));
+    if (label.size() > static_cast<std::size_t>(kLaserLabelMax))
+        label = label.substr(0, kLaserLabelMax);
+    const int col = static_cast<int>(
+        pc::RoundHalfEven((132.0 - static_cast<double>(label.size())) / 2.0 + 2.0));
     std::string out;
     out += "\x1b(10U\x1b(s0p16.67h8.5v0s0b0T\x1b&l0O\r\n";
     out += AtColumn(col, label) + kCrLf;
     out += "\x1b(10U\x1b(s0p10.00h12.0v0s0b3T\x1b&l0O\r\n";
-    out += "\x1b" "E\r\n";
+    out +=
+        "\x1b"
+        "E\r\n";
     return out;
 }
 
@@ -178,8 +188,9 @@ HardCopyStatus PrintGraphicsHardCopy(const pc::GraphicsPage& page, const HardCop
     return ok ? HardCopyStatus::Printed : HardCopyStatus::WriteFailed;
 }
 
-HardCopyStatus HardCopyPoleZeroPlot(bool ega, const std::string& titleLine, const std::string& printerType,
-                                    const LabelEditor& editLabel, const std::function<void()>& showNotReady) {
+HardCopyStatus HardCopyPoleZeroPlot(bool ega, const std::string& titleLine,
+                                    const std::string& printerType, const LabelEditor& editLabel,
+                                    const std::function<void()>& showNotReady) {
     const pc::GraphicsPage page = pc::Graphics();
     HardCopyJob job{PoleZeroHeader(titleLine), ega, printerType, editLabel, showNotReady};
     return PrintGraphicsHardCopy(page, job);

@@ -53,10 +53,10 @@ using LabelEditor = std::function<std::string(int row, int col, int maxLength)>;
 void ShowLabelPrompt();
 
 struct HardCopyJob {
-    std::string header;       // printed first, as text
-    bool ega = true;          // page read as EGA planes, else as CGA banks
-    std::string printerType;  // "EPSON" or "HPLASER"
-    LabelEditor editLabel;    // empty: no label
+    std::string header;                  // printed first, as text
+    bool ega = true;                     // page read as EGA planes, else as CGA banks
+    std::string printerType;             // "EPSON" or "HPLASER"
+    LabelEditor editLabel;               // empty: no label
     std::function<void()> showNotReady;  // the "...printer not ready..." message box
 };
 
@@ -69,7 +69,8 @@ enum class HardCopyStatus { Printed, NotReady, WriteFailed };
 HardCopyStatus PrintGraphicsHardCopy(const pc::GraphicsPage& page, const HardCopyJob& job);
 
 // The pole/zero plot's hard copy of the machine's graphics page.
-HardCopyStatus HardCopyPoleZeroPlot(bool ega, const std::string& titleLine, const std::string& printerType,
-                                    const LabelEditor& editLabel, const std::function<void()>& showNotReady);
+HardCopyStatus HardCopyPoleZeroPlot(bool ega, const std::string& titleLine,
+                                    const std::string& printerType, const LabelEditor& editLabel,
+                                    const std::function<void()>& showNotReady);
 
 }  // namespace velkor

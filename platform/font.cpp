@@ -23,7 +23,8 @@ bool ReadGzipOrPlain(const std::string& path, std::string& bytes) {
 }
 
 uint32_t Le32(const std::string& b, std::size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
 }
@@ -83,21 +84,33 @@ bool LoadConsoleFont(const std::string& path, BitmapFont& font, std::string& err
     std::size_t at = data + glyphs * bytesPerGlyph;
     if (hasTable) {
         for (std::size_t g = 0; g < glyphs && at < b.size(); ++g) {
-            bool sequence = false;  // after a sequence mark, entries are combining sequences: skipped
+            bool sequence =
+                false;  // after a sequence mark, entries are combining sequences: skipped
             if (psf2) {
                 while (at < b.size()) {
                     const auto c = static_cast<uint8_t>(b[at]);
-                    if (c == 0xFF) { ++at; break; }
-                    if (c == 0xFE) { ++at; sequence = true; continue; }
+                    if (c == 0xFF) {
+                        ++at;
+                        break;
+                    }
+                    if (c == 0xFE) {
+                        ++at;
+                        sequence = true;
+                        continue;
+                    }
                     const char32_t u = NextUtf8(b, at, b.size());
                     if (!sequence && u != 0xFFFFFFFF) glyphOf.emplace(u, g);
                 }
             } else {
                 while (at + 1 < b.size()) {
-                    const auto u = static_cast<char32_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+                    const auto u = static_cast<char32_t>(static_cast<uint8_t>(b[at]) |
+                                                         static_cast<uint8_t>(b[at + 1]) << 8);
                     at += 2;
                     if (u == 0xFFFF) break;
-                    if (u == 0xFFFE) { sequence = true; continue; }
+                    if (u == 0xFFFE) {
+                        sequence = true;
+                        continue;
+                    }
                     if (!sequence) glyphOf.emplace(u, g);
                 }
             }
@@ -116,7 +129,9 @@ bool LoadConsoleFont(const std::string& path, BitmapFont& font, std::string& err
         } else if (g >= glyphs) {
             continue;
         }
-        for (std::size_t r = 0; r < height; ++r) font.rows[static_cast<std::size_t>(c) * height + r] = static_cast<uint8_t>(b[data + g * bytesPerGlyph + r]);
+        for (std::size_t r = 0; r < height; ++r)
+            font.rows[static_cast<std::size_t>(c) * height + r] =
+                static_cast<uint8_t>(b[data + g * bytesPerGlyph + r]);
         font.present[static_cast<std::size_t>(c)] = true;
     }
     return true;
@@ -132,7 +147,8 @@ const BitmapFont& CellFont(int height) {
     std::string error;
     bool ok = false;
     for (const char* family : {"Uni2-VGA", "Lat15-VGA", "Uni1-VGA"}) {
-        if (LoadConsoleFont(dir + family + size + ".psf.gz", font, error) && font.height == height) {
+        if (LoadConsoleFont(dir + family + size + ".psf.gz", font, error) &&
+            font.height == height) {
             ok = true;
             break;
         }

@@ -34,15 +34,15 @@ struct GraphicsPage {
     std::vector<uint8_t> pixels;  // row-major, one attribute per pixel
     std::array<Rgb, 16> palette{};
 
-    int colour = 0;  // current drawing colour
+    int colour = 0;               // current drawing colour
     double lastX = 0, lastY = 0;  // last point referenced, in the caller's coordinates
 
     // Viewport, physical pixels, inclusive.
     int viewX1 = 0, viewY1 = 0, viewX2 = 0, viewY2 = 0;
     bool viewScreen = true;  // coordinates count from the page's corner, not the viewport's
 
-    bool window = false;     // world coordinates in force
-    bool windowScreen = false;  // y grows downwards
+    bool window = false;                                // world coordinates in force
+    bool windowScreen = false;                          // y grows downwards
     double winX1 = 0, winY1 = 0, winX2 = 0, winY2 = 0;  // x1 < x2, y1 < y2
 
     uint64_t generation = 0;  // changes whenever the page changes (the tty redraws)
@@ -82,8 +82,8 @@ enum class LineShape { Line, Box, FilledBox };
 void Line(GraphicsPage& page, double x1, double y1, double x2, double y2, int colour = -1,
           LineShape shape = LineShape::Line, uint16_t style = 0xFFFF);
 // LINE -(x2,y2): from the last point referenced.
-void LineTo(GraphicsPage& page, double x2, double y2, int colour = -1, LineShape shape = LineShape::Line,
-            uint16_t style = 0xFFFF);
+void LineTo(GraphicsPage& page, double x2, double y2, int colour = -1,
+            LineShape shape = LineShape::Line, uint16_t style = 0xFFFF);
 // CIRCLE: radius in x units; the y radius follows the mode's aspect.
 void Circle(GraphicsPage& page, double x, double y, double radius, int colour = -1);
 
@@ -125,7 +125,8 @@ bool GraphicsActive();
 struct BitmapFont;
 // Text at a character cell (row, col 1-based) in the given font: foreground
 // `colour`, background attribute 0, clipped to the page. CP437.
-void DrawText(GraphicsPage& page, const BitmapFont& font, int row, int col, std::string_view cp437, int colour);
+void DrawText(GraphicsPage& page, const BitmapFont& font, int row, int col, std::string_view cp437,
+              int colour);
 
 // Text at a character cell (row, col 1-based) on the machine's page in the
 // mode's console font: foreground `colour`, background attribute 0. CP437.

@@ -20,10 +20,14 @@ bool InView(const GraphicsPage& p, int x, int y) {
 }
 
 void Plot(GraphicsPage& p, int x, int y, uint8_t c) {
-    if (InView(p, x, y)) p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)] = c;
+    if (InView(p, x, y))
+        p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
+                 static_cast<std::size_t>(x)] = c;
 }
 
-int Colour(const GraphicsPage& p, int colour) { return (colour < 0 ? p.colour : colour) & (p.colours - 1); }
+int Colour(const GraphicsPage& p, int colour) {
+    return (colour < 0 ? p.colour : colour) & (p.colours - 1);
+}
 
 // Cuts the segment to the walk box (Liang-Barsky); false when nothing is left.
 bool CutToWalkBox(double& x0, double& y0, double& x1, double& y1) {
@@ -37,8 +41,10 @@ bool CutToWalkBox(double& x0, double& y0, double& x1, double& y1) {
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     const double ax = x0, ay = y0;
@@ -49,11 +55,12 @@ bool CutToWalkBox(double& x0, double& y0, double& x1, double& y1) {
 
 // Bresenham from (x0,y0) to (x1,y1); `phase` is the style bit of the first
 // pixel (15 first) and comes back as the bit after the last one.
-void WalkLine(GraphicsPage& p, int x0, int y0, int x1, int y1, uint8_t c, uint16_t style, int& phase) {
+void WalkLine(GraphicsPage& p, int x0, int y0, int x1, int y1, uint8_t c, uint16_t style,
+              int& phase) {
     // Entirely beside the viewport: only the phase moves on.
     const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0)) + 1;
-    if ((x0 < p.viewX1 && x1 < p.viewX1) || (x0 > p.viewX2 && x1 > p.viewX2) || (y0 < p.viewY1 && y1 < p.viewY1) ||
-        (y0 > p.viewY2 && y1 > p.viewY2)) {
+    if ((x0 < p.viewX1 && x1 < p.viewX1) || (x0 > p.viewX2 && x1 > p.viewX2) ||
+        (y0 < p.viewY1 && y1 < p.viewY1) || (y0 > p.viewY2 && y1 > p.viewY2)) {
         phase = ((phase - steps) % 16 + 16) % 16;
         return;
     }
@@ -72,10 +79,12 @@ void WalkLine(GraphicsPage& p, int x0, int y0, int x1, int y1, uint8_t c, uint16
 
 void DrawSegment(GraphicsPage& p, RealPoint a, RealPoint b, uint8_t c, uint16_t style, int& phase) {
     double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
-    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return;
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return;
     if (!CutToWalkBox(x0, y0, x1, y1)) return;
     WalkLine(p, static_cast<int>(RoundHalfEven(x0)), static_cast<int>(RoundHalfEven(y0)),
-             static_cast<int>(RoundHalfEven(x1)), static_cast<int>(RoundHalfEven(y1)), c, style, phase);
+             static_cast<int>(RoundHalfEven(x1)), static_cast<int>(RoundHalfEven(y1)), c, style,
+             phase);
 }
 
 }  // namespace
@@ -92,17 +101,20 @@ int Point(const GraphicsPage& page, double x, double y) {
     if (page.colours == 0) return -1;
     const PixelPoint q = MapPoint(page, x, y);
     if (!InView(page, q.x, q.y)) return -1;
-    return page.pixels[static_cast<std::size_t>(q.y) * static_cast<std::size_t>(page.width) + static_cast<std::size_t>(q.x)];
+    return page.pixels[static_cast<std::size_t>(q.y) * static_cast<std::size_t>(page.width) +
+                       static_cast<std::size_t>(q.x)];
 }
 
-void Line(GraphicsPage& page, double x1, double y1, double x2, double y2, int colour, LineShape shape, uint16_t style) {
+void Line(GraphicsPage& page, double x1, double y1, double x2, double y2, int colour,
+          LineShape shape, uint16_t style) {
     if (page.colours == 0) return;
     const auto c = static_cast<uint8_t>(Colour(page, colour));
     const PixelPoint a = MapPoint(page, x1, y1), b = MapPoint(page, x2, y2);
     int phase = 15;
     switch (shape) {
         case LineShape::Line:
-            DrawSegment(page, MapPointReal(page, x1, y1), MapPointReal(page, x2, y2), c, style, phase);
+            DrawSegment(page, MapPointReal(page, x1, y1), MapPointReal(page, x2, y2), c, style,
+                        phase);
             break;
         case LineShape::Box: {  // corners on whole pixels; the edges are straight anyway
             const RealPoint p1{double(a.x), double(a.y)}, p2{double(b.x), double(a.y)};
@@ -114,8 +126,10 @@ void Line(GraphicsPage& page, double x1, double y1, double x2, double y2, int co
             break;
         }
         case LineShape::FilledBox: {
-            const int xa = std::max(std::min(a.x, b.x), page.viewX1), xb = std::min(std::max(a.x, b.x), page.viewX2);
-            const int ya = std::max(std::min(a.y, b.y), page.viewY1), yb = std::min(std::max(a.y, b.y), page.viewY2);
+            const int xa = std::max(std::min(a.x, b.x), page.viewX1),
+                      xb = std::min(std::max(a.x, b.x), page.viewX2);
+            const int ya = std::max(std::min(a.y, b.y), page.viewY1),
+                      yb = std::min(std::max(a.y, b.y), page.viewY2);
             for (int y = ya; y <= yb; ++y)
                 for (int x = xa; x <= xb; ++x) Plot(page, x, y, c);
             break;
@@ -141,7 +155,9 @@ void Circle(GraphicsPage& page, double x, double y, double radius, int colour) {
     const long rx = static_cast<long>(RoundHalfEven(rxPixels));
     const long ry = static_cast<long>(RoundHalfEven(rxPixels * CircleAspect(page.mode)));
     // Nothing of it can reach the viewport.
-    if (m.x + rx < page.viewX1 || m.x - rx > page.viewX2 || m.y + ry < page.viewY1 || m.y - ry > page.viewY2) return;
+    if (m.x + rx < page.viewX1 || m.x - rx > page.viewX2 || m.y + ry < page.viewY1 ||
+        m.y - ry > page.viewY2)
+        return;
     auto four = [&](long dx, long dy) {
         Plot(page, static_cast<int>(m.x + dx), static_cast<int>(m.y + dy), c);
         Plot(page, static_cast<int>(m.x - dx), static_cast<int>(m.y + dy), c);

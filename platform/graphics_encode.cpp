@@ -61,12 +61,15 @@ std::string EncodeSixel(const GraphicsPage& page) {
         std::array<int, 16> last{};
         for (auto& m : masks) std::memset(m.data(), 0, m.size());
         for (int r = 0; r < 6 && top + r < h; ++r) {
-            const uint8_t* p = page.pixels.data() + static_cast<std::size_t>(top + r) * static_cast<std::size_t>(w);
-            for (int x = 0; x < w && x < 640; ++x) masks[p[x] & 15][static_cast<std::size_t>(x)] |= static_cast<uint8_t>(1 << r);
+            const uint8_t* p = page.pixels.data() +
+                               static_cast<std::size_t>(top + r) * static_cast<std::size_t>(w);
+            for (int x = 0; x < w && x < 640; ++x)
+                masks[p[x] & 15][static_cast<std::size_t>(x)] |= static_cast<uint8_t>(1 << r);
         }
         for (int c = 0; c < 16; ++c)
             for (int x = 0; x < w && x < 640; ++x)
-                if (masks[static_cast<std::size_t>(c)][static_cast<std::size_t>(x)]) used[static_cast<std::size_t>(c)] = true, last[static_cast<std::size_t>(c)] = x;
+                if (masks[static_cast<std::size_t>(c)][static_cast<std::size_t>(x)])
+                    used[static_cast<std::size_t>(c)] = true, last[static_cast<std::size_t>(c)] = x;
         bool first = true;
         for (int c = 0; c < 16; ++c) {
             if (!used[static_cast<std::size_t>(c)]) continue;
@@ -104,7 +107,8 @@ std::string EncodeHalfBlocks(const GraphicsPage& page, int cols, int rows) {
         const int y0 = sy * h / sub, y1 = std::max(y0 + 1, (sy + 1) * h / sub);
         int best = 0, bestLuma = -1;
         for (int y = y0; y < y1 && y < h; ++y) {
-            const uint8_t* p = page.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+            const uint8_t* p =
+                page.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
             for (int x = x0; x < x1 && x < w; ++x) {
                 const int a = p[x] & 15;
                 if (a == 0) continue;
@@ -121,8 +125,10 @@ std::string EncodeHalfBlocks(const GraphicsPage& page, int cols, int rows) {
         int fg = -1, bg = -1;
         for (int c = 0; c < cols; ++c) {
             const int up = sample(c, 2 * r), down = sample(c, 2 * r + 1);
-            if (up != fg) AppendSgrColour(out, 38, page.palette[static_cast<std::size_t>(up)]), fg = up;
-            if (down != bg) AppendSgrColour(out, 48, page.palette[static_cast<std::size_t>(down)]), bg = down;
+            if (up != fg)
+                AppendSgrColour(out, 38, page.palette[static_cast<std::size_t>(up)]), fg = up;
+            if (down != bg)
+                AppendSgrColour(out, 48, page.palette[static_cast<std::size_t>(down)]), bg = down;
             out += "\xe2\x96\x80";  // U+2580 upper half block
         }
     }
@@ -139,7 +145,8 @@ bool Da1ListsSixel(const std::string& answer) {
     while (i < answer.size() && answer[i] != 'c') {
         std::size_t j = i;
         int v = 0;
-        while (j < answer.size() && answer[j] >= '0' && answer[j] <= '9') v = v * 10 + (answer[j++] - '0');
+        while (j < answer.size() && answer[j] >= '0' && answer[j] <= '9')
+            v = v * 10 + (answer[j++] - '0');
         if (!firstParam && j > i && v == 4) return true;
         firstParam = false;
         i = j < answer.size() && answer[j] == ';' ? j + 1 : j + (j == i ? 1 : 0);
@@ -148,7 +155,8 @@ bool Da1ListsSixel(const std::string& answer) {
 }
 
 bool TakeDa1Answer(std::string& bytes, std::string& answer) {
-    for (std::size_t at = bytes.find("\x1b[?"); at != std::string::npos; at = bytes.find("\x1b[?", at + 1)) {
+    for (std::size_t at = bytes.find("\x1b[?"); at != std::string::npos;
+         at = bytes.find("\x1b[?", at + 1)) {
         std::size_t j = at + 3;
         while (j < bytes.size() && ((bytes[j] >= '0' && bytes[j] <= '9') || bytes[j] == ';')) ++j;
         if (j < bytes.size() && bytes[j] == 'c') {

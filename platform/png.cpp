@@ -17,7 +17,8 @@ void Chunk(std::string& out, const char* type, const std::string& data) {
     const std::size_t start = out.size();
     out.append(type, 4);
     out += data;
-    const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(out.size() - start));
+    const auto crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + start),
+                           static_cast<uInt>(out.size() - start));
     Put32(out, static_cast<uint32_t>(crc));
 }
 
@@ -29,7 +30,8 @@ std::string EncodePng(const GraphicsPage& page) {
     std::string ihdr;
     Put32(ihdr, static_cast<uint32_t>(page.width));
     Put32(ihdr, static_cast<uint32_t>(page.height));
-    ihdr += std::string("\x04\x03\x00\x00\x00", 5);  // depth 4, palette, deflate, no filter, no interlace
+    ihdr += std::string("\x04\x03\x00\x00\x00",
+                        5);  // depth 4, palette, deflate, no filter, no interlace
     Chunk(out, "IHDR", ihdr);
     std::string plte;
     for (int i = 0; i < 16; ++i) {
@@ -45,7 +47,8 @@ std::string EncodePng(const GraphicsPage& page) {
     raw.reserve((rowBytes + 1) * static_cast<std::size_t>(page.height));
     for (int y = 0; y < page.height; ++y) {
         raw.push_back('\0');  // filter type none
-        const uint8_t* p = page.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width);
+        const uint8_t* p =
+            page.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width);
         for (int x = 0; x < page.width; x += 2) {
             const int hi = p[x] & 15, lo = x + 1 < page.width ? p[x + 1] & 15 : 0;
             raw.push_back(static_cast<char>(hi << 4 | lo));
@@ -53,8 +56,9 @@ std::string EncodePng(const GraphicsPage& page) {
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::string z(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(z.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-                  static_cast<uLong>(raw.size()), 6) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(z.data()), &size,
+                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                  6) != Z_OK)
         return {};
     z.resize(size);
     Chunk(out, "IDAT", z);

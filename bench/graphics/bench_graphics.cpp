@@ -16,18 +16,21 @@ std::vector<float> Curve() {
     std::vector<float> db(4096);
     for (std::size_t i = 0; i < db.size(); ++i) {
         const double f = 5000.0 * static_cast<double>(i) / 4095.0;
-        db[i] = static_cast<float>(-40.0 * std::log10(1 + std::pow(f / 1000.0, 4)) + 3 * std::sin(f / 50));
+        db[i] = static_cast<float>(-40.0 * std::log10(1 + std::pow(f / 1000.0, 4)) +
+                                   3 * std::sin(f / 50));
     }
     return db;
 }
 
-void DrawPlot(pc::GraphicsPage& page, const std::vector<float>& db, const velkor::AxisScale& x, const velkor::AxisScale& y, bool grid) {
+void DrawPlot(pc::GraphicsPage& page, const std::vector<float>& db, const velkor::AxisScale& x,
+              const velkor::AxisScale& y, bool grid) {
     velkor::DrawPlotAxes(page, 'A', x, y, {true, grid, 'D'});
     pc::View(page, 64, 1, 638, 315);
     pc::Window(page, x.Bottom, y.Top - 10 * y.Step, x.Top, y.Top);
     pc::SetDrawColour(page, 14);
     pc::PSet(page, 0, db[0]);
-    for (std::size_t i = 1; i < db.size(); ++i) pc::LineTo(page, 5000.0 * static_cast<double>(i) / 4095.0, db[i]);
+    for (std::size_t i = 1; i < db.size(); ++i)
+        pc::LineTo(page, 5000.0 * static_cast<double>(i) / 4095.0, db[i]);
     pc::ViewAll(page);
     pc::WindowOff(page);
 }

@@ -22,7 +22,8 @@ std::string WriteGraphicsPageForLog(int screenNumber) {
     const GraphicsPage& page = Graphics();
     const std::string size = std::to_string(page.width) + "x" + std::to_string(page.height);
     const std::string name = std::filesystem::path(path).filename().string();
-    if (!WritePng(page, path)) return "graphics page " + size + ": " + name + " could not be written\n";
+    if (!WritePng(page, path))
+        return "graphics page " + size + ": " + name + " could not be written\n";
     return "graphics page " + size + ": " + name + "\n";
 }
 

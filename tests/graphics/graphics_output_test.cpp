@@ -2,7 +2,6 @@
 // PNG file, the sixel and half-block pictures, and the terminal's answer
 // that says whether it draws sixels.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cctype>
@@ -21,7 +20,9 @@ namespace {
 using pc::GraphicsMode;
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("velkor_gfx_" + std::to_string(::getpid()) + "_" + name)).string();
+    return (std::filesystem::temp_directory_path() /
+            ("velkor_gfx_" + std::to_string(::getpid()) + "_" + name))
+        .string();
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -37,10 +38,14 @@ std::string Le32(uint32_t v) {
 // Two glyphs of height 2: glyph 0 rows AA 55, glyph 1 rows FF 00. The
 // Unicode table gives glyph 1 to U+2500 (CP437 C4) and to "A", glyph 0 to " ".
 std::string Psf2Font() {
-    std::string f = Le32(0x864AB572u) + Le32(0) + Le32(32) + Le32(1) + Le32(2) + Le32(2) + Le32(2) + Le32(8);
+    std::string f =
+        Le32(0x864AB572u) + Le32(0) + Le32(32) + Le32(1) + Le32(2) + Le32(2) + Le32(2) + Le32(8);
     f += std::string("\xAA\x55\xFF\x00", 4);
     f += std::string(" \xFF", 2);
-    f += std::string("\xE2\x94\x80" "A\xFF", 5);
+    f += std::string(
+        "\xE2\x94\x80"
+        "A\xFF",
+        5);
     return f;
 }
 
@@ -69,12 +74,16 @@ TEST(ConsoleFont, MapsGlyphsToCp437ThroughTheUnicodeTable) {
     EXPECT_EQ(font.height, 1);
     EXPECT_EQ(font.rows[0x41], 0x41) << "without a table glyph c draws character c";
 
-    struct Bad { const char* name; std::string bytes; };
+    struct Bad {
+        const char* name;
+        std::string bytes;
+    };
     const Bad bad[] = {
         {"empty", ""},
         {"not a font", "hello world, this is no font at all"},
         {"truncated", Psf2Font().substr(0, 33)},
-        {"wide", Le32(0x864AB572u) + Le32(0) + Le32(32) + Le32(0) + Le32(1) + Le32(32) + Le32(16) + Le32(16) + std::string(32, '\0')},
+        {"wide", Le32(0x864AB572u) + Le32(0) + Le32(32) + Le32(0) + Le32(1) + Le32(32) + Le32(16) +
+                     Le32(16) + std::string(32, '\0')},
     };
     for (const Bad& b : bad) {
         const std::string p = TempPath("bad.psf");
@@ -93,7 +102,8 @@ TEST(ConsoleFont, SystemFontsOfTheThreeCellHeights) {
         const pc::BitmapFont& f = pc::CellFont(h);
         ASSERT_EQ(f.height, h);
         if (!f.present['A']) GTEST_SKIP() << "console-setup-linux fonts are not installed";
-        EXPECT_TRUE(f.present[0xC4] && f.present[0xDB] && f.present[0xB3]) << "box drawing of CP437, height " << h;
+        EXPECT_TRUE(f.present[0xC4] && f.present[0xDB] && f.present[0xB3])
+            << "box drawing of CP437, height " << h;
         int bits = 0;
         for (int r = 0; r < h; ++r) bits += f.rows[static_cast<std::size_t>(0xDB * h + r)] == 0xFF;
         EXPECT_GE(bits, h - 1) << "CP437 DB is the full block";
@@ -103,14 +113,16 @@ TEST(ConsoleFont, SystemFontsOfTheThreeCellHeights) {
 
 pc::GraphicsPage SamplePage(GraphicsMode mode) {
     pc::GraphicsPage p = pc::MakeGraphicsPage(mode);
-    for (int i = 0; i < p.colours; ++i) pc::Line(p, 40 * i, 0, 40 * i + 39, p.height - 1, i, pc::LineShape::FilledBox);
+    for (int i = 0; i < p.colours; ++i)
+        pc::Line(p, 40 * i, 0, 40 * i + 39, p.height - 1, i, pc::LineShape::FilledBox);
     pc::Circle(p, 320, p.height / 2, 90, 1);
     pc::PSet(p, 639, p.height - 1, p.colours - 1);
     return p;
 }
 
 TEST(PngFile, DecodesToThePagesPixelsAndPalette) {
-    for (GraphicsMode mode : {GraphicsMode::Ega640x350, GraphicsMode::Vga640x480, GraphicsMode::Cga640x200}) {
+    for (GraphicsMode mode :
+         {GraphicsMode::Ega640x350, GraphicsMode::Vga640x480, GraphicsMode::Cga640x200}) {
         pc::GraphicsPage p = SamplePage(mode);
         pc::Palette(p, 0, 1);
         const DecodedPng png = DecodePng(pc::EncodePng(p));
@@ -121,7 +133,8 @@ TEST(PngFile, DecodesToThePagesPixelsAndPalette) {
         ASSERT_EQ(png.palette.size(), 16u);
         for (int i = 0; i < 16; ++i) {
             const pc::Rgb& c = p.palette[static_cast<std::size_t>(i)];
-            EXPECT_EQ(png.palette[static_cast<std::size_t>(i)], (std::array<uint8_t, 3>{c.r, c.g, c.b}));
+            EXPECT_EQ(png.palette[static_cast<std::size_t>(i)],
+                      (std::array<uint8_t, 3>{c.r, c.g, c.b}));
         }
     }
     EXPECT_TRUE(pc::EncodePng(pc::MakeGraphicsPage(GraphicsMode::Text)).empty());
@@ -133,7 +146,8 @@ TEST(PngFile, DecodesToThePagesPixelsAndPalette) {
 std::vector<int> DecodeSixel(const std::string& s, int w, int h, std::string& error) {
     std::vector<int> px(static_cast<std::size_t>(w * h), -1);
     const std::size_t q = s.find('q');
-    if (s.compare(0, 2, "\x1bP") != 0 || q == std::string::npos || s.substr(s.size() - 2) != "\x1b\\") {
+    if (s.compare(0, 2, "\x1bP") != 0 || q == std::string::npos ||
+        s.substr(s.size() - 2) != "\x1b\\") {
         error = "not a DCS sixel sequence";
         return px;
     }
@@ -141,28 +155,59 @@ std::vector<int> DecodeSixel(const std::string& s, int w, int h, std::string& er
     int colour = 0, x = 0, band = 0;
     auto number = [&] {
         int v = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) v = v * 10 + (s[i++] - '0');
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            v = v * 10 + (s[i++] - '0');
         return v;
     };
     while (i < s.size() - 2) {
         const char c = s[i];
-        if (c == '"') { ++i; number(); ++i; number(); ++i; number(); ++i; number(); continue; }
+        if (c == '"') {
+            ++i;
+            number();
+            ++i;
+            number();
+            ++i;
+            number();
+            ++i;
+            number();
+            continue;
+        }
         if (c == '#') {
             ++i;
             colour = number();
-            if (i < s.size() && s[i] == ';') { for (int k = 0; k < 4; ++k) { ++i; number(); } }
+            if (i < s.size() && s[i] == ';') {
+                for (int k = 0; k < 4; ++k) {
+                    ++i;
+                    number();
+                }
+            }
             continue;
         }
-        if (c == '$') { x = 0; ++i; continue; }
-        if (c == '-') { x = 0; ++band; ++i; continue; }
+        if (c == '$') {
+            x = 0;
+            ++i;
+            continue;
+        }
+        if (c == '-') {
+            x = 0;
+            ++band;
+            ++i;
+            continue;
+        }
         int repeat = 1;
-        if (c == '!') { ++i; repeat = number(); }
+        if (c == '!') {
+            ++i;
+            repeat = number();
+        }
         const int bits = s[i++] - 63;
         for (int r = 0; r < repeat; ++r, ++x)
             for (int b = 0; b < 6; ++b)
                 if ((bits >> b) & 1) {
                     const int y = 6 * band + b;
-                    if (x >= w || y >= h) { error = "pixel off the image"; return px; }
+                    if (x >= w || y >= h) {
+                        error = "pixel off the image";
+                        return px;
+                    }
                     px[static_cast<std::size_t>(y * w + x)] = colour;
                 }
     }
@@ -185,23 +230,29 @@ TEST(SixelPicture, CarriesEveryPixelInItsColour) {
 
 TEST(HalfBlockPicture, OneBlockPerCellAndThinLinesKept) {
     pc::GraphicsPage p = pc::MakeGraphicsPage(GraphicsMode::Ega640x350);
-    pc::Line(p, 0, 100, 639, 100, 8);   // dark grey line
-    pc::PSet(p, 100, 100, 14);          // one yellow pixel on it
+    pc::Line(p, 0, 100, 639, 100, 8);  // dark grey line
+    pc::PSet(p, 100, 100, 14);         // one yellow pixel on it
     const std::string out = pc::EncodeHalfBlocks(p, 80, 25);
     std::size_t blocks = 0;
-    for (std::size_t at = out.find("\xe2\x96\x80"); at != std::string::npos; at = out.find("\xe2\x96\x80", at + 1)) ++blocks;
+    for (std::size_t at = out.find("\xe2\x96\x80"); at != std::string::npos;
+         at = out.find("\xe2\x96\x80", at + 1))
+        ++blocks;
     EXPECT_EQ(blocks, 2000u);
     // Row 100 of 350 falls in half-row 14 (rows 98..104): the upper half of terminal row 8.
     EXPECT_NE(out.find("\x1b[38;2;85;85;85m"), std::string::npos) << "the grey line shows";
-    EXPECT_NE(out.find("\x1b[38;2;255;255;85m"), std::string::npos) << "the brighter pixel wins its cell";
+    EXPECT_NE(out.find("\x1b[38;2;255;255;85m"), std::string::npos)
+        << "the brighter pixel wins its cell";
     EXPECT_EQ(out.find("\x1b[48;2;85;85;85m"), std::string::npos) << "no lower half holds the line";
 }
 
 TEST(TerminalAnswer, SixelFeatureInDa1) {
-    struct Case { const char* answer; bool sixel; };
+    struct Case {
+        const char* answer;
+        bool sixel;
+    };
     const Case cases[] = {
-        {"\x1b[?62;4;22c", true}, {"\x1b[?64;1;2;4;6c", true}, {"\x1b[?1;2c", false},
-        {"\x1b[?4c", false},  // 4 as the terminal class, not a feature
+        {"\x1b[?62;4;22c", true},   {"\x1b[?64;1;2;4;6c", true},
+        {"\x1b[?1;2c", false},      {"\x1b[?4c", false},  // 4 as the terminal class, not a feature
         {"\x1b[?62;14;22c", false}, {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(pc::Da1ListsSixel(c.answer), c.sixel) << c.answer + 1;

@@ -17,7 +17,9 @@ namespace {
 using pc::GraphicsMode;
 using pc::GraphicsPage;
 
-int At(const GraphicsPage& p, int x, int y) { return p.pixels[static_cast<std::size_t>(y * p.width + x)]; }
+int At(const GraphicsPage& p, int x, int y) {
+    return p.pixels[static_cast<std::size_t>(y * p.width + x)];
+}
 
 // The set pixels of one row from x0 to x1, as a string of '#' and '.'.
 std::string RowPattern(const GraphicsPage& p, int y, int x0, int x1, int colour) {
@@ -33,7 +35,11 @@ int CountColour(const GraphicsPage& p, int colour) {
 }
 
 TEST(GraphicsModes, SizeColoursAndDefaults) {
-    struct Case { GraphicsMode mode; int w, h, colours, cell; double aspect; };
+    struct Case {
+        GraphicsMode mode;
+        int w, h, colours, cell;
+        double aspect;
+    };
     const Case cases[] = {
         {GraphicsMode::Ega640x350, 640, 350, 16, 14, 4.0 / 3.0 * 350 / 640},
         {GraphicsMode::Vga640x480, 640, 480, 16, 16, 1.0},
@@ -91,7 +97,8 @@ TEST(GraphicsLines, PixelsOfLinesAndBoxes) {
     EXPECT_EQ(RowPattern(p, 1, 0, 10, 3), "..#######..");
     // y = x / 3 rounded: 0 0 1 1 1 2 2.
     pc::Line(p, 20, 10, 26, 12, 5);
-    const std::vector<std::pair<int, int>> diagonal = {{20, 10}, {21, 10}, {22, 11}, {23, 11}, {24, 11}, {25, 12}, {26, 12}};
+    const std::vector<std::pair<int, int>> diagonal = {{20, 10}, {21, 10}, {22, 11}, {23, 11},
+                                                       {24, 11}, {25, 12}, {26, 12}};
     for (auto [x, y] : diagonal) EXPECT_EQ(At(p, x, y), 5) << x << "," << y;
     EXPECT_EQ(CountColour(p, 5), 7);
     // The same line drawn backwards covers the same pixels.
@@ -120,14 +127,18 @@ TEST(GraphicsLines, JoinedLinesStartAtTheLastPoint) {
 }
 
 TEST(GraphicsLines, StyleBitFifteenFirstAndZeroBitsLeaveThePixel) {
-    struct Case { int x1, x2; uint16_t style; const char* row; };  // row: pixels 0..19
+    struct Case {
+        int x1, x2;
+        uint16_t style;
+        const char* row;
+    };  // row: pixels 0..19
     const Case cases[] = {
         {0, 15, 0xF0F0, "####....####........"},
-        {0, 19, 0x8000, "#...............#..."},   // the pattern repeats every 16 pixels
-        {19, 0, 0x8000, "...#...............#"},   // bit 15 goes to the first point given
+        {0, 19, 0x8000, "#...............#..."},  // the pattern repeats every 16 pixels
+        {19, 0, 0x8000, "...#...............#"},  // bit 15 goes to the first point given
         {0, 19, 0xAAAA, "#.#.#.#.#.#.#.#.#.#."},
         {0, 19, 0x5555, ".#.#.#.#.#.#.#.#.#.#"},
-        {3, 9, 0xFE00, "...#######.........."},    // a glyph row
+        {3, 9, 0xFE00, "...#######.........."},  // a glyph row
     };
     for (const Case& c : cases) {
         GraphicsPage p = pc::MakeGraphicsPage(GraphicsMode::Ega640x350);
@@ -154,7 +165,11 @@ TEST(GraphicsLines, StylePhaseRunsOnThroughClippedPixels) {
 
 TEST(GraphicsClipping, EveryEdgeOfTheViewportAndThePage) {
     // Viewport x 100..199, y 50..149 in screen coordinates.
-    struct Case { const char* edge; double x1, y1, x2, y2; int inX, inY, outX, outY; };
+    struct Case {
+        const char* edge;
+        double x1, y1, x2, y2;
+        int inX, inY, outX, outY;
+    };
     const Case cases[] = {
         {"left", 50, 100, 150, 100, 100, 100, 99, 100},
         {"right", 150, 100, 250, 100, 199, 100, 200, 100},
@@ -173,7 +188,8 @@ TEST(GraphicsClipping, EveryEdgeOfTheViewportAndThePage) {
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x)
                 if (At(p, x, y) != 0) {
-                    ASSERT_TRUE(x >= 100 && x <= 199 && y >= 50 && y <= 149) << c.edge << " " << x << "," << y;
+                    ASSERT_TRUE(x >= 100 && x <= 199 && y >= 50 && y <= 149)
+                        << c.edge << " " << x << "," << y;
                 }
     }
     // The page's own edges, and end points far away (no long walk, no wrap).
@@ -200,8 +216,13 @@ TEST(GraphicsClipping, EveryEdgeOfTheViewportAndThePage) {
 }
 
 TEST(GraphicsCircles, RadiusInXAndTheModesAspectInY) {
-    struct Case { GraphicsMode mode; int ry; };  // r = 100: y radius = round(100 x aspect)
-    const Case cases[] = {{GraphicsMode::Ega640x350, 73}, {GraphicsMode::Vga640x480, 100}, {GraphicsMode::Cga640x200, 42}};
+    struct Case {
+        GraphicsMode mode;
+        int ry;
+    };  // r = 100: y radius = round(100 x aspect)
+    const Case cases[] = {{GraphicsMode::Ega640x350, 73},
+                          {GraphicsMode::Vga640x480, 100},
+                          {GraphicsMode::Cga640x200, 42}};
     for (const Case& c : cases) {
         GraphicsPage p = pc::MakeGraphicsPage(c.mode);
         const int cx = 320, cy = p.height / 2;
@@ -231,15 +252,21 @@ TEST(GraphicsCoordinates, ViewportRelativeScreenAndWorld) {
     EXPECT_EQ(At(p, 201, 50), 0);
     EXPECT_EQ(pc::Point(p, 0, 0), 1);
 
-    struct Case { bool screen; double x, y; int px, py; };
+    struct Case {
+        bool screen;
+        double x, y;
+        int px, py;
+    };
     const Case cases[] = {
-        {false, 0, 0, 100, 150}, {false, 100, 100, 200, 50}, {false, 50, 25, 150, 125}, {false, 10, 90, 110, 60},
-        {true, 0, 0, 100, 50},   {true, 100, 100, 200, 150}, {true, 50, 25, 150, 75},
+        {false, 0, 0, 100, 150},  {false, 100, 100, 200, 50}, {false, 50, 25, 150, 125},
+        {false, 10, 90, 110, 60}, {true, 0, 0, 100, 50},      {true, 100, 100, 200, 150},
+        {true, 50, 25, 150, 75},
     };
     for (const Case& c : cases) {
         GraphicsPage q = pc::MakeGraphicsPage(GraphicsMode::Ega640x350);
         pc::View(q, 100, 50, 200, 150);
-        ASSERT_TRUE(pc::Window(q, 100, c.screen ? 100 : 0, 0, c.screen ? 0 : 100, c.screen));  // corners in any order
+        ASSERT_TRUE(pc::Window(q, 100, c.screen ? 100 : 0, 0, c.screen ? 0 : 100,
+                               c.screen));  // corners in any order
         pc::PSet(q, c.x, c.y, 3);
         EXPECT_EQ(At(q, c.px, c.py), 3) << (c.screen ? "screen " : "") << c.x << "," << c.y;
         EXPECT_EQ(CountColour(q, 3), 1);
@@ -300,7 +327,8 @@ TEST(GraphicsReadBack, EgaPlanesAndCgaBanks) {
     EXPECT_EQ(pc::EgaPlaneByte(p, 3, 1), 0x00);
     EXPECT_EQ(pc::EgaPlaneByte(p, 3, 349 * 80), 0x80);
     EXPECT_EQ(pc::EgaPlaneByte(p, 0, 349 * 80), 0x00);
-    for (int plane = 0; plane < 4; ++plane) EXPECT_EQ(pc::EgaPlaneByte(p, plane, 2 * 80 + 79), 0x01);
+    for (int plane = 0; plane < 4; ++plane)
+        EXPECT_EQ(pc::EgaPlaneByte(p, plane, 2 * 80 + 79), 0x01);
     EXPECT_EQ(pc::EgaPlaneByte(p, 0, 350 * 80), 0) << "past the page";
 
     GraphicsPage c = pc::MakeGraphicsPage(GraphicsMode::Cga640x200);
@@ -318,7 +346,9 @@ TEST(GraphicsText, CellsInTheFontOverAttributeZero) {
     pc::BitmapFont font;
     font.height = 14;
     font.rows.assign(256 * 14, 0);
-    for (int r = 0; r < 14; ++r) font.rows[static_cast<std::size_t>('A') * 14 + static_cast<std::size_t>(r)] = r == 0 ? 0x81 : 0x18;
+    for (int r = 0; r < 14; ++r)
+        font.rows[static_cast<std::size_t>('A') * 14 + static_cast<std::size_t>(r)] =
+            r == 0 ? 0x81 : 0x18;
     GraphicsPage p = pc::MakeGraphicsPage(GraphicsMode::Ega640x350);
     pc::Line(p, 0, 0, 639, 349, 2, pc::LineShape::FilledBox);
     pc::DrawText(p, font, 2, 3, "AB", 14);  // cell (2,3): x 16.., y 14..

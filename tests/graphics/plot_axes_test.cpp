@@ -1,11 +1,12 @@
 // Axis label texts, glyph labels against pixels drawn by hand from the
 // glyph tables, and the frame and labels of a full set of axes.
+#include "freq_response/plot_axes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "freq_response/plot_axes.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 
@@ -13,36 +14,65 @@ namespace {
 
 using pc::GraphicsMode;
 
-int At(const pc::GraphicsPage& p, int x, int y) { return p.pixels[static_cast<std::size_t>(y * p.width + x)]; }
+int At(const pc::GraphicsPage& p, int x, int y) {
+    return p.pixels[static_cast<std::size_t>(y * p.width + x)];
+}
 
 TEST(FormatAxisNumber, LabelTexts) {
-    struct Case { int32_t value; int16_t exp; const char* text; };
+    struct Case {
+        int32_t value;
+        int16_t exp;
+        const char* text;
+    };
     const Case cases[] = {
-        {0, 0, " 0"}, {0, -5, " 0"}, {0, 9, " 0"},
-        {15, -1, "1.5"}, {-15, -1, "-1.5"}, {25, -3, "0.025"}, {25, -2, "0.25"}, {5, -3, "0.005"},
-        {5, 0, " 5"}, {-5, 0, "-5"}, {3, 2, "300"}, {2, 3, "2000"}, {-4, 6, "-4000000"},
-        {15, 7, "15E+7"}, {15, 8, "15E+8"}, {4, -8, "4E-8"}, {-25, -9, "-25E-9"},
-        {123, -1, "12.3"}, {-2000000000, -2, "-20000000.00"}, {2147483647, 0, " 2147483647"},
+        {0, 0, " 0"},
+        {0, -5, " 0"},
+        {0, 9, " 0"},
+        {15, -1, "1.5"},
+        {-15, -1, "-1.5"},
+        {25, -3, "0.025"},
+        {25, -2, "0.25"},
+        {5, -3, "0.005"},
+        {5, 0, " 5"},
+        {-5, 0, "-5"},
+        {3, 2, "300"},
+        {2, 3, "2000"},
+        {-4, 6, "-4000000"},
+        {15, 7, "15E+7"},
+        {15, 8, "15E+8"},
+        {4, -8, "4E-8"},
+        {-25, -9, "-25E-9"},
+        {123, -1, "12.3"},
+        {-2000000000, -2, "-20000000.00"},
+        {2147483647, 0, " 2147483647"},
         {-2147483647 - 1, -1, "-214748364.8"},
     };
-    for (const Case& c : cases) EXPECT_EQ(velkor::FormatAxisNumber(c.value, c.exp), c.text) << c.value << " e" << c.exp;
+    for (const Case& c : cases)
+        EXPECT_EQ(velkor::FormatAxisNumber(c.value, c.exp), c.text) << c.value << " e" << c.exp;
 }
 
 TEST(SinglePrintForm, BlankOrSignThenSevenDigits) {
-    struct Case { float v; const char* text; };
-    const Case cases[] = {{0, " 0"}, {200, " 200"}, {-5, "-5"}, {0.5f, " .5"}, {-0.025f, "-.025"}, {1234567, " 1234567"},
-                          {1.5f, " 1.5"}, {12345678, " 1.234568E+07"}, {1e-9f, " 1E-09"}, {-3.25e10f, "-3.25E+10"}};
+    struct Case {
+        float v;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, " 0"},          {200, " 200"},           {-5, "-5"},     {0.5f, " .5"},
+        {-0.025f, "-.025"}, {1234567, " 1234567"},   {1.5f, " 1.5"}, {12345678, " 1.234568E+07"},
+        {1e-9f, " 1E-09"},  {-3.25e10f, "-3.25E+10"}};
     for (const Case& c : cases) EXPECT_EQ(velkor::SinglePrintForm(c.v), c.text) << c.v;
 }
 
 TEST(GlyphNumber, CodesOfTheLabelCharacters) {
     const std::string chars = "-. 0123456789E+:;A/";
     const int want[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 13, 14, 2, 2};
-    for (std::size_t i = 0; i < chars.size(); ++i) EXPECT_EQ(velkor::GlyphIndex(chars[i]), want[i]) << chars[i];
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        EXPECT_EQ(velkor::GlyphIndex(chars[i]), want[i]) << chars[i];
 }
 
 // Compares a page region with a picture: '#' the colour, '.' anything else.
-void ExpectPicture(const pc::GraphicsPage& p, int x0, int y0, const std::vector<std::string>& rows, int colour) {
+void ExpectPicture(const pc::GraphicsPage& p, int x0, int y0, const std::vector<std::string>& rows,
+                   int colour) {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::string got;
         for (std::size_t c = 0; c < rows[r].size(); ++c)
@@ -59,19 +89,21 @@ TEST(GlyphNumber, EgaLabelAsDrawnByHand) {
     velkor::DrawGlyphNumber(p, x, 20, "-1.5", true);
     EXPECT_EQ(x, 42);
     // "-", "1", ".", "5": rows y 16..24 from x 10, eight pixels a glyph.
-    ExpectPicture(p, 10, 15, {
-        "................................",
-        "...........##...........#######.",
-        "..........###...........##......",
-        ".........####...........##......",
-        "...........##...........##......",
-        "#######....##...........#######.",
-        "...........##................##.",
-        "...........##................##.",
-        "...........##......##...##...##.",
-        ".........######....##....#####..",
-        "................................",
-    }, 14);
+    ExpectPicture(p, 10, 15,
+                  {
+                      "................................",
+                      "...........##...........#######.",
+                      "..........###...........##......",
+                      ".........####...........##......",
+                      "...........##...........##......",
+                      "#######....##...........#######.",
+                      "...........##................##.",
+                      "...........##................##.",
+                      "...........##......##...##...##.",
+                      ".........######....##....#####..",
+                      "................................",
+                  },
+                  14);
     EXPECT_EQ(At(p, 10, 16), 3) << "a 0 bit leaves what lies beneath";
     // Any other character: a blank cell that still advances.
     x = 100;
@@ -85,16 +117,18 @@ TEST(GlyphNumber, CgaLabelAsDrawnByHand) {
     pc::GraphicsPage p = pc::MakeGraphicsPage(GraphicsMode::Cga640x200);
     int16_t x = 0;
     velkor::DrawGlyphNumber(p, x, 3, "4E", false);  // rows 0..6
-    ExpectPicture(p, 0, 0, {
-        "...###..#######.",
-        "..####...##...#.",
-        ".##.##...##.#...",
-        "##..##...####...",
-        "#######..##.#...",
-        "....##...##...#.",
-        "...####.#######.",
-        "................",
-    }, 1);
+    ExpectPicture(p, 0, 0,
+                  {
+                      "...###..#######.",
+                      "..####...##...#.",
+                      ".##.##...##.#...",
+                      "##..##...####...",
+                      "#######..##.#...",
+                      "....##...##...#.",
+                      "...####.#######.",
+                      "................",
+                  },
+                  1);
 }
 
 TEST(PlotAxesGeometry, TickPositionsAndLabelRows) {

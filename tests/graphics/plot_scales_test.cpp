@@ -1,12 +1,12 @@
 // Axis ranges: the worked ranges of the axis rules (values by hand from
 // the rules), the refused ranges, and the helpers of the scale dialog.
+#include "freq_response/plot_scales.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <vector>
-
-#include "freq_response/plot_scales.h"
 
 namespace {
 
@@ -14,14 +14,22 @@ using velkor::AxisScale;
 using velkor::CheckAxisRange;
 
 TEST(CheckAxisRange, AcceptedRanges) {
-    struct Case { double max, min; float ratio; double step; int32_t top; double axisTop, axisBottom; const char* digits; int16_t exp; };
+    struct Case {
+        double max, min;
+        float ratio;
+        double step;
+        int32_t top;
+        double axisTop, axisBottom;
+        const char* digits;
+        int16_t exp;
+    };
     const Case cases[] = {
         {5000, 0, 1e6f, 500, 10, 5000, 0, "5", 2},
         {0.4, -83.2, 1000, 10, 1, 10, -90, "10", 0},
         {1.0, 0, 1000, 0.1, 10, 1.0, 0, "1", -1},
-        {1.005, 0, 1000, 0.15, 10, 1.5, 0, "15", -2},   // widened, then shifted to start at 0
-        {0.5, -60, 1000, 8, 1, 8, -72, "8", 0},          // 6 leaves too much below: 8
-        {-10, -50, 1000, 5, -2, -10, -60, "5", 0},       // negative maximum truncates
+        {1.005, 0, 1000, 0.15, 10, 1.5, 0, "15", -2},  // widened, then shifted to start at 0
+        {0.5, -60, 1000, 8, 1, 8, -72, "8", 0},        // 6 leaves too much below: 8
+        {-10, -50, 1000, 5, -2, -10, -60, "5", 0},     // negative maximum truncates
         {12.3, 3.1, 1000, 1, 13, 13, 3, "10", -1},
         {1e-6, -1e-6, 1000, 2e-7, 5, 1e-6, -1e-6, "2", -7},
     };
@@ -34,14 +42,20 @@ TEST(CheckAxisRange, AcceptedRanges) {
         EXPECT_NEAR(a.Bottom, c.axisBottom, c.step * 1e-9) << c.min << ".." << c.max;
         EXPECT_EQ(a.StepDigits, c.digits) << c.min << ".." << c.max;
         EXPECT_EQ(a.LabelExponent, c.exp) << c.min << ".." << c.max;
-        EXPECT_LE(a.Bottom, c.min + a.Step / 5) << "the data is not cut by more than a fifth of a step";
-        EXPECT_GE(a.Top, c.max - a.Step * 0.011) << "a fraction below about 0.01 of a step rounds down";
+        EXPECT_LE(a.Bottom, c.min + a.Step / 5)
+            << "the data is not cut by more than a fifth of a step";
+        EXPECT_GE(a.Top, c.max - a.Step * 0.011)
+            << "a fraction below about 0.01 of a step rounds down";
     }
 }
 
 TEST(CheckAxisRange, RefusedRanges) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
-    struct Case { const char* what; double max, min; float ratio; };
+    struct Case {
+        const char* what;
+        double max, min;
+        float ratio;
+    };
     const Case cases[] = {
         {"narrow for its size", 100.05, 100.00, 1000},
         {"zero", 3, 3, 1000},
@@ -75,7 +89,8 @@ TEST(CheckAxisRange, EveryMantissaAndScaleEnds) {
                 EXPECT_LE(a.Bottom, min + a.Step / 5 + 1e-9 * span);
                 EXPECT_GE(a.Top, max - 0.011 * a.Step - 1e-9 * span);
                 bool inTable = false;
-                for (const auto& t : velkor::kTickStepTable) inTable = inTable || a.StepDigits == t.Digits;
+                for (const auto& t : velkor::kTickStepTable)
+                    inTable = inTable || a.StepDigits == t.Digits;
                 EXPECT_TRUE(inTable);
             }
         }
@@ -103,19 +118,28 @@ TEST(ClipValue, UpperFirstThenLower) {
     EXPECT_EQ(velkor::ClipValue(5, 0, 3), 3);
     EXPECT_EQ(velkor::ClipValue(-5, 0, 3), 0);
     EXPECT_EQ(velkor::ClipValue(2, 0, 3), 2);
-    EXPECT_EQ(velkor::ClipValue(2, 3, 1), 1) << "with lower above upper, upper wins for a value above it";
+    EXPECT_EQ(velkor::ClipValue(2, 3, 1), 1)
+        << "with lower above upper, upper wins for a value above it";
 }
 
 TEST(ScaleDialogHelpers, GridIndicesAndTheDbFloor) {
     // Grid 0..1000 Hz in steps of 10 (indices 0..100).
-    struct Case { float f; int16_t low, high; };
-    const Case cases[] = {{0, 0, 0}, {14, 1, 1}, {15, 2, 2}, {25, 2, 2}, {-50, 0, 0}, {2000, 100, 100}, {1e9f, 0, 100}, {-1e9f, 0, 100}};  // far off: the whole grid
+    struct Case {
+        float f;
+        int16_t low, high;
+    };
+    const Case cases[] = {
+        {0, 0, 0},   {14, 1, 1},       {15, 2, 2},     {25, 2, 2},
+        {-50, 0, 0}, {2000, 100, 100}, {1e9f, 0, 100}, {-1e9f, 0, 100}};  // far off: the whole grid
     for (const Case& c : cases) {
         EXPECT_EQ(velkor::GridIndexLow(c.f, 0, 10, 100), c.low) << c.f;
         EXPECT_EQ(velkor::GridIndexHigh(c.f, 0, 10, 100), c.high) << c.f;
     }
-    struct Floor { float max, min, amin, want; };
-    const Floor floors[] = {{-1, -120, 60, -70}, {-1, -120, 65, -80}, {-1, -50, 60, -50}, {-70, -120, 60, -120}};
+    struct Floor {
+        float max, min, amin, want;
+    };
+    const Floor floors[] = {
+        {-1, -120, 60, -70}, {-1, -120, 65, -80}, {-1, -50, 60, -50}, {-70, -120, 60, -120}};
     for (const Floor& f : floors) {
         float min = f.min;
         velkor::ApplyDbFloor(f.max, min, f.amin);

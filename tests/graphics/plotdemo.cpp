@@ -30,8 +30,10 @@ int main() {
     for (int i = 0; i <= 500; ++i) {
         const double f = 10.0 * i;
         const double db = -40.0 * std::log10(1 + std::pow(f / 1000.0, 4));
-        if (i == 0) pc::PSet(page, f, db);
-        else pc::LineTo(page, f, db);
+        if (i == 0)
+            pc::PSet(page, f, db);
+        else
+            pc::LineTo(page, f, db);
     }
     pc::ViewAll(page);
     pc::WindowOff(page);

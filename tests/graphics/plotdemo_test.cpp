@@ -24,12 +24,15 @@ std::string ReadAll(const fs::path& p) {
 }
 
 TEST(PlotDemoHeadless, WritesThePngBesideTheScreenLog) {
-    const fs::path dir = fs::temp_directory_path() / ("velkor_plotdemo_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("velkor_plotdemo_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "keys.txt") << "xyz";
-    const std::string cmd = "cd '" + dir.string() + "' && env -u VELKOR_SESSION VELKOR_DISPLAY=headless VELKOR_KEYS=keys.txt "
-                            "VELKOR_SCREENS=screens.log '" VELKOR_PLOTDEMO "' </dev/null >out.txt 2>&1";
+    const std::string cmd =
+        "cd '" + dir.string() +
+        "' && env -u VELKOR_SESSION VELKOR_DISPLAY=headless VELKOR_KEYS=keys.txt "
+        "VELKOR_SCREENS=screens.log '" VELKOR_PLOTDEMO "' </dev/null >out.txt 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << ReadAll(dir / "out.txt");
@@ -37,11 +40,15 @@ TEST(PlotDemoHeadless, WritesThePngBesideTheScreenLog) {
     const std::string log = ReadAll(dir / "screens.log");
     EXPECT_NE(log.find("--- PLOTDEMO screen 1\n"), std::string::npos);
     EXPECT_NE(log.find("PLOT DEMO: strike a key for the plot"), std::string::npos);
-    EXPECT_NE(log.find("--- PLOTDEMO screen 2\ngraphics page 640x350: screens-2.png\n--- PLOTDEMO screen 3\n"), std::string::npos)
+    EXPECT_NE(
+        log.find(
+            "--- PLOTDEMO screen 2\ngraphics page 640x350: screens-2.png\n--- PLOTDEMO screen 3\n"),
+        std::string::npos)
         << log;
     const std::size_t third = log.find("--- PLOTDEMO screen 3\n");
     ASSERT_NE(third, std::string::npos);
-    EXPECT_NE(log.find("PLOT DEMO: strike a key for the plot", third), std::string::npos) << "the text screen as it was";
+    EXPECT_NE(log.find("PLOT DEMO: strike a key for the plot", third), std::string::npos)
+        << "the text screen as it was";
     EXPECT_NE(log.find("BACK FROM THE PLOT", third), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "screens-1.png")) << "text screens get no PNG";
 

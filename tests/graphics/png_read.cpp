@@ -4,8 +4,10 @@
 
 namespace {
 uint32_t Be32(const std::string& b, std::size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 8 | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3]));
+    return static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3]));
 }
 }  // namespace
 
@@ -28,7 +30,9 @@ DecodedPng DecodePng(const std::string& b) {
             png.colourType = static_cast<uint8_t>(data[9]);
         } else if (type == "PLTE") {
             for (std::size_t i = 0; i + 2 < data.size(); i += 3)
-                png.palette.push_back({static_cast<uint8_t>(data[i]), static_cast<uint8_t>(data[i + 1]), static_cast<uint8_t>(data[i + 2])});
+                png.palette.push_back({static_cast<uint8_t>(data[i]),
+                                       static_cast<uint8_t>(data[i + 1]),
+                                       static_cast<uint8_t>(data[i + 2])});
         } else if (type == "IDAT") {
             z += data;
         } else if (type == "IEND") {
@@ -41,7 +45,9 @@ DecodedPng DecodePng(const std::string& b) {
     const std::size_t rowBytes = static_cast<std::size_t>(png.width + 1) / 2 + 1;
     std::string raw(rowBytes * static_cast<std::size_t>(png.height), '\0');
     uLongf size = static_cast<uLongf>(raw.size());
-    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size, reinterpret_cast<const Bytef*>(z.data()), static_cast<uLong>(z.size())) != Z_OK ||
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+                   reinterpret_cast<const Bytef*>(z.data()),
+                   static_cast<uLong>(z.size())) != Z_OK ||
         size != raw.size())
         return png.error = "bad image data", png;
     for (int y = 0; y < png.height; ++y) {
