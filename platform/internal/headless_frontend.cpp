@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/graphics.h"
 #include "platform/internal/frontend.h"
+#include "platform/internal/graphics_present.h"
 #include "platform/internal/machine_state.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
@@ -55,6 +57,11 @@ private:
     void LogScreen() {
         MachineState& m = Machine();
         ++m.screenCount;
+        if (GraphicsActive()) {
+            AppendToScreenLog("--- " + m.program + " screen " + std::to_string(m.screenCount) + "\n" +
+                              WriteGraphicsPageForLog(m.screenCount));
+            return;
+        }
         AppendToScreenLog("--- " + m.program + " screen " + std::to_string(m.screenCount) + "\n" + ScreenUtf8());
     }
 

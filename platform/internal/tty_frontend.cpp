@@ -13,7 +13,10 @@
 #include <cstring>
 #include <string>
 
+#include "platform/graphics.h"
+#include "platform/graphics_encode.h"
 #include "platform/internal/frontend.h"
+#include "platform/internal/graphics_present.h"
 #include "platform/internal/machine_state.h"
 #include "platform/internal/tty_keys.h"
 #include "platform/internal/tty_render.h"
@@ -101,7 +104,16 @@ public:
             full_ = true;  // redraw everything once it is large enough
             return;
         }
+        if (GraphicsActive()) {
+            PresentGraphics(known ? ws.ws_col : kCols, known ? ws.ws_row : kRows);
+            return;
+        }
         std::string out;
+        if (graphicsShown_) {  // back from a graphics page: the text screen as it was
+            graphicsShown_ = false;
+            full_ = true;
+            out = "\x1b[0m\x1b[2J";
+        }
         RenderDiff(Screen(), shown_, full_, out);
         full_ = false;
         WriteAll(out.data(), out.size());
@@ -161,6 +173,25 @@ public:
     bool Headless() const override { return false; }
 
 private:
+    // Shows the graphics page when it changed: sixel when the terminal says
+    // (DA1) that it draws them, else half blocks.
+    void PresentGraphics(int cols, int rows) {
+        if (!da1Asked_) {
+            da1Asked_ = true;
+            WriteAll("\x1b[c", 3);
+            std::string answer;
+            for (int tries = 0; tries < 10 && !TakeDa1Answer(pending_, answer); ++tries) ReadInput(50);
+            sixel_ = Da1ListsSixel(answer);
+        }
+        const uint64_t gen = Graphics().generation;
+        if (graphicsShown_ && gen == shownGeneration_ && !full_) return;
+        const std::string out = GraphicsFrame(sixel_, cols, rows);
+        WriteAll(out.data(), out.size());
+        graphicsShown_ = true;
+        shownGeneration_ = gen;
+        full_ = false;
+    }
+
     // One key from the bytes read so far; 0 when they hold none yet.
     int TakeKey() {
         while (!pending_.empty()) {
@@ -188,6 +219,8 @@ private:
 
     TextScreen shown_;
     bool full_ = true;
+    bool graphicsShown_ = false, da1Asked_ = false, sixel_ = false;
+    uint64_t shownGeneration_ = 0;
     std::string pending_;
 };
 

@@ -1,0 +1,207 @@
+// Plot frame, tick labels and titles.
+#include "freq_response/plot_axes.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/font.h"
+#include "platform/numbers.h"
+
+namespace velkor {
+namespace {
+
+// The runtime's integer print form: a blank before a non-negative number.
+std::string IntPrintForm(long long v) { return (v < 0 ? "" : " ") + std::to_string(v); }
+
+}  // namespace
+
+int GlyphIndex(char c) {
+    if (c == 'E') return 13;
+    if (c == '+') return 14;
+    const int g = static_cast<unsigned char>(c) - 45;
+    return g >= 0 && g < kGlyphCount ? g : 2;
+}
+
+void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_view text,
+                     bool ega) {
+    const int half = ega ? 4 : 3;
+    for (char c : text) {
+        const int g = GlyphIndex(c);
+        for (int r = -half; r <= half; ++r) {
+            const uint16_t bits =
+                ega ? kEgaGlyphs[static_cast<std::size_t>(g)][static_cast<std::size_t>(r + half)]
+                    : kCgaGlyphs[static_cast<std::size_t>(g)][static_cast<std::size_t>(r + half)];
+            pc::Line(page, x, y + r, x + 6, y + r, -1, pc::LineShape::Line, bits);
+        }
+        x = static_cast<int16_t>(x + 8);
+    }
+}
+
+std::string FormatAxisNumber(int32_t value, int16_t exponent) {
+    if (value == 0) return " 0";
+    const std::string t = IntPrintForm(value);
+    if (exponent == 0) return t;
+    const int a = std::abs(static_cast<int>(exponent));
+    const std::string sign = value < 0 ? "-" : "";
+    const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+    const int d = static_cast<int>(digits.size());
+    if (a >= 7) return sign + digits + "E" + (exponent > 0 ? "+" : "-") + std::to_string(a);
+    if (exponent > 0) return sign + digits + std::string(static_cast<std::size_t>(a), '0');
+    if (a < d)
+        return sign + digits.substr(0, static_cast<std::size_t>(d - a)) + "." +
+               digits.substr(static_cast<std::size_t>(d - a));
+    if (a == d) return sign + "0." + digits;
+    return sign + "0." + std::string(static_cast<std::size_t>(a - d), '0') + digits;
+}
+
+std::string SinglePrintForm(float v) {
+    if (v == 0) return " 0";
+    if (!std::isfinite(v)) return std::isnan(v) ? " NaN" : (v > 0 ? " Inf" : "-Inf");
+    const std::string sign = v < 0 ? "-" : " ";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6e",
+                  std::fabs(static_cast<double>(v)));  // d.dddddde+XX: 7 digits
+    std::string mant(buf, 1);
+    mant += std::string(buf + 2, 6);
+    const int exp10 = std::atoi(buf + 9);
+    while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
+    const int n = static_cast<int>(mant.size());
+    if (exp10 >= 7 || exp10 < -7) {
+        std::string s = sign + mant.substr(0, 1);
+        if (n > 1) s += "." + mant.substr(1);
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        return s + e;
+    }
+    if (exp10 < 0)
+        return sign + "." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + mant;
+    if (n <= exp10 + 1)
+        return sign + mant + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
+    return sign + mant.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." +
+           mant.substr(static_cast<std::size_t>(exp10 + 1));
+}
+
+int TickX(int k) {
+    int x = static_cast<int>(pc::RoundHalfEven(64.0f + 57.6f * static_cast<float>(k)));
+    if (k % 2 == 1) --x;
+    if (k == 6 || k == 8) x -= 2;
+    return x;
+}
+
+int YLabelRow(int k, bool ega) {
+    if (ega) return k == 0 ? 5 : static_cast<int>(pc::RoundHalfEven(31.5 * k));
+    return k == 0 ? 4 : 18 * k;
+}
+
+void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis,
+                  const AxisScale& yAxis, const PlotAxesOptions& options) {
+    const bool ega = options.EgaGraphics;
+    const int white = ega ? 15 : page.colours - 1;
+    pc::ViewAll(page);
+    pc::WindowOff(page);
+
+    // 1. Frame.
+    if (ega) {
+        pc::Line(page, 64, 0, 639, 315, 7, pc::LineShape::Box);
+        pc::Line(page, 0, 0, 639, 349, 7, pc::LineShape::Box);
+    } else {
+        pc::Line(page, 64, 0, 639, 180, -1, pc::LineShape::Box);
+        pc::Line(page, 0, 0, 639, 199, -1, pc::LineShape::Box);
+    }
+
+    // 2. Plot area, world coordinates 0..100 with y up.
+    if (ega) {
+        pc::View(page, 64, 1, 638, 315, 8, 7);
+        pc::SetDrawColour(page, 7);
+    } else {
+        pc::View(page, 64, 0, 639, 180);
+    }
+    pc::Window(page, 0, 0, 100, 100);
+    if (options.DrawGrid) {
+        for (int i = 0; i <= 10; ++i)
+            for (int j = 0; j <= 100; ++j) {
+                pc::PSet(page, j, 10 * i);
+                pc::PSet(page, 10 * i, j);
+            }
+    } else {
+        for (int t = 0; t <= 100; t += 10) {
+            pc::Line(page, 0, t, 1, t);
+            pc::Line(page, 99, t, 100, t);
+            pc::Line(page, t, 0, t, 1);
+            pc::Line(page, t, 99, t, 100);
+        }
+    }
+    pc::WindowOff(page);
+
+    // 3. Label viewport, coordinates from its top-left corner.
+    if (ega) {
+        pc::View(page, 0, 1, 638, 348);
+        pc::SetDrawColour(page, 15);
+    } else {
+        pc::View(page, 0, 0, 639, 199);
+    }
+
+    // 4.-5. Tick labels and x tick marks.
+    float yValue = 0, xValue = 0;
+    if (scaleMode == 'U') {
+        yValue = static_cast<float>(yAxis.Top + yAxis.Step);
+        xValue = static_cast<float>(xAxis.Bottom - xAxis.Step);
+    }
+    const int32_t xDigits =
+        static_cast<int32_t>(pc::RoundHalfEven(std::atof(xAxis.StepDigits.c_str())));
+    const int32_t yDigits =
+        static_cast<int32_t>(pc::RoundHalfEven(std::atof(yAxis.StepDigits.c_str())));
+    const int markTop = ega ? 320 : 183, markBottom = ega ? 315 : 180, xRow = ega ? 328 : 187;
+    std::string xText, yText;
+    for (int k = 0; k <= 10; ++k) {
+        if (scaleMode == 'A') {
+            // 32-bit multiples; CheckAxisRange keeps them in range (wrap-around arithmetic
+            // otherwise).
+            const auto xMul = static_cast<int32_t>(static_cast<uint32_t>(xAxis.TopIndex - 10 + k) *
+                                                   static_cast<uint32_t>(xDigits));
+            const auto yMul = static_cast<int32_t>(static_cast<uint32_t>(yAxis.TopIndex - k) *
+                                                   static_cast<uint32_t>(yDigits));
+            xText = FormatAxisNumber(xMul, xAxis.LabelExponent);
+            if (xText.size() > 10)
+                xText = SinglePrintForm(static_cast<float>(std::atof(xText.c_str())));
+            yText = FormatAxisNumber(yMul, yAxis.LabelExponent);
+        } else if (scaleMode == 'U') {
+            yValue = static_cast<float>(yValue - yAxis.Step);
+            if (std::fabs(yValue) < 1e-6f) yValue = 0;
+            xValue = static_cast<float>(xValue + xAxis.Step);
+            yText = SinglePrintForm(yValue);
+            xText = SinglePrintForm(xValue);
+        }
+        int16_t x = 24;
+        DrawGlyphNumber(page, x, static_cast<int16_t>(YLabelRow(k, ega)), yText, ega);
+        if (!xText.empty() && xText[0] == ' ') xText.erase(0, 1);
+        pc::Line(page, TickX(k), markTop, TickX(k), markBottom);
+        if (k % 2 == 0 && k <= 8) {
+            x = static_cast<int16_t>(TickX(k) - 4);
+            DrawGlyphNumber(page, x, static_cast<int16_t>(xRow), xText, ega);
+        }
+    }
+
+    // 6. Titles in text cells; on the EGA page COLOR 15, 1 also makes the
+    // background blue, as the runtime's COLOR does in that mode.
+    const pc::BitmapFont& font = pc::CellFont(pc::CellHeight(page.mode));
+    if (ega) {
+        pc::Palette(page, 0, 1);
+        pc::SetDrawColour(page, 15);
+    }
+    pc::DrawText(page, font, 25, 32, "F R E Q U E N C Y   (Hz)", white);
+    const std::string_view title =
+        options.MagnitudeScale == 'L' ? " MAGNITUDE RESPONSE  " : "MAGNITUDE RESPONSE-DB";
+    for (int i = 0; i < 21; ++i)
+        pc::DrawText(page, font, 3 + i, 2, title.substr(static_cast<std::size_t>(i), 1), white);
+
+    // 7. Whole page, outer frame again.
+    pc::ViewAll(page);
+    if (ega)
+        pc::Line(page, 0, 0, 639, 349, 7, pc::LineShape::Box);
+    else
+        pc::Line(page, 0, 0, 639, 199, -1, pc::LineShape::Box);
+}
+
+}  // namespace velkor

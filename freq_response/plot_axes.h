@@ -1,0 +1,56 @@
+// The frame of a plot: outline, plot area with grid or tick marks, tick
+// labels drawn in a small glyph font of their own (so numbers can sit at any
+// pixel), and the axis titles in text cells.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "freq_response/plot_scales.h"
+#include "platform/graphics.h"
+
+namespace velkor {
+
+// 15 glyphs in the order "-", ".", blank, "0"-"9", "E", "+". Each row's bits
+// 15..9 are the glyph's seven pixels, bit 15 leftmost.
+inline constexpr int kGlyphCount = 15;
+extern const std::array<std::array<uint16_t, 9>, kGlyphCount> kEgaGlyphs;  // 9 rows, top first
+extern const std::array<std::array<uint16_t, 7>, kGlyphCount> kCgaGlyphs;  // 7 rows
+
+// The glyph index of a label character; a character without a glyph is blank (2).
+int GlyphIndex(char c);
+
+// Draws text in the glyph font at (x, y) of the page's current coordinates,
+// each glyph centred vertically on y, in the current colour over what lies
+// beneath; x advances by 8 for every character.
+void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_view text,
+                     bool ega);
+
+// The label text of value x 10^exponent: " 0", " 5", "-5", "300", "1.5",
+// "0.025", "15E+7", "4E-8".
+std::string FormatAxisNumber(int32_t value, int16_t exponent);
+
+// The print form of a 32-bit float: a blank before a positive number, a
+// minus sign before a negative one, at most 7 significant digits.
+std::string SinglePrintForm(float v);
+
+struct PlotAxesOptions {
+    bool EgaGraphics = true;    // 640 x 350, 16 colours; else CGA 640 x 200
+    bool DrawGrid = false;      // dotted grid along every tenth; else tick marks on all four sides
+    char MagnitudeScale = 'D';  // 'D' dB, 'L' linear
+};
+
+// Pixel geometry of the axes.
+int TickX(int k);                // x of tick k (0..10)
+int YLabelRow(int k, bool ega);  // label row of y tick k, counted from the top
+
+// Draws the frame, the plot area, the tick labels and the titles on a page
+// in graphics mode that has just been cleared; scaleMode 'A' (automatic
+// axes) or 'U' (the user's exact ends). Leaves the full-page viewport and
+// physical coordinates in force.
+void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis,
+                  const AxisScale& yAxis, const PlotAxesOptions& options);
+
+}  // namespace velkor

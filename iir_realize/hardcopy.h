@@ -1,0 +1,76 @@
+// Graphics hard copy: a plot copied from the graphics page to the printer,
+// as an Epson/IBM bit image (ESC/P) or as LaserJet raster rows (PCL),
+// between a text header and an identifying label typed after the image.
+// The page is read back as adapter memory: EGA planes 0-2 (a pixel with any
+// of them set prints; the intensity plane alone does not) or the CGA banks.
+//
+// The pieces are plain functions over plain data so that every plot's hard
+// copy (pole/zero, response, quantizer, spectrum, sample plots) shares them
+// and only supplies its own header.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics.h"
+
+namespace velkor {
+
+enum class GraphicsPrinter { Epson, LaserJet };
+
+// "HPLASER" selects the LaserJet; every other type the dot-matrix printer.
+GraphicsPrinter GraphicsPrinterFor(std::string_view printerType);
+
+inline constexpr int kEpsonLabelMax = 90;
+inline constexpr int kLaserLabelMax = 105;
+
+// Byte streams, in the order they go to the printer.
+// Epson: line spacing 24/216 inch, unidirectional, then the bands of eight
+// pins (EGA: 44 bands of 8 rows; CGA: 50 bands of 4 rows, each row on two
+// pins), each "      " ESC L 32 3 + 800 columns + CR LF; 8 pixels give 10
+// columns (3rd and 7th column doubled).
+std::string EpsonImage(const pc::GraphicsPage& page, bool ega);
+// Two CR LF, condensed label line centred on 132 columns, settings restored.
+std::string EpsonLabel(std::string_view label);
+// LaserJet: 100 dpi raster, one 96-byte record per printed row (ESC *b90W,
+// 10 blank bytes of margin, 80 bytes of pixels), rows repeated to scale
+// 350 rows to 480 (EGA) or 200 to 479 (CGA), then end of raster.
+std::string LaserImage(const pc::GraphicsPage& page, bool ega);
+// Small-font label line centred, the normal font again, page eject.
+std::string LaserLabel(std::string_view label);
+// How many times pixel row y is printed on the LaserJet.
+int LaserRowRepeat(int y, bool ega);
+
+// The header of the pole/zero plot. titleLine is the file line naming the
+// design stored in this run, "" when none was stored.
+std::string PoleZeroHeader(const std::string& titleLine);
+
+// The label dialog: prompts on the text screen, then the field editor at
+// row 10, column 1, with maxLength; Esc gives "". The editor is the
+// caller's (the shared field editor).
+using LabelEditor = std::function<std::string(int row, int col, int maxLength)>;
+void ShowLabelPrompt();
+
+struct HardCopyJob {
+    std::string header;                  // printed first, as text
+    bool ega = true;                     // page read as EGA planes, else as CGA banks
+    std::string printerType;             // "EPSON" or "HPLASER"
+    LabelEditor editLabel;               // empty: no label
+    std::function<void()> showNotReady;  // the "...printer not ready..." message box
+};
+
+enum class HardCopyStatus { Printed, NotReady, WriteFailed };
+
+// Prints the page: header, image, label. The printer is checked first; when
+// it is not ready the screen goes to text mode (colour 15 on 1, cleared),
+// showNotReady runs and nothing is sent. The screen ends in text mode,
+// colour 15 on 1.
+HardCopyStatus PrintGraphicsHardCopy(const pc::GraphicsPage& page, const HardCopyJob& job);
+
+// The pole/zero plot's hard copy of the machine's graphics page.
+HardCopyStatus HardCopyPoleZeroPlot(bool ega, const std::string& titleLine,
+                                    const std::string& printerType, const LabelEditor& editLabel,
+                                    const std::function<void()>& showNotReady);
+
+}  // namespace velkor
