@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/runtime_file.h"
+#include "platform/sound.h"
 #include "platform/screen.h"
 #include "shell/file_index.h"
 #include "shell/start_fixups.h"

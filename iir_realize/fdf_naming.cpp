@@ -1,0 +1,237 @@
+#include "iir_realize/fdf_naming.h"
+
+#include "shell/doshelpers.h"
+#include "shell/file_index.h"
+
+namespace velkor {
+namespace {
+
+std::string Trim(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// The letter of the last entry for the order text, 0 when none.
+char LastLetter(const std::string& list, int width, const std::string& orderText) {
+    char last = 0;
+    const std::size_t w = static_cast<std::size_t>(width);
+    for (std::size_t i = 0; i + w <= list.size(); i += w)
+        if (list.compare(i + 1, orderText.size(), orderText) == 0) last = list[i + w - 1];
+    return last;
+}
+
+bool EntryRecorded(const std::string& list, int width, const std::string& entry) {
+    const std::size_t w = static_cast<std::size_t>(width);
+    for (std::size_t i = 0; i + w <= list.size(); i += w)
+        if (list.compare(i, w, entry) == 0) return true;
+    return false;
+}
+
+const char* kRecordFull = "Record full...have quota of files in this category.";
+const char* kCategoryFilled = "Category filled...have 26 filters of this order";
+
+}  // namespace
+
+int ProposeFdfFileName(std::string_view code, int order, std::string_view path, FdfProposal& p,
+                       std::string& message) {
+    p = FdfProposal{};
+    p.record = CategoryRecord(code);
+    if (p.record == 0) {
+        message = "Unknown design category \"" + std::string(code) + "\"";
+        return -1;
+    }
+    const int digits = OrderDigits(p.record);
+    const int largest = digits == 2 ? 99 : 9999;
+    if (order < 1 || order > largest) {
+        message = "Order or length " + std::to_string(order) + " does not fit the file name pattern";
+        return -1;
+    }
+    p.orderText = std::to_string(order);
+    p.orderText.insert(0, static_cast<std::size_t>(digits) - p.orderText.size(), '0');
+    FileIndex index;
+    IndexRecord rec;
+    FileStatus s = OpenFileIndex(path, index);
+    if (s.ok) s = ReadIndexRecord(index, p.record, rec);
+    CloseFileIndex(index);
+    if (!s.ok) {
+        message = s.message;
+        return -1;
+    }
+    if (static_cast<int>(rec.list.size()) >= RecordListLimit(p.record)) {
+        message = kRecordFull;
+        return -1;
+    }
+    const char last = LastLetter(rec.list, EntryWidth(p.record), p.orderText);
+    if (last == 'Z') {
+        message = kCategoryFilled;
+        return -1;
+    }
+    // A letter whose file is already there (made by hand, or under an index
+    // that was replaced) is passed over, so a proposal never replaces a file.
+    DosHelpers dos;
+    for (char letter = last == 0 ? 'A' : static_cast<char>(last + 1); letter <= 'Z'; ++letter) {
+        const std::string name = std::string(code) + p.orderText + letter + ".FDF";
+        if (FileExists(dos, std::string(path) + name) == 0 && dos.lastError == 53) {
+            p.letter = letter;
+            p.name = name;
+            return 0;
+        }
+        if (dos.lastError != 0 && dos.lastError != 53) {
+            message = std::string(path) + name + ": " + ErrorText(dos.lastError);
+            return -1;
+        }
+    }
+    message = kCategoryFilled;
+    return -1;
+}
+
+void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name, int& status,
+                       const FdfNameDialog& dialog) {
+    FdfProposal p;
+    std::string refusal;
+    if (ProposeFdfFileName(code, order, path, p, refusal) != 0) {
+        dialog.print(refusal);
+        status = -1;
+        return;
+    }
+    std::string edited;
+    if (!dialog.edit(p.name.substr(0, 8), edited)) {
+        dialog.close();
+        status = 27;
+        return;
+    }
+    const std::string nameText = Trim(edited) + ".FDF";
+    if (!dialog.validName(nameText)) {
+        dialog.message("...invalid file name...");
+        dialog.close();
+        status = 27;
+        return;
+    }
+    if (nameText == p.name) {
+        // Recorded under the lock, against the record as it is now.
+        FileIndex index;
+        IndexRecord rec;
+        FileStatus s = OpenFileIndex(path, index);
+        if (s.ok) s = ReadIndexRecord(index, p.record, rec);
+        const std::string entry = " " + p.orderText + p.letter;
+        if (s.ok && static_cast<int>(rec.list.size()) >= RecordListLimit(p.record)) s = {false, kRecordFull};
+        if (s.ok && EntryRecorded(rec.list, EntryWidth(p.record), entry))
+            s = {false, "FILES.INX was changed meanwhile...name " + p.name + " is taken"};
+        if (s.ok) {
+            ++rec.count;
+            rec.list += entry;
+            s = WriteIndexRecord(index, p.record, rec);
+        }
+        CloseFileIndex(index);
+        if (!s.ok) {
+            dialog.close();
+            dialog.print(s.message);
+            status = -1;
+            return;
+        }
+    }
+    dialog.close();
+    name = std::string(path) + nameText;
+    status = 0;
+}
+
+void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name, int& status) {
+    AssignFdfFileName(code, order, path, name, status, ScreenFdfNameDialog());
+}
+
+}  // namespace velkor
+
+// The naming dialog on the screen. The 8-character edit and the name check
+// here are small stand-ins for the library's field editor and file-name check.
+#include <memory>
+
+#include "lib/lowlevel.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+
+namespace velkor {
+namespace {
+
+// Overwrite editing of up to width characters at (row, col): Enter accepts,
+// Esc cancels; arrows, Home, End, Del and Backspace edit.
+bool EditField(int row, int col, int width, std::string& text) {
+    text.resize(static_cast<std::size_t>(width), ' ');
+    int at = 0;
+    for (;;) {
+        pc::Locate(row, col);
+        PrintAttr(text, 78);
+        pc::Locate(row, col + at);
+        pc::ShowCursor(true);
+        const int key = pc::WaitKey();
+        if (key == pc::kKeyEnter) return true;
+        if (key == pc::kKeyEsc) return false;
+        if (key == pc::kKeyLeft && at > 0) --at;
+        else if (key == pc::kKeyRight && at < width - 1) ++at;
+        else if (key == pc::kKeyHome) at = 0;
+        else if (key == pc::kKeyEnd) at = width - 1;
+        else if (key == pc::kKeyDel) text.erase(static_cast<std::size_t>(at), 1), text.push_back(' ');
+        else if (key == pc::kKeyBackspace && at > 0) text.erase(static_cast<std::size_t>(--at), 1), text.push_back(' ');
+        else if (key >= 32 && key < 256) {
+            text[static_cast<std::size_t>(at)] = static_cast<char>(key);
+            if (at < width - 1) ++at;
+        }
+    }
+}
+
+// DOS path and file-name rules: not empty, at most 64 characters, one point
+// per name part and not at its start, no doubled backslash, a drive colon
+// only as the second character, none of the reserved characters, and no
+// trailing ":" or "\".
+bool NameIsValid(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    bool point = false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const char prev = i > 0 ? name[i - 1] : '\0';
+        if (c == '.') {
+            if (point || i == 0 || prev == '\\' || prev == ':') return false;
+            point = true;
+        } else if (c == '\\') {
+            if (prev == '\\') return false;
+            point = false;
+        } else if (c == ':') {
+            const char d = static_cast<char>(prev & ~0x20);
+            if (i != 1 || d < 'A' || d > 'Z') return false;
+        } else if (static_cast<unsigned char>(c) < 33 || std::string_view("\"/[]*?|<>+=;,").find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return name.back() != ':' && name.back() != '\\';
+}
+
+}  // namespace
+
+FdfNameDialog ScreenFdfNameDialog() {
+    auto saved = std::make_shared<ScreenSaveBuffer>();
+    FdfNameDialog d;
+    d.edit = [saved](const std::string& proposal, std::string& edited) {
+        SaveRegion(7, 1, 13, 80, *saved);
+        ClearWindow(7, 1, 13, 80, 14);
+        pc::Color(14, 0);
+        pc::Locate(8, 14);
+        pc::PrintItem("Filter parameters & coefficients will be written to");
+        pc::Locate(10, 31);
+        pc::PrintItem("File: 12345678.FDF");
+        pc::Locate(12, 2);
+        pc::PrintItem("Use editing keys to change name, if desired.  <CR> to accept  <Esc> to Exit");
+        edited = proposal;
+        return EditField(10, 37, 8, edited);
+    };
+    d.validName = NameIsValid;
+    d.message = [](const std::string& text) { ShowDosErrorMessage(12, text); };
+    d.print = [](const std::string& text) { pc::PrintItem(text); };
+    d.close = [saved] {
+        RestoreRegion(7, 1, 13, 80, *saved);
+        pc::Color(15, 1);
+    };
+    return d;
+}
+
+}  // namespace velkor
