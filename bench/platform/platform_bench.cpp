@@ -11,16 +11,18 @@
 
 namespace {
 
-// The shell chains to the demo program and back: two hops per round trip.
+// The shell chains to a stand-in program and back: two hops per round trip.
+// The set-up of the first start is timed too, but is small beside 100 hops.
 void BM_ChainHop(benchmark::State& state) {
     const int trips = 50;
-    std::string keys;
-    for (int i = 0; i < trips; ++i) keys += "1x";
-    keys += "{Esc}";
-    const std::string folder = e2e::NewFolder("bench");
+    std::string keys = "C{Enter}{Enter}{Enter}{Enter}";
+    for (int i = 0; i < trips; ++i) keys += "{Enter}x";
+    keys += "{Esc}{Down}{Enter}";
     for (auto _ : state) {
+        const std::string folder = e2e::NewFolder("bench");
         const auto start = std::chrono::steady_clock::now();
-        const e2e::Run run = e2e::RunProgram("velkor25", {.keys = keys, .folder = folder});
+        const e2e::Run run =
+            e2e::RunProgram("velkor25", {.keys = keys, .folder = folder, .programs = {{"armintok", "chaindemo"}}});
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (run.status != 0) state.SkipWithError("the chain did not complete");
         state.SetIterationTime(secs / (2 * trips));

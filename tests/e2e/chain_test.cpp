@@ -1,5 +1,6 @@
-// The shell's title screen and the chain to another program and back,
-// walked headless as a user would.
+// Chaining from the shell to another program and back, walked headless as a
+// user would: a stand-in for a program of the suite reads the block, shows a
+// field of it and chains back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A fresh start: drive C, the current directory, the new file index, Epson.
+constexpr const char* kSetUp = "C{Enter}{Enter}{Enter}{Enter}";
+// The exit question answered YES.
+constexpr const char* kLeave = "{Esc}{Down}{Enter}";
+
+// The index of the first screen from `from` on whose text holds `text`; -1 when none.
+int Find(const std::vector<e2e::LoggedScreen>& screens, const std::string& text, int from = 0) {
+    for (int i = from; i < static_cast<int>(screens.size()); ++i)
+        if (screens[static_cast<std::size_t>(i)].Text().find(text) != std::string::npos) return i;
+    return -1;
+}
+
 int SessionFolders(const std::string& folder) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(folder))
@@ -18,32 +31,34 @@ int SessionFolders(const std::string& folder) {
     return n;
 }
 
-TEST(ChainE2E, TitleScreenThenTheDemoProgramAndBack) {
-    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = "3{Enter}{Esc}"});
+TEST(ChainE2E, ToAProgramAndBackStraightToTheMenu) {
+    const e2e::Run run = e2e::RunProgram(
+        "velkor25", {.keys = std::string(kSetUp) + "{Enter}x" + kLeave, .programs = {{"armintok", "chaindemo"}}});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    ASSERT_EQ(screens.size(), 3u) << run.log;
-    EXPECT_EQ(screens[0].header, "VELKOR25 screen 1");
-    EXPECT_EQ(screens[0].lines[3], "        ╔════════════════════════════════════════════════════════════╗");
-    EXPECT_EQ(screens[0].lines[16], "        ╚════════════════════════════════════════════════════════════╝");
-    EXPECT_NE(screens[0].lines[13].find("Version 2.5"), std::string::npos);
-    EXPECT_EQ(screens[1].header, "CHAINDEMO screen 2");
-    EXPECT_NE(screens[1].lines[9].find("LastMenuColumn = 3"), std::string::npos);
-    EXPECT_EQ(screens[1].lines[3], screens[0].lines[3]);  // the screen crossed the chain
-    EXPECT_EQ(screens[2].header, "VELKOR25 screen 3");
-    EXPECT_NE(screens[2].lines[18].find("Back from the demo program; menu column 3"), std::string::npos);
+    const int d = Find(screens, "CHAIN DEMO");
+    ASSERT_GE(d, 1) << run.log;
+    const e2e::LoggedScreen& demo = screens[static_cast<std::size_t>(d)];
+    EXPECT_EQ(demo.header.substr(0, 15), "CHAINDEMO scree");
+    EXPECT_NE(demo.lines[9].find("LastMenuColumn = 1"), std::string::npos) << demo.Text();
+    EXPECT_EQ(demo.lines[3], screens[0].lines[3]);  // the screen crossed the chain
+    // Back in the shell: no set-up, the menu on the Design column.
+    ASSERT_LT(d + 1, static_cast<int>(screens.size()));
+    const e2e::LoggedScreen& back = screens[static_cast<std::size_t>(d + 1)];
+    EXPECT_EQ(back.header.substr(0, 8), "VELKOR25");
+    EXPECT_NE(back.lines[2].find("Compare Designs IIR+FIR"), std::string::npos) << back.Text();
     EXPECT_EQ(SessionFolders(run.folder), 0);  // the session is gone with the suite
 }
 
 TEST(ChainE2E, StopAtWritesTheBlockInsteadOfStartingTheProgram) {
-    const e2e::Run run =
-        e2e::RunProgram("velkor25", {.keys = "4", .env = {{"VELKOR_STOP_AT", "ChainDemo"}}});
+    const e2e::Run run = e2e::RunProgram(
+        "velkor25", {.keys = std::string(kSetUp) + "{Enter}", .env = {{"VELKOR_STOP_AT", "ARMINTOK"}}});
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_NE(run.log.find("--- VELKOR25 chain to chaindemo\n"), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("\nLastMenuColumn = 4\n"), std::string::npos);
-    EXPECT_NE(run.log.find("\nActionCode = \"DEMO\"\n"), std::string::npos);
-    EXPECT_NE(run.log.find("\nDataPath = \"\"\n"), std::string::npos);
-    EXPECT_EQ(run.log.find("CHAINDEMO screen"), std::string::npos);
+    EXPECT_NE(run.log.find("--- VELKOR25 chain to ARMINTOK\n"), std::string::npos) << run.log;
+    for (const char* line : {"\nActionCode = \"ORD\"\n", "\nDesignTypeCode = \"\"\n", "\nSpecBandType = 0\n",
+                             "\nLastMenuColumn = 1\n", "\nPrinterType = \"EPSON\"\n"})
+        EXPECT_NE(run.log.find(line), std::string::npos) << line;
+    EXPECT_NE(run.log.find("\nDataPath = \"C:\\\"\n"), std::string::npos);
 }
 
 TEST(ChainE2E, AnExhaustedScriptEndsWithStatus3WhereverItRunsOut) {
@@ -51,25 +66,26 @@ TEST(ChainE2E, AnExhaustedScriptEndsWithStatus3WhereverItRunsOut) {
     EXPECT_EQ(inShell.status, 3);
     ASSERT_EQ(e2e::Screens(inShell.log).size(), 1u);
     EXPECT_EQ(SessionFolders(inShell.folder), 0);
-    const e2e::Run inDemo = e2e::RunProgram("velkor25", {.keys = "5"});
+    const e2e::Run inDemo = e2e::RunProgram(
+        "velkor25", {.keys = std::string(kSetUp) + "{Enter}", .programs = {{"armintok", "chaindemo"}}});
     EXPECT_EQ(inDemo.status, 3);
     const auto screens = e2e::Screens(inDemo.log);
-    ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[1].header, "CHAINDEMO screen 2");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.back().header.substr(0, 9), "CHAINDEMO");
 }
 
 TEST(ChainE2E, AMissingProgramIsReportedAndTheShellComesBack) {
-    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = "M{Enter}{Esc}"});
+    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = std::string(kSetUp) + "{Enter}{Enter}" + kLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    ASSERT_EQ(screens.size(), 3u) << run.log;
-    EXPECT_EQ(screens[1].header, "VELKOR25 screen 2");
-    EXPECT_NE(screens[1].lines[22].find("Program TAMBIC is not available...returning to VELKOR command level..."),
-              std::string::npos)
-        << screens[1].Text();
+    const int n = Find(screens, "Program ARMINTOK is not available...returning to VELKOR command level...");
+    ASSERT_GE(n, 1) << run.log;
+    EXPECT_NE(screens[static_cast<std::size_t>(n)].lines[22].find("Program ARMINTOK"), std::string::npos);
     EXPECT_NE(run.log.find("--- VELKOR25 tone\n"), std::string::npos);
-    EXPECT_EQ(screens[2].header, "VELKOR25 screen 3");
-    EXPECT_EQ(screens[2].lines[22], "");  // the notice is gone again
+    ASSERT_LT(n + 1, static_cast<int>(screens.size()));
+    const e2e::LoggedScreen& back = screens[static_cast<std::size_t>(n + 1)];
+    EXPECT_EQ(back.lines[22], "");  // the notice is gone, the menu is back without a set-up
+    EXPECT_NE(back.lines[2].find("Compare Designs"), std::string::npos) << back.Text();
 }
 
 TEST(ChainE2E, ADamagedBlockIsReportedAndTheProgramStartsAfresh) {

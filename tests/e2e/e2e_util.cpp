@@ -34,7 +34,20 @@ Run RunProgram(const std::string& program, const Options& o) {
     const std::string log = run.folder + "/screens.log";
     std::ofstream(keys, std::ios::binary) << o.keys;
     fs::remove(log);
-    const std::string exe = BinDir() + "/" + program;
+    std::string bin = BinDir();
+    if (!o.programs.empty()) {
+        // A private bin folder: the built programs and help files, plus the stand-ins.
+        bin = run.folder + "/bin";
+        fs::create_directories(bin);
+        for (const auto& e : fs::directory_iterator(BinDir())) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind("test_", 0) == 0 || n.rfind("bench_", 0) == 0 || !e.is_regular_file()) continue;
+            fs::copy_file(e.path(), bin + "/" + n, fs::copy_options::overwrite_existing);
+        }
+        for (const auto& [name, built] : o.programs)
+            fs::copy_file(BinDir() + "/" + built, bin + "/" + name, fs::copy_options::overwrite_existing);
+    }
+    const std::string exe = bin + "/" + program;
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(run.folder.c_str()) != 0) ::_exit(120);

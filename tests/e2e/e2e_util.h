@@ -19,6 +19,10 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> env;   // further variables (VELKOR_STOP_AT ...)
     std::string folder;                                     // "" = a new empty folder
     int timeoutSeconds = 30;
+    // Programs installed under other names in a private bin folder beside
+    // the suite's own, {installed name, built program}: a stand-in for a
+    // program of the suite the test chains to.
+    std::vector<std::pair<std::string, std::string>> programs;
 };
 
 // The folder the suite's programs are built into.

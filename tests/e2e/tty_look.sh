@@ -11,9 +11,11 @@ trap 'tmux -S "$sock" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 
 # The headless reference.
+mkdir ref && cd ref
 printf '' > keys
 VELKOR_DISPLAY=headless VELKOR_KEYS=keys VELKOR_SCREENS=headless.log "$bin/velkor25" || true
-sed -n '2,26p' headless.log > want.txt
+sed -n '2,26p' headless.log > ../want.txt
+cd ..
 
 wait_for() {  # text, timeout in tenths of a second
     for _ in $(seq 1 "$2"); do
@@ -25,19 +27,31 @@ wait_for() {  # text, timeout in tenths of a second
 }
 
 tmux -S "$sock" new-session -d -s v -x 80 -y 25 "cd '$work' && VELKOR_DISPLAY=tty '$bin/velkor25'; echo EXITED \$?; sleep 5"
-wait_for "Strike 1-6" 50
+wait_for "Enter one of the above drive letters" 50
 sed -e 's/[[:space:]]*$//' got.txt > got-trimmed.txt
 diff -u want.txt got-trimmed.txt
-tmux -S "$sock" send-keys -t v 2
-wait_for "LastMenuColumn = 2" 50
+# Through the set-up to the menu, then out through the exit question.
+tmux -S "$sock" send-keys -t v c Enter
+wait_for "Directory ?" 50
 tmux -S "$sock" send-keys -t v Enter
-wait_for "menu column 2" 50
+wait_for "Creating FILES.INX" 50
+tmux -S "$sock" send-keys -t v Enter
+wait_for "SELECT GRAPHICS PRINTER TYPE" 50
+tmux -S "$sock" send-keys -t v Down Enter
+wait_for "Compare Designs IIR+FIR" 50
+tmux -S "$sock" send-keys -t v Right
+wait_for "Quantize" 50
 tmux -S "$sock" send-keys -t v Escape
+wait_for "EXIT VELKOR ?" 50
+tmux -S "$sock" send-keys -t v Down Enter
 wait_for "EXITED 0" 50
+grep -q HPLASER VELKOR25.CFG
 tmux -S "$sock" kill-session -t v
 
 tmux -S "$sock" new-session -d -s v -x 70 -y 20 "cd '$work' && VELKOR_DISPLAY=tty '$bin/velkor25'; echo EXITED \$?; sleep 5"
 wait_for "needs a terminal of at least 80 x 25; this one is 70 x 20" 50
 tmux -S "$sock" send-keys -t v Escape
+sleep 0.2
+tmux -S "$sock" send-keys -t v Down Enter
 wait_for "EXITED 0" 50
 echo "tty look: passed"

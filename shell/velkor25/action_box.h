@@ -1,0 +1,15 @@
+// The action box of the Coefficients column: chain to the code-generation
+// program, a command prompt, or a named program run with a file name.
+#pragma once
+
+#include "shell/velkor25/shell_state.h"
+
+namespace velkor::shell {
+
+inline constexpr int kActionChain = 1;
+inline constexpr int kActionShelled = 2;
+inline constexpr int kActionCancelled = 27;
+
+int SelectAction(ShellState& s);
+
+}  // namespace velkor::shell

@@ -1,0 +1,111 @@
+#include "shell/velkor25/main_loop.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "lib/dialogs.h"
+#include "platform/machine.h"
+#include "platform/runtime_file.h"
+#include "platform/screen.h"
+#include "shell/program.h"
+#include "shell/start_fixups.h"
+#include "shell/velkor25/action_box.h"
+#include "shell/velkor25/file_selection.h"
+#include "shell/velkor25/help_viewer.h"
+#include "shell/velkor25/menu.h"
+#include "shell/velkor25/menu_tables.h"
+#include "shell/velkor25/setup.h"
+
+namespace velkor::shell {
+namespace {
+
+bool TakesFile(const std::string& code) {
+    for (const char* c : {"FCP", "IR", "TR", "RC", "PT", "FSE", "FSP", "EX", "MOD"})
+        if (code == c) return true;
+    return false;
+}
+
+// A help file from the shell's current folder, else from beside the programs.
+bool HelpBytes(const std::string& name, std::string& bytes) {
+    if (pc::ReadWholeFile(name, bytes) == 0) return true;
+    std::ifstream f(pc::InstallFolder() + "/" + name, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    bytes = ss.str();
+    return true;
+}
+
+void ShowHelp(ShellState& s, const std::string& code) {
+    const std::string name = HelpFileOf(code);
+    std::string bytes, message;
+    HelpText help;
+    if (!HelpBytes(name, bytes)) {
+        s.dos.lastError = 53;
+        ReportDosError(s.dos);
+        return;
+    }
+    if (!ParseHelpFile(bytes, help, message)) {
+        int key = 0;
+        MessageBox(" **ERROR.. " + name + ": " + message + ".. ", 20, key, s.save, MessageBoxForm::Shell);
+        return;
+    }
+    TextFileViewer(help, s.save);
+}
+
+[[noreturn]] void ChainStep(ShellState& s, const std::string& code, int row, int column) {
+    HandOver& b = s.block;
+    b.ActionCode = code;
+    b.SpecBandType = 0;
+    if (b.DataFileName != "CON:") b.LastReferencedFile = b.DataFileName;
+    ChainTo(Tables().program[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], b);
+}
+
+}  // namespace
+
+const char* HelpFileOf(const std::string& code) {
+    if (code == "HD") return "HELPD.TXT";
+    if (code == "HC") return "HELPC.TXT";
+    if (code == "HF") return "HELPF.TXT";
+    if (code == "HT") return "HELPT.TXT";
+    if (code == "HS") return "HELPS.TXT";
+    return "HELPG.TXT";
+}
+
+void MainLoop(ShellState& s) {
+    for (;;) {
+        DrawStatusLine();
+        int column = MenuColumnToOpen(s.block);
+        int row = s.lastMenuRow;
+        MainMenu(column, row, s.save);
+        s.block.LastMenuColumn = static_cast<int16_t>(column);
+        s.lastMenuRow = row;
+        const std::string code =
+            row == 0 ? "X" : Tables().code[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        if (column == 6 && row != 0) {
+            ConfigAction(s, code);
+        } else if (code == "X") {
+            ConfirmExit(s);
+        } else if (code[0] == 'H') {
+            ShowHelp(s, code);
+        } else {
+            bool chain = true;
+            if (code == "EX") {
+                const int action = SelectAction(s);
+                if (action == kActionShelled) return;
+                chain = action == kActionChain;
+            }
+            if (chain && TakesFile(code)) {
+                chain = SelectDataFile(s, code);
+            } else if (chain) {
+                s.block.DesignTypeCode = "";
+                if (column == 1 && row >= 2 && row <= 6) s.block.DesignTypeCode = kDesignCodes[static_cast<std::size_t>(row - 1)];
+            }
+            if (chain) ChainStep(s, code, row, column);
+        }
+        ClearWindow(18, 1, 24, 80, 31);
+        s.dos.rememberedError = 0;
+    }
+}
+
+}  // namespace velkor::shell
