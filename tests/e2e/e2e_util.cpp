@@ -30,8 +30,12 @@ std::string NewFolder(const std::string& tag) {
 Run RunProgram(const std::string& program, const Options& o) {
     Run run;
     run.folder = o.folder.empty() ? NewFolder(program) : o.folder;
-    const std::string keys = run.folder + "/keys.txt";
-    const std::string log = run.folder + "/screens.log";
+    // The script and the log lie beside the folder, so the program's
+    // directory lists see only what the test put there.
+    const std::string io = run.folder + ".io";
+    fs::create_directories(io);
+    const std::string keys = io + "/keys.txt";
+    const std::string log = io + "/screens.log";
     std::ofstream(keys, std::ios::binary) << o.keys;
     fs::remove(log);
     std::string bin = BinDir();
@@ -42,10 +46,10 @@ Run RunProgram(const std::string& program, const Options& o) {
         for (const auto& e : fs::directory_iterator(BinDir())) {
             const std::string n = e.path().filename().string();
             if (n.rfind("test_", 0) == 0 || n.rfind("bench_", 0) == 0 || !e.is_regular_file()) continue;
-            fs::copy_file(e.path(), bin + "/" + n, fs::copy_options::overwrite_existing);
+            fs::copy_file(e.path(), bin + "/" + n, fs::copy_options::skip_existing);
         }
         for (const auto& [name, built] : o.programs)
-            fs::copy_file(BinDir() + "/" + built, bin + "/" + name, fs::copy_options::overwrite_existing);
+            fs::copy_file(BinDir() + "/" + built, bin + "/" + name, fs::copy_options::skip_existing);
     }
     const std::string exe = bin + "/" + program;
     const pid_t pid = ::fork();
