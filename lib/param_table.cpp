@@ -39,7 +39,8 @@ void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float>
         for (int i = 0; i < n && !redo; ++i) {
             float& value = values[static_cast<std::size_t>(i)];
             pc::Locate(firstRow + i, valueColumn);
-            std::string text = NumberToText(value, engineering);
+            const std::string offered = NumberToText(value, engineering);
+            std::string text = offered;
             int maxLen = 14;
             int key = 0;
             EditField(maxLen, text, 0, key);
@@ -52,6 +53,9 @@ void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float>
                 break;
             }
             if (text.find_first_not_of(' ') == std::string::npos) continue;  // empty: the value stays
+            // The offered text accepted as it is keeps the value itself: its
+            // text has at most 7 digits and would round the value.
+            if (text == offered) continue;
             const float entered = pc::ValSingle(text);
             if (std::fabs(entered - value) > 1E-6f) changed = "Y";
             value = entered;
