@@ -15,7 +15,7 @@ namespace {
 
 // Keys as the headless front end gives them, with a call before each wait.
 class ScriptFrontEnd final : public internal::FrontEnd {
-public:
+  public:
     ScriptFrontEnd(std::vector<ScriptKey> keys, std::function<void()> beforeEachWait)
         : keys_(std::move(keys)), beforeEachWait_(std::move(beforeEachWait)) {}
 
@@ -38,14 +38,15 @@ public:
     void Resume() override {}
     bool Headless() const override { return true; }
 
-private:
+  private:
     std::vector<ScriptKey> keys_;
     std::function<void()> beforeEachWait_;
 };
 
 }  // namespace
 
-void UseKeyScript(std::string_view script, std::function<void()> beforeEachWait, std::string_view programName) {
+void UseKeyScript(std::string_view script, std::function<void()> beforeEachWait,
+                  std::string_view programName) {
     std::vector<ScriptKey> keys;
     std::string error;
     if (!ParseKeyScript(script, keys, error)) {

@@ -1,16 +1,17 @@
 // The boxed menu: geometry for its sizes, digit choice, arrow keys and the clock.
+#include "lib/box_menu.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "lib/box_menu.h"
 #include "screen_fixture.h"
 
 namespace {
 
 using velkor_test::ScreenTest;
 class BoxMenu : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         ::setenv("VELKOR_CLOCK", "09:08:07", 1);
@@ -20,19 +21,21 @@ protected:
 
 std::vector<std::string> Menu(int n, std::size_t itemLength = 5, std::string title = "MAIN MENU") {
     std::vector<std::string> items = {title};
-    for (int k = 1; k <= n; ++k) items.push_back(std::string(itemLength, static_cast<char>('A' + k - 1)));
+    for (int k = 1; k <= n; ++k)
+        items.push_back(std::string(itemLength, static_cast<char>('A' + k - 1)));
     return items;
 }
 
 TEST_F(BoxMenu, GeometryBySize) {
-    struct Case { int n; std::size_t len; int top, bottom, answerRow, left, right; } cases[] = {
-        {7, 5, 4, 20, 22, 13, 69},
-        {9, 5, 2, 22, 24, 13, 69},
-        {5, 5, 6, 18, 20, 13, 69},
-        {1, 5, 10, 14, 16, 13, 69},
-        {3, 51, 8, 16, 18, 12, 69},   // floor(38 - 25.5) = 12
-        {3, 71, 8, 16, 18, 2, 79},
-        {3, 90, 8, 16, 18, 2, 79},    // items cut to 71: the widest box spans columns 2 to 79
+    struct Case {
+        int n;
+        std::size_t len;
+        int top, bottom, answerRow, left, right;
+    } cases[] = {
+        {7, 5, 4, 20, 22, 13, 69},  {9, 5, 2, 22, 24, 13, 69},  {5, 5, 6, 18, 20, 13, 69},
+        {1, 5, 10, 14, 16, 13, 69}, {3, 51, 8, 16, 18, 12, 69},  // floor(38 - 25.5) = 12
+        {3, 71, 8, 16, 18, 2, 79},  {3, 90, 8, 16, 18, 2, 79},   // items cut to 71: the widest box
+                                                                 // spans columns 2 to 79
     };
     for (const auto& c : cases) {
         SetUp();
@@ -60,12 +63,15 @@ TEST_F(BoxMenu, GeometryBySize) {
         // Item k on row top + 2k: digit at left + 2 in 14 on 4, text from left + 4.
         const std::string first(std::min<std::size_t>(c.len, 71), 'A');
         for (int k = 1; k <= c.n; ++k) {
-            EXPECT_EQ(Text(s, c.top + 2 * k, c.left + 2, 1), std::string(1, static_cast<char>('0' + k)));
+            EXPECT_EQ(Text(s, c.top + 2 * k, c.left + 2, 1),
+                      std::string(1, static_cast<char>('0' + k)));
             EXPECT_EQ(Attr(s, c.top + 2 * k, c.left + 2), pc::MakeAttr(14, 4));
             EXPECT_EQ(Text(s, c.top + 2 * k - 1, c.left + 1, w + 5), std::string(w + 5, ' '));
         }
-        EXPECT_EQ(Text(s, c.top + 2, c.left + 3, static_cast<int>(first.size()) + 2), " " + first + " ");
-        EXPECT_TRUE(AttrRun(s, c.top + 2, c.left + 3, static_cast<int>(first.size()) + 2, pc::MakeAttr(0, 2)));
+        EXPECT_EQ(Text(s, c.top + 2, c.left + 3, static_cast<int>(first.size()) + 2),
+                  " " + first + " ");
+        EXPECT_TRUE(AttrRun(s, c.top + 2, c.left + 3, static_cast<int>(first.size()) + 2,
+                            pc::MakeAttr(0, 2)));
         if (c.n >= 2) {
             EXPECT_TRUE(AttrRun(s, c.top + 4, c.left + 3, static_cast<int>(first.size()) + 2, 31));
         }
@@ -74,16 +80,20 @@ TEST_F(BoxMenu, GeometryBySize) {
         EXPECT_TRUE(AttrRun(s, c.answerRow, c.left + 2, 36, pc::MakeAttr(14, 1)));
         EXPECT_EQ(Text(s, c.answerRow, c.left + 38, 1), "\x16");
         EXPECT_EQ(Attr(s, c.answerRow, c.left + 38), pc::MakeAttr(31, 1));
-        EXPECT_EQ(Text(s, 25, 1, 80),
-                  " Use cursor keys or type menu item number. [Strike ENTER key to make selection] ");
+        EXPECT_EQ(
+            Text(s, 25, 1, 80),
+            " Use cursor keys or type menu item number. [Strike ENTER key to make selection] ");
         EXPECT_TRUE(AttrRun(s, 25, 1, 80, 63));
     }
 }
 
 TEST_F(BoxMenu, TitleOnTheTopFrame) {
-    struct Case { std::string title; int col; } cases[] = {
-        {"MAIN MENU", 36},             // round(35.5) = 36
-        {"SELECT ACTION", 34},         // round(33.5) = 34
+    struct Case {
+        std::string title;
+        int col;
+    } cases[] = {
+        {"MAIN MENU", 36},      // round(35.5) = 36
+        {"SELECT ACTION", 34},  // round(33.5) = 34
         {"ABCD", 38},
     };
     for (const auto& c : cases) {
@@ -98,14 +108,19 @@ TEST_F(BoxMenu, TitleOnTheTopFrame) {
 }
 
 TEST_F(BoxMenu, KeysAndDigits) {
-    struct Case { int n; int choiceIn; const char* keys; int want; } cases[] = {
+    struct Case {
+        int n;
+        int choiceIn;
+        const char* keys;
+        int want;
+    } cases[] = {
         {5, 0, "{Enter}", 1},
         {5, 4, "{Enter}", 4},
         {5, 9, "{Enter}", 1},
-        {5, 1, "3", 3},                       // a digit chooses at once
-        {5, 1, "7{Esc}", 0},                  // beyond n: the menu waits
+        {5, 1, "3", 3},       // a digit chooses at once
+        {5, 1, "7{Esc}", 0},  // beyond n: the menu waits
         {5, 1, "0{Enter}", 1},
-        {5, 1, "{Up}{Enter}", 5},             // up from the first wraps
+        {5, 1, "{Up}{Enter}", 5},  // up from the first wraps
         {5, 5, "{Down}{Enter}", 1},
         {5, 2, "{End}{Enter}", 5},
         {5, 4, "{Home}{Enter}", 1},
@@ -134,7 +149,7 @@ TEST_F(BoxMenu, AnswerPositionAndTrailingEmptyItems) {
     EXPECT_EQ(Text(waits[0], 15, 13, 1), "\xC8");
     EXPECT_EQ(Text(waits[1], 17, 51, 3), "\x16\x16 ");  // a key that is no item: the block again
     EXPECT_EQ(Attr(waits[1], 17, 52), pc::MakeAttr(31, 1));
-    EXPECT_TRUE(AttrRun(waits[2], 11, 16, 5, 31));                // item 1 back in white on blue
+    EXPECT_TRUE(AttrRun(waits[2], 11, 16, 5, 31));                  // item 1 back in white on blue
     EXPECT_TRUE(AttrRun(waits[2], 13, 16, 5, pc::MakeAttr(0, 2)));  // item 2 highlighted
     EXPECT_EQ(Text(17, 52, 1), "2");
 }

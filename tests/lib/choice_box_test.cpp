@@ -15,22 +15,29 @@ namespace {
 using velkor_test::ScreenTest;
 class ChoiceBox : public ScreenTest {};
 
-const std::vector<std::string> kBands = {"BAND", "Lowpass", "Highpass", "   ", "Bandpass", "Bandstop"};
+const std::vector<std::string> kBands = {"BAND", "Lowpass",  "Highpass",
+                                         "   ",  "Bandpass", "Bandstop"};
 
 TEST_F(ChoiceBox, KeysChooseWrapAndSkipSeparators) {
-    struct Case { const char* keys; int skip; int allowEsc; int choiceIn; int want; } cases[] = {
+    struct Case {
+        const char* keys;
+        int skip;
+        int allowEsc;
+        int choiceIn;
+        int want;
+    } cases[] = {
         {"{Enter}", -1, -1, 1, 1},
         {"{Down}{Enter}", -1, -1, 1, 2},
-        {"{Down}{Down}{Enter}", -1, -1, 1, 4},          // the separator is passed over
-        {"{Up}{Enter}", -1, -1, 4, 2},                  // and upwards too
-        {"{Up}{Enter}", -1, -1, 1, 5},                  // up from the first wraps to the last
-        {"{Down}{Enter}", -1, -1, 5, 1},                // down from the last wraps to the first
-        {"{Down}{Down}{Enter}", 0, -1, 1, 3},           // no skipping: the blank item can be chosen
-        {"{Enter}", -1, -1, 3, 4},                      // preselected separator moves on
-        {"{Enter}", -1, -1, 9, 1},                      // out of range starts at 1
+        {"{Down}{Down}{Enter}", -1, -1, 1, 4},  // the separator is passed over
+        {"{Up}{Enter}", -1, -1, 4, 2},          // and upwards too
+        {"{Up}{Enter}", -1, -1, 1, 5},          // up from the first wraps to the last
+        {"{Down}{Enter}", -1, -1, 5, 1},        // down from the last wraps to the first
+        {"{Down}{Down}{Enter}", 0, -1, 1, 3},   // no skipping: the blank item can be chosen
+        {"{Enter}", -1, -1, 3, 4},              // preselected separator moves on
+        {"{Enter}", -1, -1, 9, 1},              // out of range starts at 1
         {"{Esc}", -1, -1, 2, 0},
-        {"{Esc}{Down}{Enter}", -1, 0, 1, 2},            // Esc not allowed: ignored
-        {"x{Left}{F1}{Enter}", -1, -1, 2, 2},           // other keys change nothing
+        {"{Esc}{Down}{Enter}", -1, 0, 1, 2},   // Esc not allowed: ignored
+        {"x{Left}{F1}{Enter}", -1, -1, 2, 2},  // other keys change nothing
     };
     for (const auto& c : cases) {
         SetUp();
@@ -64,7 +71,10 @@ TEST_F(ChoiceBox, GeometryColoursAndHint) {
     const pc::TextScreen& s = waits[0];
     const uint8_t frame = pc::MakeAttr(15, 3), cyan = pc::MakeAttr(11, 3);
     // Top frame with the title centred over it at round(10 + (10 - 4 + 2) / 2) = 14.
-    EXPECT_EQ(Text(s, 5, 10, 12), "\xDA\xC4\xC4\xC4" "BAND" "\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(Text(s, 5, 10, 12),
+              "\xDA\xC4\xC4\xC4"
+              "BAND"
+              "\xC4\xC4\xC4\xBF");
     EXPECT_EQ(Attr(s, 5, 10), frame);
     EXPECT_TRUE(AttrRun(s, 5, 14, 4, cyan));
     // Items centred: "Lowpass" (7) at round(10 + 5 / 2) = round(12.5) = 12 (half to even).
@@ -104,7 +114,7 @@ TEST_F(ChoiceBox, ListEndsAtFirstEmptyItem) {
     int background = 3, choice = 1;
     velkor::ScreenSaveBuffer save{};
     velkor::ChoiceBox(items, -1, 0, 0, 3, background, choice, save);
-    EXPECT_EQ(choice, 2);              // two items: up from 1 wraps to 2
+    EXPECT_EQ(choice, 2);  // two items: up from 1 wraps to 2
     // Bottom frame on row t + n + 2 = 6; the hint of 9, at round(2 + 7 div 2 - 4.5) = 0, is wider
     // than the box and covers the frame from column 1 (column 0 is off the screen).
     EXPECT_EQ(Text(6, 1, 8), std::string("\x18 \x19 \x11\xC4\xD9 "));
@@ -113,9 +123,14 @@ TEST_F(ChoiceBox, ListEndsAtFirstEmptyItem) {
 }
 
 TEST_F(ChoiceBox, CloseModes) {
-    struct Case { int mode; const char* keys; const char* expect; } cases[] = {
-        {1, "{Enter}", "restored"}, {1, "{Esc}", "restored"}, {2, "{Enter}", "cleared"}, {3, "{Esc}", "left"},
-        {4, "{Esc}", "cleared"}, {4, "{Enter}", "left"}, {7, "{Enter}", "left"},
+    struct Case {
+        int mode;
+        const char* keys;
+        const char* expect;
+    } cases[] = {
+        {1, "{Enter}", "restored"}, {1, "{Esc}", "restored"}, {2, "{Enter}", "cleared"},
+        {3, "{Esc}", "left"},       {4, "{Esc}", "cleared"},  {4, "{Enter}", "left"},
+        {7, "{Enter}", "left"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -134,7 +149,8 @@ TEST_F(ChoiceBox, CloseModes) {
                 EXPECT_EQ(Text(r, 10, 12), std::string(12, ' ')) << c.mode << c.keys;
                 EXPECT_TRUE(AttrRun(pc::Screen(), r, 10, 12, 31));
             }
-            EXPECT_EQ(pc::Screen().cells[(5 - 1) * 80 + 21], before.cells[(5 - 1) * 80 + 21]);  // column 22 kept
+            EXPECT_EQ(pc::Screen().cells[(5 - 1) * 80 + 21],
+                      before.cells[(5 - 1) * 80 + 21]);  // column 22 kept
         } else {
             EXPECT_EQ(Text(5, 10, 1), "\xDA") << c.mode << c.keys;
         }
@@ -174,7 +190,10 @@ TEST_F(ChoiceBox, ClippedAtTheScreenEdge) {
 TEST_F(ChoiceBox, PrinterDialogCancelOrContinue) {
     // The printer's file cannot be opened: not ready.
     ::setenv("VELKOR_LPT1", "/nonexistent-dir/lpt1.prn", 1);
-    struct Case { const char* keys; int want; } cases[] = {{"{Enter}", 27}, {"{Down}{Enter}", 0}, {"{Up}{Enter}", 0}};
+    struct Case {
+        const char* keys;
+        int want;
+    } cases[] = {{"{Enter}", 27}, {"{Down}{Enter}", 0}, {"{Up}{Enter}", 0}};
     for (const auto& c : cases) {
         SetUp();
         Scribble();

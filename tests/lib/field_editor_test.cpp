@@ -1,8 +1,9 @@
 // The field editor: key sequences, the field's cells and colours, and its
 // limits at the screen's edge.
+#include "lib/field_editor.h"
+
 #include <string>
 
-#include "lib/field_editor.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -11,32 +12,39 @@ using velkor_test::ScreenTest;
 class EditField : public ScreenTest {};
 
 TEST_F(EditField, KeySequences) {
-    struct Case { int maxLen; const char* initial; int stop; const char* keys; const char* text; int key; } cases[] = {
-        {10, "1000", 0, "5{Enter}", "5", 13},                   // the first printable key replaces
+    struct Case {
+        int maxLen;
+        const char* initial;
+        int stop;
+        const char* keys;
+        const char* text;
+        int key;
+    } cases[] = {
+        {10, "1000", 0, "5{Enter}", "5", 13},  // the first printable key replaces
         {10, "1000", 0, "{End}5{Enter}", "10005", 13},
         {4, "1000", 0, "{End}5{Enter}", "1005", 13},
-        {10, "AB", 0, "XY{Esc}", "AB", 27},                     // Esc restores
-        {4, "ABCDEFGH", 0, "{End}{BS}{Esc}", "ABCD", 27},       // restored text cut to the field
+        {10, "AB", 0, "XY{Esc}", "AB", 27},                // Esc restores
+        {4, "ABCDEFGH", 0, "{End}{BS}{Esc}", "ABCD", 27},  // restored text cut to the field
         {6, "AB  ", 0, "Z{Esc}", "AB", 27},
         {10, "AB", -1, "{Down}{PgUp}{Up}{PgDn}{Enter}", "AB", 13},  // stop flag -1: ignored
         {10, "AB", 0, "{Down}", "AB", pc::kKeyDown},
-        {10, "AB", 0, "X{PgUp}", "X", pc::kKeyPgUp},            // the text as edited
+        {10, "AB", 0, "X{PgUp}", "X", pc::kKeyPgUp},  // the text as edited
         {10, "AB", 1, "{Up}", "AB", pc::kKeyUp},
         {10, "AB", 0, "{End}{PgDn}", "AB", pc::kKeyPgDn},
-        {6, "ABCD", 0, "{Home}{Ins}X{Enter}", "XABCD", 13},     // insert shifts right
-        {6, "ABCDEF", 0, "{Home}{Ins}X{Enter}", "XABCDE", 13},  // the last character falls off
-        {6, "ABCD", 0, "{Home}{Ins}{Ins}X{Enter}", "XBCD", 13}, // Ins toggles back to overwrite
+        {6, "ABCD", 0, "{Home}{Ins}X{Enter}", "XABCD", 13},      // insert shifts right
+        {6, "ABCDEF", 0, "{Home}{Ins}X{Enter}", "XABCDE", 13},   // the last character falls off
+        {6, "ABCD", 0, "{Home}{Ins}{Ins}X{Enter}", "XBCD", 13},  // Ins toggles back to overwrite
         {10, "ABCD", 0, "{End}{BS}{Enter}", "ABC", 13},
-        {10, "ABCD", 0, "{BS}{Enter}", "ABC", 13},              // first key Backspace edits the text
+        {10, "ABCD", 0, "{BS}{Enter}", "ABC", 13},  // first key Backspace edits the text
         {6, "ABCD", 0, "{Home}{Right}{Right}{Ins}{BS}{Enter}", "ACD", 13},
         {6, "ABCD", 0, "{Home}{Right}{Right}{BS}{Enter}", "A CD", 13},
-        {6, "ABCD", 0, "{Home}{BS}{Enter}", " BCD", 13},        // at cell 1 the cell is blanked
+        {6, "ABCD", 0, "{Home}{BS}{Enter}", " BCD", 13},  // at cell 1 the cell is blanked
         {6, "ABCD", 0, "{Home}{Del}{Enter}", "BCD", 13},
         {6, "ABCD", 0, "{Home}{Right}{Del}{Del}{Enter}", "AD", 13},
         {6, "ABCD", 0, "{Home}{Left}Z{Enter}", "ZBCD", 13},
         {4, "AB", 0, "{Right}{Right}{Right}{Right}Z{Enter}", "AB Z", 13},
-        {3, "", 0, "ABCDE{Enter}", "ABE", 13},                  // typing on at the last cell
-        {6, "", 0, "{End}Q{Enter}", "Q", 13},                   // End on a blank field: cell 1
+        {3, "", 0, "ABCDE{Enter}", "ABE", 13},  // typing on at the last cell
+        {6, "", 0, "{End}Q{Enter}", "Q", 13},   // End on a blank field: cell 1
         {6, "ABCD", 0, "{F1}{Tab}{Home}{End}W{Enter}", "ABCDW", 13},
         {6, "ABCD", 0, "{Home}{End}{Left}{Left}xy{Enter}", "ABxy", 13},
     };
@@ -110,13 +118,12 @@ TEST_F(EditField, FieldContinuesOnTheNextRow) {
 }
 
 TEST_F(EditField, LengthCutToTheScreen) {
-    struct Case { int row, col, maxLen, want; } cases[] = {
-        {5, 70, 100, 90},   // 160 - start column
-        {5, 1, 200, 159},
-        {24, 79, 5, 5},
-        {25, 70, 20, 11},   // no row below the last one
-        {25, 1, 80, 80},
-        {3, 3, 0, 1},
+    struct Case {
+        int row, col, maxLen, want;
+    } cases[] = {
+        {5, 70, 100, 90},                                    // 160 - start column
+        {5, 1, 200, 159}, {24, 79, 5, 5}, {25, 70, 20, 11},  // no row below the last one
+        {25, 1, 80, 80},  {3, 3, 0, 1},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -1,7 +1,6 @@
 // The demonstration program run headless from a key script: every dialog of
 // the screen library walked end to end, its screens read from the log.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -31,10 +30,11 @@ RunResult RunLibDemo(const std::string& keys, const std::string& extraEnv = "") 
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "keys") << keys;
-    const std::string cmd = "cd '" + dir.string() +
-                            "' && env -u VELKOR_SESSION VELKOR_DISPLAY=headless VELKOR_KEYS=keys VELKOR_SCREENS=log "
-                            "VELKOR_CLOCK=10:11:12 VELKOR_DATE=12-21-2026 " + extraEnv + " '" LIBDEMO_PATH
-                            "' </dev/null >/dev/null 2>&1";
+    const std::string cmd =
+        "cd '" + dir.string() +
+        "' && env -u VELKOR_SESSION VELKOR_DISPLAY=headless VELKOR_KEYS=keys VELKOR_SCREENS=log "
+        "VELKOR_CLOCK=10:11:12 VELKOR_DATE=12-21-2026 " +
+        extraEnv + " '" LIBDEMO_PATH "' </dev/null >/dev/null 2>&1";
     RunResult r;
     const int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -60,12 +60,15 @@ RunResult RunLibDemo(const std::string& keys, const std::string& extraEnv = "") 
 // The first screen whose row (1-based) reads text, or -1.
 int Find(const RunResult& r, int row, const std::string& text, int from = 0) {
     for (std::size_t i = static_cast<std::size_t>(from); i < r.screens.size(); ++i)
-        if (r.screens[i].rows.size() == 25 && r.screens[i].rows[static_cast<std::size_t>(row - 1)] == text)
+        if (r.screens[i].rows.size() == 25 &&
+            r.screens[i].rows[static_cast<std::size_t>(row - 1)] == text)
             return static_cast<int>(i);
     return -1;
 }
 
-std::string Pad(int blanks, const std::string& s) { return std::string(static_cast<std::size_t>(blanks), ' ') + s; }
+std::string Pad(int blanks, const std::string& s) {
+    return std::string(static_cast<std::size_t>(blanks), ' ') + s;
+}
 
 const char* kWalk =
     "1{Down}{Down}{Enter}{Enter}"
@@ -79,8 +82,10 @@ const char* kWalk =
     "{Esc}";
 
 class LibDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { walk = new RunResult(RunLibDemo(kWalk, "VELKOR_LPT1=/nonexistent-folder/lpt1")); }
+  protected:
+    static void SetUpTestSuite() {
+        walk = new RunResult(RunLibDemo(kWalk, "VELKOR_LPT1=/nonexistent-folder/lpt1"));
+    }
     static void TearDownTestSuite() { delete walk; }
     static RunResult* walk;
 };
@@ -94,13 +99,15 @@ TEST_F(LibDemo, EndsNormallyOnEsc) {
 TEST_F(LibDemo, BoxMenuScreen) {
     ASSERT_FALSE(walk->screens.empty());
     const Screen& s = walk->screens[0];
-    EXPECT_EQ(s.rows[0], "12-21-2026                         VELKOR(R)                           10:11:12");
+    EXPECT_EQ(s.rows[0],
+              "12-21-2026                         VELKOR(R)                           10:11:12");
     EXPECT_EQ(s.rows[2], Pad(12, "╔════════════════╡LIBRARY DEMONSTRATION╞════════════════╗"));
     EXPECT_EQ(s.rows[4], Pad(12, "║ 1 Choice box                                          ║"));
     EXPECT_EQ(s.rows[18], Pad(12, "║ 8 Banner and title line                               ║"));
     EXPECT_EQ(s.rows[20], Pad(12, "╚═══════════════════════════════════════════════════════╝"));
     EXPECT_EQ(s.rows[22], Pad(14, "[Type Esc to EXIT].....Choice? .... ▬"));
-    EXPECT_EQ(s.rows[24], " Use cursor keys or type menu item number. [Strike ENTER key to make selection]");
+    EXPECT_EQ(s.rows[24],
+              " Use cursor keys or type menu item number. [Strike ENTER key to make selection]");
 }
 
 TEST_F(LibDemo, ChoiceBoxSkipsTheSeparator) {
@@ -113,13 +120,15 @@ TEST_F(LibDemo, ChoiceBoxSkipsTheSeparator) {
     EXPECT_EQ(s.rows[11], Pad(19, "└─── ↑ ↓ ◄─┘ Esc───┘"));
     const int after = Find(*walk, 20, "    Choice = 4", i);
     ASSERT_GE(after, 0);
-    EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].rows[4], "");  // the box is gone: screen restored
+    EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].rows[4],
+              "");  // the box is gone: screen restored
 }
 
 TEST_F(LibDemo, MessageBoxAndItsKey) {
     const int i = Find(*walk, 12, Pad(19, "Design stored in C:\\FILTERS\\BUTTR04A.FDF"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(walk->screens[static_cast<std::size_t>(i)].rows[12], Pad(17, "...strike a key when ready...(Esc to cancel)..."));
+    EXPECT_EQ(walk->screens[static_cast<std::size_t>(i)].rows[12],
+              Pad(17, "...strike a key when ready...(Esc to cancel)..."));
     const int after = Find(*walk, 20, "    Key = 120", i);
     ASSERT_GE(after, 0);
     EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].rows[11], "");
@@ -131,7 +140,8 @@ TEST_F(LibDemo, FieldEditorAndFileNameCheck) {
     EXPECT_GE(Find(*walk, 8, "    File name: C:\\FILTERS\\", i), 0);
     const int done = Find(*walk, 12, "    Text = [C:\\FILTERS\\Y.LST]  Key = 13", i);
     ASSERT_GE(done, 0);
-    EXPECT_EQ(walk->screens[static_cast<std::size_t>(done)].rows[12], "    Valid = -1  Last backslash at 11");
+    EXPECT_EQ(walk->screens[static_cast<std::size_t>(done)].rows[12],
+              "    Valid = -1  Last backslash at 11");
 }
 
 TEST_F(LibDemo, ParameterTable) {
@@ -141,7 +151,8 @@ TEST_F(LibDemo, ParameterTable) {
     EXPECT_EQ(s.rows[12], "    Changed = Y  Esc = no");
     EXPECT_EQ(s.rows[5], "         Start frequency (Hz)  100");
     EXPECT_EQ(s.rows[6], "         Stop frequency (Hz)   4.00000E+03");
-    EXPECT_EQ(s.rows[24], " Type new values. ↓ or ENTER for no change. ESC to exit. ↑ to redo parameters.");
+    EXPECT_EQ(s.rows[24],
+              " Type new values. ↓ or ENTER for no change. ESC to exit. ↑ to redo parameters.");
 }
 
 TEST_F(LibDemo, NumberForms) {

@@ -15,13 +15,20 @@ const std::string kEscPrompt = kPrompt + "(Esc to cancel)...";
 
 TEST_F(MessageBox, GeometryAndColoursOfEachForm) {
     using F = velkor::MessageBoxForm;
-    struct Case { F form; std::string text; int keyIn; int left; int width; int boxAttr; } cases[] = {
-        {F::Standard, "HELLO", 0, 26, 29, 78},            // round(41 - 14.5) = 26 (half to even)
-        {F::Standard, "HELLO", -1, 18, 47, 78},           // the Esc hint widens the box to the prompt
+    struct Case {
+        F form;
+        std::string text;
+        int keyIn;
+        int left;
+        int width;
+        int boxAttr;
+    } cases[] = {
+        {F::Standard, "HELLO", 0, 26, 29, 78},   // round(41 - 14.5) = 26 (half to even)
+        {F::Standard, "HELLO", -1, 18, 47, 78},  // the Esc hint widens the box to the prompt
         {F::Standard, std::string(40, 'T'), 0, 21, 40, 78},
         {F::Standard, std::string(100, 'L'), 0, 2, 78, 78},  // cut at 78
-        {F::ShiftedLeft, "HELLO", 0, 26, 29, 78},         // round(25.5) = 26
-        {F::ShiftedLeft, "HELLO", -1, 16, 47, 78},        // round(16.5) = 16
+        {F::ShiftedLeft, "HELLO", 0, 26, 29, 78},            // round(25.5) = 26
+        {F::ShiftedLeft, "HELLO", -1, 16, 47, 78},           // round(16.5) = 16
         {F::ShiftedLeft, std::string(100, 'L'), 0, 1, 78, 78},
         {F::Magenta, "HELLO", -1, 16, 47, 94},
         {F::Shell, "HELLO", 0, 26, 29, 78},
@@ -73,7 +80,10 @@ TEST_F(MessageBox, GeometryAndColoursOfEachForm) {
 }
 
 TEST_F(MessageBox, KeyOutIsTheCharacterCode) {
-    struct Case { const char* keys; int want; } cases[] = {{"{Esc}", 27}, {"{Enter}", 13}, {"{Down}", 0}, {"{F1}", 0}, {"Z", 'Z'}};
+    struct Case {
+        const char* keys;
+        int want;
+    } cases[] = {{"{Esc}", 27}, {"{Enter}", 13}, {"{Down}", 0}, {"{F1}", 0}, {"Z", 'Z'}};
     for (const auto& c : cases) {
         Keys(c.keys);
         int key = -1;
@@ -97,8 +107,14 @@ TEST_F(MessageBox, BottomRowStaysOnTheScreen) {
 
 TEST_F(MessageBox, WaitForKeyPromptAtTheCursor) {
     using F = velkor::WaitForKeyForm;
-    struct Case { F form; std::string prompt; int rowAfter; } cases[] = {
-        {F::Standard, kPrompt, 7}, {F::EndsLine, kPrompt, 8}, {F::NoDots, "strike a key when ready", 7},
+    struct Case {
+        F form;
+        std::string prompt;
+        int rowAfter;
+    } cases[] = {
+        {F::Standard, kPrompt, 7},
+        {F::EndsLine, kPrompt, 8},
+        {F::NoDots, "strike a key when ready", 7},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -107,14 +123,18 @@ TEST_F(MessageBox, WaitForKeyPromptAtTheCursor) {
         EXPECT_EQ(velkor::WaitForKey(c.form), pc::kKeyDown);
         ASSERT_EQ(waits.size(), 1u);
         EXPECT_EQ(Text(waits[0], 7, 3, static_cast<int>(c.prompt.size())), c.prompt);
-        EXPECT_TRUE(AttrRun(waits[0], 7, 3, static_cast<int>(c.prompt.size()), pc::MakeAttr(16, 2)));
+        EXPECT_TRUE(
+            AttrRun(waits[0], 7, 3, static_cast<int>(c.prompt.size()), pc::MakeAttr(16, 2)));
         EXPECT_EQ(pc::CsrLin(), c.rowAfter);
         EXPECT_EQ(pc::CurrentAttr(), 31);
     }
 }
 
 TEST_F(MessageBox, WaitLineRestoresItsRow) {
-    struct Case { const char* keys; int want; } cases[] = {{"{Esc}", 27}, {"q", 'q'}, {"{PgDn}", 0}};
+    struct Case {
+        const char* keys;
+        int want;
+    } cases[] = {{"{Esc}", 27}, {"q", 'q'}, {"{PgDn}", 0}};
     for (const auto& c : cases) {
         SetUp();
         Scribble();

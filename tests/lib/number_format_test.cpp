@@ -1,5 +1,7 @@
 // The number text of floats and doubles, FormatUsing through numeric masks
 // and the formatted print's fields.
+#include "platform/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <random>
 #include <string>
 
-#include "platform/number_format.h"
 #include "platform/number_parse.h"
 
 namespace {
@@ -25,21 +26,44 @@ uint32_t Bits(float f) {
 }
 
 TEST(NumberText, SingleForms) {
-    struct Case { float v; const char* text; } cases[] = {
-        {0.0f, " 0"}, {-0.0f, " 0"}, {1.0f, " 1"}, {-3.0f, "-3"}, {12.5f, " 12.5"}, {8000.0f, " 8000"},
-        {0.25f, " .25"}, {0.05f, " .05"}, {-0.05f, "-.05"}, {0.001f, " .001"}, {0.0005f, " 5E-04"},
-        {12345680.0f, " 1.234568E+07"}, {9999999.0f, " 9999999"}, {1e7f, " 1E+07"}, {0.1f, " .1"},
-        {1.0f / 3.0f, " .3333333"}, {123.456f, " 123.456"}, {3.4028235e38f, " 3.402823E+38"},
-        {1.17549435e-38f, " 1.175494E-38"}, {1.4e-45f, " 1.401298E-45"}, {-2.5e-10f, "-2.5E-10"},
+    struct Case {
+        float v;
+        const char* text;
+    } cases[] = {
+        {0.0f, " 0"},
+        {-0.0f, " 0"},
+        {1.0f, " 1"},
+        {-3.0f, "-3"},
+        {12.5f, " 12.5"},
+        {8000.0f, " 8000"},
+        {0.25f, " .25"},
+        {0.05f, " .05"},
+        {-0.05f, "-.05"},
+        {0.001f, " .001"},
+        {0.0005f, " 5E-04"},
+        {12345680.0f, " 1.234568E+07"},
+        {9999999.0f, " 9999999"},
+        {1e7f, " 1E+07"},
+        {0.1f, " .1"},
+        {1.0f / 3.0f, " .3333333"},
+        {123.456f, " 123.456"},
+        {3.4028235e38f, " 3.402823E+38"},
+        {1.17549435e-38f, " 1.175494E-38"},
+        {1.4e-45f, " 1.401298E-45"},
+        {-2.5e-10f, "-2.5E-10"},
     };
     for (const Case& c : cases) EXPECT_EQ(pc::NumberText(c.v), c.text) << c.v;
     EXPECT_EQ(pc::PrintForm(12.5f), " 12.5 ");
 }
 
 TEST(NumberText, DoubleFormsUseSixteenDigitsAndD) {
-    struct Case { double v; const char* text; } cases[] = {
-        {0.0, " 0"}, {0.1, " .1"}, {1.0 / 3.0, " .3333333333333333"}, {-2.5, "-2.5"},
-        {1e16, " 1D+16"}, {1234567890123456.0, " 1234567890123456"}, {5e-4, " 5D-04"}, {1e-300, " 1D-300"},
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {
+        {0.0, " 0"},      {0.1, " .1"},        {1.0 / 3.0, " .3333333333333333"},
+        {-2.5, "-2.5"},   {1e16, " 1D+16"},    {1234567890123456.0, " 1234567890123456"},
+        {5e-4, " 5D-04"}, {1e-300, " 1D-300"},
     };
     for (const Case& c : cases) EXPECT_EQ(pc::NumberText(c.v), c.text) << c.v;
     EXPECT_EQ(pc::PrintForm(2.0), " 2 ");
@@ -54,7 +78,8 @@ TEST(NumberText, MatchesReferenceFixture) {
     while (std::getline(f, line)) {
         if (line.empty() || line[0] == '#') continue;
         const std::size_t bar = line.find('|');
-        const float v = FromBits(static_cast<uint32_t>(std::stoul(line.substr(0, bar), nullptr, 16)));
+        const float v =
+            FromBits(static_cast<uint32_t>(std::stoul(line.substr(0, bar), nullptr, 16)));
         EXPECT_EQ(pc::NumberText(v), line.substr(bar + 1)) << line;
         ++n;
     }
@@ -66,8 +91,9 @@ TEST(NumberText, MatchesReferenceFixture) {
 // neighbours of round decimals and values of typical coefficient sizes.
 TEST(NumberTextExact, EveryFloatReadsBackToItsBits) {
     std::mt19937 rng(12345);
-    std::vector<float> values = {0.0f, -0.0f, 1.4e-45f, -1.4e-45f, 1.17549435e-38f, 3.4028235e38f,
-                                 -3.4028235e38f, 16777217.0f, 0.1f, 1.0f / 3.0f};
+    std::vector<float> values = {
+        0.0f,          -0.0f,          1.4e-45f,    -1.4e-45f, 1.17549435e-38f,
+        3.4028235e38f, -3.4028235e38f, 16777217.0f, 0.1f,      1.0f / 3.0f};
     for (int i = 0; i < 3000; ++i) {
         const uint32_t b = rng();
         if (((b >> 23) & 0xFF) != 0xFF) values.push_back(FromBits(b));
@@ -91,13 +117,18 @@ TEST(NumberTextExact, EveryFloatReadsBackToItsBits) {
 TEST(NumberTextExact, ShortestDigitsThatReadBack) {
     EXPECT_EQ(pc::NumberTextExact(0.1f), " .1");
     EXPECT_EQ(pc::NumberTextExact(12.5f), " 12.5");
-    EXPECT_EQ(pc::NumberTextExact(16777216.0f), " 16777216");  // 1.677722E+07 reads back as another float
+    EXPECT_EQ(pc::NumberTextExact(16777216.0f),
+              " 16777216");  // 1.677722E+07 reads back as another float
     EXPECT_EQ(pc::NumberTextExact(-0.0f), "-0");
     EXPECT_EQ(pc::NumberTextExact(0.0f), " 0");
 }
 
 TEST(FormatUsing, MasksAndRounding) {
-    struct Case { const char* number; const char* mask; const char* result; } cases[] = {
+    struct Case {
+        const char* number;
+        const char* mask;
+        const char* result;
+    } cases[] = {
         {" 4.567", "#####.##", "    4.57"},
         {" 4", "####", "   4"},
         {" .05", "#.###", "0.050"},
@@ -121,7 +152,7 @@ TEST(FormatUsing, MasksAndRounding) {
         {" .0015", "#.####", "0.0015"},
         {" 9.5E-05", "#.####", "0.0001"},
         {" 5E-04", "#.###", "0.001"},
-        {" 4.44449", "#.###", "4.444"},   // only the first dropped digit decides
+        {" 4.44449", "#.###", "4.444"},  // only the first dropped digit decides
         {" 0", "##.##", " 0.00"},
         {" 0", "##", " 0"},
         {" .25", "**##.#", "***0.3"},
@@ -130,7 +161,8 @@ TEST(FormatUsing, MasksAndRounding) {
         {" 7", "$$#", " $7"},
         {" 123", "**$#####", "****$123"},
     };
-    for (const Case& c : cases) EXPECT_EQ(pc::FormatUsing(c.number, c.mask), c.result) << c.number << " " << c.mask;
+    for (const Case& c : cases)
+        EXPECT_EQ(pc::FormatUsing(c.number, c.mask), c.result) << c.number << " " << c.mask;
 }
 
 TEST(FormatUsing, InvalidMasksGiveTheEmptyText) {
@@ -139,7 +171,11 @@ TEST(FormatUsing, InvalidMasksGiveTheEmptyText) {
 }
 
 TEST(UsingText, FieldsLiteralsAndExponents) {
-    struct Case { const char* mask; pc::UsingValue v; const char* result; } cases[] = {
+    struct Case {
+        const char* mask;
+        pc::UsingValue v;
+        const char* result;
+    } cases[] = {
         {" = ###.##", 3.14159f, " =   3.14"},
         {"##.#####^^^^", 5000.0f, " 5.00000E+03"},
         {"###.####^^^^", 50000.0f, " 50.0000E+03"},

@@ -1,4 +1,6 @@
 // The runtime's text-to-number conversion.
+#include "platform/number_parse.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -8,17 +10,41 @@
 #include <fstream>
 #include <string>
 
-#include "platform/number_parse.h"
-
 namespace {
 
 TEST(Val, LeadingNumericPart) {
-    struct Case { const char* text; double v; } cases[] = {
-        {"", 0}, {"abc", 0}, {"12", 12}, {" 12.5 ", 12.5}, {"-3", -3}, {"+4", 4}, {".25", 0.25},
-        {"5.", 5}, {".", 0}, {"-", 0}, {"1 2 3", 123}, {"\t7\n", 7}, {"1E3", 1000}, {"1e-2", 0.01},
-        {"2D2", 200}, {"2d+2", 200}, {"1.5E", 1.5}, {"1.5E+", 1.5}, {"12abc", 12}, {"1.2.3", 1.2},
-        {"--5", 0}, {" 1.234568E+07", 12345680}, {"-.05", -0.05}, {"1,000", 1}, {"1E400", DBL_MAX},
-        {"-1E400", -DBL_MAX}, {"1E-400", 0}, {"0E999999999999", 0},
+    struct Case {
+        const char* text;
+        double v;
+    } cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"12", 12},
+        {" 12.5 ", 12.5},
+        {"-3", -3},
+        {"+4", 4},
+        {".25", 0.25},
+        {"5.", 5},
+        {".", 0},
+        {"-", 0},
+        {"1 2 3", 123},
+        {"\t7\n", 7},
+        {"1E3", 1000},
+        {"1e-2", 0.01},
+        {"2D2", 200},
+        {"2d+2", 200},
+        {"1.5E", 1.5},
+        {"1.5E+", 1.5},
+        {"12abc", 12},
+        {"1.2.3", 1.2},
+        {"--5", 0},
+        {" 1.234568E+07", 12345680},
+        {"-.05", -0.05},
+        {"1,000", 1},
+        {"1E400", DBL_MAX},
+        {"-1E400", -DBL_MAX},
+        {"1E-400", 0},
+        {"0E999999999999", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(pc::Val(c.text), c.v) << "[" << c.text << "]";
 }

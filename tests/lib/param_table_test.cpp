@@ -1,8 +1,9 @@
 // The parameter table editor: entries, the change tolerance, redo and Esc.
+#include "lib/param_table.h"
+
 #include <array>
 #include <string>
 
-#include "lib/param_table.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -21,16 +22,36 @@ TEST_F(ParamTable, EntriesToleranceRedoAndEsc) {
     } cases[] = {
         {"{Enter}{Enter}{Enter}", {1, 2, 3}, {1, 2, 3}, "N", false},
         {"7{Enter}{Enter}{Enter}", {1, 2, 3}, {7, 2, 3}, "Y", false},
-        {" {Enter}{Enter}{Enter}", {1, 2, 3}, {1, 2, 3}, "N", false},       // a cleared field keeps its value
-        {"1.0000001{Enter}{Enter}{Enter}", {1, 2, 3}, {1.0000001f, 2, 3}, "N", false},  // stored, not a change
+        {" {Enter}{Enter}{Enter}",
+         {1, 2, 3},
+         {1, 2, 3},
+         "N",
+         false},  // a cleared field keeps its value
+        {"1.0000001{Enter}{Enter}{Enter}",
+         {1, 2, 3},
+         {1.0000001f, 2, 3},
+         "N",
+         false},  // stored, not a change
         {"1.00001{Enter}{Enter}{Enter}", {1, 2, 3}, {1.00001f, 2, 3}, "Y", false},
-        {"5{Enter}{Up}{Enter}{Enter}{Enter}", {1, 2, 3}, {5, 2, 3}, "N", false},  // redo: changed starts again
+        {"5{Enter}{Up}{Enter}{Enter}{Enter}",
+         {1, 2, 3},
+         {5, 2, 3},
+         "N",
+         false},  // redo: changed starts again
         {"5{Enter}{Up}{Enter}9{Enter}{Enter}", {1, 2, 3}, {5, 9, 3}, "Y", false},
         {"{Esc}", {1, 2, 3}, {1, 2, 3}, "N", true},
-        {"8{Down}{Esc}", {1, 2, 3}, {8, 2, 3}, "Y", true},                  // values so far stay
-        {"x{Enter}{PgDn}{PgUp}", {1, 2, 3}, {0, 2, 3}, "Y", false},          // no number: 0
-        {"2.5kHz{Enter}{Enter}{Enter}", {1, 2, 3}, {2.5f, 2, 3}, "Y", false}, // the leading numeric part
-        {"{Enter}{Enter}{Enter}", {12345678, 0.33333334f, 3}, {12345678, 0.33333334f, 3}, "N", false},
+        {"8{Down}{Esc}", {1, 2, 3}, {8, 2, 3}, "Y", true},           // values so far stay
+        {"x{Enter}{PgDn}{PgUp}", {1, 2, 3}, {0, 2, 3}, "Y", false},  // no number: 0
+        {"2.5kHz{Enter}{Enter}{Enter}",
+         {1, 2, 3},
+         {2.5f, 2, 3},
+         "Y",
+         false},  // the leading numeric part
+        {"{Enter}{Enter}{Enter}",
+         {12345678, 0.33333334f, 3},
+         {12345678, 0.33333334f, 3},
+         "N",
+         false},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -53,8 +74,9 @@ TEST_F(ParamTable, ScreenOfTheTable) {
     velkor::ParamTableEdit(3, kLabels, values, 10, -1, escape, changed);
     ASSERT_EQ(waits.size(), 3u);
     const pc::TextScreen& s = waits[0];
-    const std::string hint = std::string(" Type new values. ") + '\x19' + " or ENTER for no change. ESC to exit. " +
-                             '\x18' + " to redo parameters.";
+    const std::string hint = std::string(" Type new values. ") + '\x19' +
+                             " or ENTER for no change. ESC to exit. " + '\x18' +
+                             " to redo parameters.";
     EXPECT_EQ(Text(s, 25, 1, 80), hint + std::string(80 - hint.size(), ' '));
     EXPECT_TRUE(AttrRun(s, 25, 1, 80, 78));
     EXPECT_EQ(Text(s, 6, 10, 7), "Start  ");

@@ -14,7 +14,7 @@
 namespace velkor_test {
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pc::Screen() = pc::TextScreen{};
         pc::Color(15, 1);
@@ -28,11 +28,14 @@ protected:
     // The characters of cells (row, col) .. (row, col + len - 1) of a screen.
     static std::string Text(const pc::TextScreen& s, int row, int col, int len) {
         std::string t;
-        for (int c = col; c < col + len; ++c) t += static_cast<char>(s.cells[(row - 1) * 80 + (c - 1)].ch);
+        for (int c = col; c < col + len; ++c)
+            t += static_cast<char>(s.cells[(row - 1) * 80 + (c - 1)].ch);
         return t;
     }
     static std::string Text(int row, int col, int len) { return Text(pc::Screen(), row, col, len); }
-    static int Attr(const pc::TextScreen& s, int row, int col) { return s.cells[(row - 1) * 80 + (col - 1)].attr; }
+    static int Attr(const pc::TextScreen& s, int row, int col) {
+        return s.cells[(row - 1) * 80 + (col - 1)].attr;
+    }
     static int Attr(int row, int col) { return Attr(pc::Screen(), row, col); }
     // True when every cell of the run has the attribute.
     static bool AttrRun(const pc::TextScreen& s, int row, int col, int len, int attr) {
