@@ -30,10 +30,12 @@ void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, i
 
 // The programs' forms of the message box.
 enum class MessageBoxForm {
-    Standard,     // left column round(41 - w / 2)
-    ShiftedLeft,  // one column further left: round(40 - w / 2)
-    Magenta,      // shifted left, box attribute 94 instead of 78
-    Shell,        // shifted left, the shorter of text and prompt padded with blanks to the longer
+    Standard,     // left column round(41 - w / 2): ZAMBUREL and the programs not named below
+    ShiftedLeft,  // round(40 - w / 2): MORBELK, HOLVANIK, KESTAVIN, NIBARLOW, ARMINTOK, LUMBRAZE,
+                  // JUSKELAN, OBLANTIR
+    Magenta,      // round(40 - w / 2), box attribute 94 instead of 78: GALUNDER
+    Shell,        // round(40 - w / 2), the shorter of text and prompt padded with blanks to the
+                  // longer: VELKOR25
 };
 
 // Shows text (at most 78 characters) on row and "...strike a key when
@@ -45,8 +47,8 @@ void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save
 
 enum class WaitForKeyForm {
     Standard,  // "...strike a key when ready..."
-    EndsLine,  // the same, and the line is ended after the key
-    NoDots,    // "strike a key when ready"
+    EndsLine,  // the same, and the line is ended after the key: GALUNDER
+    NoDots,    // "strike a key when ready": NIBARLOW, LUMBRAZE
 };
 
 // Prints the prompt at the cursor in blinking black on green and reads one
@@ -59,7 +61,7 @@ int PrinterReady(int printerNumber);
 
 enum class PrinterDialogForm {
     Standard,       // box at column 22; 0 when ready
-    ReadyMinusOne,  // box at column 23; -1 when ready
+    ReadyMinusOne,  // box at column 23; -1 when ready: GALUNDER
 };
 
 // Tests the first printer; when it is not ready, sounds the rejection tone
@@ -70,7 +72,7 @@ int PrinterNotReadyDialog(ScreenSaveBuffer& save,
 
 enum class TitleLineForm {
     Standard,  // centred with round((75 - L) / 2) blanks
-    Narrow,    // centred with round((73 - L) / 2) blanks
+    Narrow,    // centred with round((73 - L) / 2) blanks: HOLVANIK, KESTAVIN
 };
 
 // "FILE " and the file name, centred; a name of more than 73 characters
