@@ -85,6 +85,17 @@ TEST_F(EditField, FieldColoursBeforeDuringAndAfter) {
     EXPECT_EQ(pc::CurrentAttr(), 31);
 }
 
+TEST_F(EditField, EndGoesOnePastTheLastCharacter) {
+    pc::Locate(2, 2);
+    Keys("{End}{Enter}");
+    int maxLen = 4, key = 0;
+    std::string text = "AB  ";
+    velkor::EditField(maxLen, text, 0, key);
+    ASSERT_EQ(waits.size(), 2u);
+    EXPECT_EQ(waits[1].cursorCol, 4);  // cell 3
+    EXPECT_EQ(text, "AB");
+}
+
 TEST_F(EditField, InsertModeShowsTheHalfBlock) {
     pc::Locate(1, 1);
     Keys("{Ins}a{Ins}{Enter}");

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/screen.h"
+
 namespace {
 
 TEST(EngFormat, DecadesAndExactPowers) {
@@ -13,16 +15,33 @@ TEST(EngFormat, DecadesAndExactPowers) {
         float v;
         const char* mask;
     } cases[] = {
-        {0.0f, "##.#####    "},       {0.001f, "##.######## "},  // exactly -3: the exact-integer
-                                                                 // rule keeps the fixed form
-        {0.00099f, "####.###^^^^"},   {0.0005f, "####.###^^^^"},  {0.0001f, "####.###^^^^"},
-        {0.00005f, "###.####^^^^"},   {0.00001f, "###.####^^^^"}, {0.000001f, "##.#####^^^^"},
-        {0.0000001f, "####.###^^^^"}, {0.005f, "##.######## "},   {0.01f, "##.#######  "},
-        {0.05f, "##.#######  "},      {0.1f, "##.######   "},     {0.5f, "##.######   "},
-        {1.0f, "##.#####    "},       {9.5f, "##.#####    "},     {10.0f, "###.####    "},
-        {-50.0f, "###.####    "},     {100.0f, "####.###    "},   {999.0f, "####.###    "},
-        {1000.0f, "##.#####^^^^"},    {5000.0f, "##.#####^^^^"},  {50000.0f, "###.####^^^^"},
-        {500000.0f, "####.###^^^^"},  {1e6f, "##.#####^^^^"},     {-2.5e7f, "###.####^^^^"},
+        {0.0f, "##.#####    "},
+        {0.001f, "##.######## "},  // exactly -3: the exact-integer
+                                   // rule keeps the fixed form
+        {0.00099f, "####.###^^^^"},
+        {0.0005f, "####.###^^^^"},
+        {0.0001f, "####.###^^^^"},
+        {0.00005f, "###.####^^^^"},
+        {0.00001f, "###.####^^^^"},
+        {0.000001f, "##.#####^^^^"},
+        {0.0000001f, "####.###^^^^"},
+        {0.005f, "##.######## "},
+        {0.01f, "##.#######  "},
+        {0.05f, "##.#######  "},
+        {0.1f, "##.######   "},
+        {0.5f, "##.######   "},
+        {1.0f, "##.#####    "},
+        {9.5f, "##.#####    "},
+        {10.0f, "###.####    "},
+        {-50.0f, "###.####    "},
+        {100.0f, "####.###    "},
+        {999.0f, "####.###    "},
+        {1000.0f, "##.#####^^^^"},
+        {5000.0f, "##.#####^^^^"},
+        {50000.0f, "###.####^^^^"},
+        {500000.0f, "####.###^^^^"},
+        {1e6f, "##.#####^^^^"},
+        {-2.5e7f, "###.####^^^^"},
         {INFINITY, "##.#####^^^^"},
     };
     for (const Case& c : cases) {
@@ -62,6 +81,21 @@ TEST(NumberToText, PlainAndEngineering) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(velkor::NumberToText(c.v, c.eng), c.text) << c.v << " " << c.eng;
+}
+
+}  // namespace
+
+namespace {
+
+// The text is made without printing: the screen and the cursor stay as they were.
+TEST(NumberToText, LeavesTheScreenAlone) {
+    for (int i = 0; i < 2000; ++i)
+        pc::Screen().cells[static_cast<std::size_t>(i)] = pc::Cell{'z', 0x17};
+    pc::Locate(4, 9);
+    const pc::TextScreen before = pc::Screen();
+    EXPECT_EQ(velkor::NumberToText(-1234567.0f, 0), "-1234567");
+    EXPECT_EQ(velkor::NumberToText(1.5e-20f, -1), "15.0000E-21");
+    EXPECT_EQ(pc::Screen(), before);
 }
 
 }  // namespace
