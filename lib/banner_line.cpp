@@ -12,7 +12,8 @@ namespace velkor {
 void ShowBannerLine(std::string_view banner, BannerForm form) {
     const int row = pc::CsrLin();
     const std::string_view b = banner.substr(0, std::min<std::size_t>(banner.size(), pc::kCols));
-    const int col = std::max(1, static_cast<int>(pc::RoundHalfEven(40 - static_cast<double>(b.size()) / 2)));
+    const int col =
+        std::max(1, static_cast<int>(pc::RoundHalfEven(40 - static_cast<double>(b.size()) / 2)));
     int end = col + static_cast<int>(b.size());  // the print position after the text
     if (form == BannerForm::Filled) {
         pc::Color(15, 3);

@@ -7,7 +7,8 @@ namespace velkor {
 
 enum class BannerForm {
     Filled,   // white on cyan, the row filled with blanks behind the text
-    Painted,  // the text in the current colours, then the whole row painted 63
+    Painted,  // the text in the current colours, then the whole row painted 63: VELKOR25,
+              // NIBARLOW, LUMBRAZE, YORVINTA, JUSKELAN, OBLANTIR
 };
 
 // Prints banner (at most 80 characters are shown) on row 25 centred at

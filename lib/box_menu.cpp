@@ -71,7 +71,8 @@ void BoxMenu(std::span<const std::string> items, int& choice) {
     PaintAttribute(bottom, m.left, bottom, m.right, 27);
     PaintAttribute(m.top, m.left, bottom, m.left, 27);
     PaintAttribute(m.top, m.right, bottom, m.right, 27);
-    const int titleCol = static_cast<int>(pc::RoundHalfEven((80 - static_cast<double>(title.size())) / 2));
+    const int titleCol =
+        static_cast<int>(pc::RoundHalfEven((80 - static_cast<double>(title.size())) / 2));
     StoreCharRun(m.top, titleCol, char(181) + title + char(198), 31);
 
     const std::string answerText = "[Type Esc to EXIT].....Choice? .... ";
@@ -81,7 +82,9 @@ void BoxMenu(std::span<const std::string> items, int& choice) {
     const uint8_t blinking = pc::MakeAttr(31, 1);
     FillCellRun(answerRow, blockCol, 1, 22, blinking);
     const int answerCol = blockCol + 1;
-    StoreCharRun(25, 1, " Use cursor keys or type menu item number. [Strike ENTER key to make selection] ", 63);
+    StoreCharRun(25, 1,
+                 " Use cursor keys or type menu item number. [Strike ENTER key to make selection] ",
+                 63);
 
     int current = choice >= 1 && choice <= m.n ? choice : 1;
     for (;;) {
@@ -110,10 +113,14 @@ void BoxMenu(std::span<const std::string> items, int& choice) {
         FillCellRun(answerRow, answerCol, 1, 22, blinking);
         FillCellRun(answerRow, answerCol + 1, 1, ' ', 31);
         if (m.n < 1) continue;
-        if (key == pc::kKeyUp) current = current == 1 ? m.n : current - 1;
-        else if (key == pc::kKeyDown) current = current == m.n ? 1 : current + 1;
-        else if (key == pc::kKeyHome) current = 1;
-        else if (key == pc::kKeyEnd) current = m.n;
+        if (key == pc::kKeyUp)
+            current = current == 1 ? m.n : current - 1;
+        else if (key == pc::kKeyDown)
+            current = current == m.n ? 1 : current + 1;
+        else if (key == pc::kKeyHome)
+            current = 1;
+        else if (key == pc::kKeyEnd)
+            current = m.n;
     }
 }
 

@@ -19,7 +19,8 @@ struct Box {
 
 int ItemColumn(const Box& b, std::string_view item) {
     if (!b.centre) return b.left + 2;
-    return static_cast<int>(pc::RoundHalfEven(b.left + (b.width - static_cast<double>(item.size()) + 2) / 2));
+    return static_cast<int>(
+        pc::RoundHalfEven(b.left + (b.width - static_cast<double>(item.size()) + 2) / 2));
 }
 
 // Item k's row: the frame's vertical bars, the interior in one attribute and
@@ -35,21 +36,25 @@ void DrawItemInterior(const Box& b, int k, std::string_view item, uint8_t attr) 
         std::string_view shown = item.substr(skip);
         const int room = b.right - from;
         if (room <= 0) return;
-        if (static_cast<int>(shown.size()) > room) shown = shown.substr(0, static_cast<std::size_t>(room));
+        if (static_cast<int>(shown.size()) > room)
+            shown = shown.substr(0, static_cast<std::size_t>(room));
         StoreCharRun(row, from, shown, attr);
     }
 }
 
 }  // namespace
 
-void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, int allowEsc, int closeMode,
-               int& background, int& choice, ScreenSaveBuffer& save) {
+void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, int allowEsc,
+               int closeMode, int& background, int& choice, ScreenSaveBuffer& save) {
     if (background < 0 || background > 7) background = 4;
     int n = 0;
-    while (static_cast<std::size_t>(n + 1) < items.size() && !items[static_cast<std::size_t>(n + 1)].empty()) ++n;
+    while (static_cast<std::size_t>(n + 1) < items.size() &&
+           !items[static_cast<std::size_t>(n + 1)].empty())
+        ++n;
     const std::string title = items.empty() ? std::string() : items[0];
     std::size_t longest = title.size();
-    for (int k = 1; k <= n; ++k) longest = std::max(longest, items[static_cast<std::size_t>(k)].size());
+    for (int k = 1; k <= n; ++k)
+        longest = std::max(longest, items[static_cast<std::size_t>(k)].size());
 
     Box b{};
     b.count = n;
@@ -60,7 +65,9 @@ void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, i
     b.centre = centre != 0;
     b.background = background;
     const int bottom = b.top + n + 2;
-    const auto& item = [&](int k) -> const std::string& { return items[static_cast<std::size_t>(k)]; };
+    const auto& item = [&](int k) -> const std::string& {
+        return items[static_cast<std::size_t>(k)];
+    };
     // With every item a separator there is nothing to pass over to.
     bool skip = skipBlanks != 0;
     if (skip) {
@@ -77,7 +84,9 @@ void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, i
     FillCellRun(b.top, b.left, 1, 218, frame);
     FillCellRun(b.top, b.left + 1, b.width, 196, frame);
     FillCellRun(b.top, b.right, 1, 191, frame);
-    StoreCharRun(b.top, ItemColumn(Box{b.top, b.left, b.right, b.width, n, true, background}, title), title, cyan);
+    StoreCharRun(b.top,
+                 ItemColumn(Box{b.top, b.left, b.right, b.width, n, true, background}, title),
+                 title, cyan);
     for (int k = 1; k <= n + 1; ++k) {
         FillCellRun(b.top + k, b.left, 1, 179, frame);
         DrawItemInterior(b, k, k <= n ? std::string_view(item(k)) : std::string_view(), frame);
@@ -112,8 +121,10 @@ void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, i
             if (choice > n) choice = 1;
         }
     }
-    if (closeMode == 1) RestoreRegion(b.top, b.left, bottom, b.right, save);
-    else if (closeMode == 2 || (closeMode == 4 && key == pc::kKeyEsc)) ClearWindow(b.top, b.left, bottom, b.right, 31);
+    if (closeMode == 1)
+        RestoreRegion(b.top, b.left, bottom, b.right, save);
+    else if (closeMode == 2 || (closeMode == 4 && key == pc::kKeyEsc))
+        ClearWindow(b.top, b.left, bottom, b.right, 31);
     pc::Color(15, 1);
     if (key == pc::kKeyEsc) choice = 0;
 }

@@ -25,15 +25,17 @@ void RejectionTone();
 // outside 1..n), out: the item chosen or 0 after Esc. centre, skipBlanks and
 // allowEsc are flags (non-zero = on); with skipBlanks an item of exactly
 // three blanks is a separator the highlight passes over.
-void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, int allowEsc, int closeMode,
-               int& background, int& choice, ScreenSaveBuffer& save);
+void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, int allowEsc,
+               int closeMode, int& background, int& choice, ScreenSaveBuffer& save);
 
 // The programs' forms of the message box.
 enum class MessageBoxForm {
-    Standard,     // left column round(41 - w / 2)
-    ShiftedLeft,  // one column further left: round(40 - w / 2)
-    Magenta,      // shifted left, box attribute 94 instead of 78
-    Shell,        // shifted left, the shorter of text and prompt padded with blanks to the longer
+    Standard,     // left column round(41 - w / 2): ZAMBUREL and the programs not named below
+    ShiftedLeft,  // round(40 - w / 2): MORBELK, HOLVANIK, KESTAVIN, NIBARLOW, ARMINTOK, LUMBRAZE,
+                  // JUSKELAN, OBLANTIR
+    Magenta,      // round(40 - w / 2), box attribute 94 instead of 78: GALUNDER
+    Shell,        // round(40 - w / 2), the shorter of text and prompt padded with blanks to the
+                  // longer: VELKOR25
 };
 
 // Shows text (at most 78 characters) on row and "...strike a key when
@@ -44,9 +46,9 @@ void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save
                 MessageBoxForm form = MessageBoxForm::Standard);
 
 enum class WaitForKeyForm {
-    Standard,   // "...strike a key when ready..."
-    EndsLine,   // the same, and the line is ended after the key
-    NoDots,     // "strike a key when ready"
+    Standard,  // "...strike a key when ready..."
+    EndsLine,  // the same, and the line is ended after the key: GALUNDER
+    NoDots,    // "strike a key when ready": NIBARLOW, LUMBRAZE
 };
 
 // Prints the prompt at the cursor in blinking black on green and reads one
@@ -58,18 +60,19 @@ int WaitForKey(WaitForKeyForm form = WaitForKeyForm::Standard);
 int PrinterReady(int printerNumber);
 
 enum class PrinterDialogForm {
-    Standard,     // box at column 22; 0 when ready
-    ReadyMinusOne,  // box at column 23; -1 when ready
+    Standard,       // box at column 22; 0 when ready
+    ReadyMinusOne,  // box at column 23; -1 when ready: GALUNDER
 };
 
 // Tests the first printer; when it is not ready, sounds the rejection tone
 // and asks whether to cancel. 27: cancel printing; 0: go on (or -1 when the
 // printer is ready, in the ReadyMinusOne form).
-int PrinterNotReadyDialog(ScreenSaveBuffer& save, PrinterDialogForm form = PrinterDialogForm::Standard);
+int PrinterNotReadyDialog(ScreenSaveBuffer& save,
+                          PrinterDialogForm form = PrinterDialogForm::Standard);
 
 enum class TitleLineForm {
     Standard,  // centred with round((75 - L) / 2) blanks
-    Narrow,    // centred with round((73 - L) / 2) blanks
+    Narrow,    // centred with round((73 - L) / 2) blanks: HOLVANIK, KESTAVIN
 };
 
 // "FILE " and the file name, centred; a name of more than 73 characters

@@ -24,7 +24,8 @@ struct Field {
         for (int i = from; i <= len; ++i) {
             int r, c;
             Cell(i, r, c);
-            pc::CellAt(r, c) = pc::Cell{static_cast<uint8_t>(buffer[static_cast<std::size_t>(i - 1)]), attr};
+            pc::CellAt(r, c) =
+                pc::Cell{static_cast<uint8_t>(buffer[static_cast<std::size_t>(i - 1)]), attr};
         }
     }
     void Place(int p) const {
@@ -62,7 +63,8 @@ void EditField(int& maxLen, std::string& text, int stopFlag, int& key) {
     pc::Color(15, 1);
     f.Draw(buffer, 1, 78);
     const int shown = std::min(static_cast<int>(initial.size()), f.len);
-    if (shown > 0) f.Draw(Padded(initial.substr(0, static_cast<std::size_t>(shown)), f.len), 1, 112);
+    if (shown > 0)
+        f.Draw(Padded(initial.substr(0, static_cast<std::size_t>(shown)), f.len), 1, 112);
     // Only the initial text is marked as selected; the cells after it stay 78.
     if (shown < f.len) f.Draw(buffer, shown + 1, 78);
 
@@ -99,7 +101,8 @@ void EditField(int& maxLen, std::string& text, int stopFlag, int& key) {
         } else if (key == pc::kKeyEsc) {
             buffer = Padded(initial, f.len);
             break;
-        } else if (key == pc::kKeyUp || key == pc::kKeyDown || key == pc::kKeyPgUp || key == pc::kKeyPgDn) {
+        } else if (key == pc::kKeyUp || key == pc::kKeyDown || key == pc::kKeyPgUp ||
+                   key == pc::kKeyPgDn) {
             if (stopFlag != -1) break;
         } else if (Printable(key)) {
             if (insert) {

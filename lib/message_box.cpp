@@ -12,7 +12,8 @@ namespace velkor {
 
 void RejectionTone() { pc::PlayMusic("O3L16EC"); }
 
-void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save, MessageBoxForm form) {
+void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save,
+                MessageBoxForm form) {
     std::string prompt = "...strike a key when ready...";
     if (key != 0) prompt += "(Esc to cancel)...";
     // A copy: the shell's form pads the shorter text, never the caller's own.
@@ -30,7 +31,8 @@ void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save
     SaveRegion(row, left, row + 1, right, save);
     ClearWindow(row, left, row + 1, right, boxAttr);
     // Only the box's own width is written: the prompt never runs past it.
-    StoreCharRun(row, left, std::string_view(shown).substr(0, static_cast<std::size_t>(w)), pc::MakeAttr(14, 4));
+    StoreCharRun(row, left, std::string_view(shown).substr(0, static_cast<std::size_t>(w)),
+                 pc::MakeAttr(14, 4));
     StoreCharRun(row + 1, left, std::string_view(prompt).substr(0, static_cast<std::size_t>(w)),
                  pc::MakeAttr(27, 4));
     pc::FlushKeys();
@@ -43,7 +45,8 @@ void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save
 int WaitForKey(WaitForKeyForm form) {
     pc::FlushKeys();
     pc::Color(16, 2);
-    pc::PrintItem(form == WaitForKeyForm::NoDots ? "strike a key when ready" : "...strike a key when ready...");
+    pc::PrintItem(form == WaitForKeyForm::NoDots ? "strike a key when ready"
+                                                 : "...strike a key when ready...");
     pc::Color(15, 1);
     const int key = pc::WaitKey();
     if (form == WaitForKeyForm::EndsLine) pc::NewLine();

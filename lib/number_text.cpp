@@ -33,13 +33,26 @@ void EngFormat(float value, std::string& mask) {
         e = 99;  // no decade: the exponent form
     }
     switch (e) {
-        case -3: mask = "##.######## "; return;
-        case -2: mask = "##.#######  "; return;
-        case -1: mask = "##.######   "; return;
-        case 0: mask = "##.#####    "; return;
-        case 1: mask = "###.####    "; return;
-        case 2: mask = "####.###    "; return;
-        default: break;
+        case -3:
+            mask = "##.######## ";
+            return;
+        case -2:
+            mask = "##.#######  ";
+            return;
+        case -1:
+            mask = "##.######   ";
+            return;
+        case 0:
+            mask = "##.#####    ";
+            return;
+        case 1:
+            mask = "###.####    ";
+            return;
+        case 2:
+            mask = "####.###    ";
+            return;
+        default:
+            break;
     }
     mask = k == 1 ? "##.#####^^^^" : k == 2 ? "###.####^^^^" : "####.###^^^^";
 }
@@ -54,7 +67,8 @@ std::string NumberToText(float value, int engineering) {
         t = pc::PrintForm(value);
     }
     t.erase(t.find_last_not_of(' ') + 1);
-    if (!t.empty() && t.back() == '0' && t.find('.') != std::string::npos && t.find('E') == std::string::npos) {
+    if (!t.empty() && t.back() == '0' && t.find('.') != std::string::npos &&
+        t.find('E') == std::string::npos) {
         // Zeros after the point, and then the point itself, become blanks.
         for (std::size_t i = t.size(); i-- > 0;) {
             const char c = t[i];

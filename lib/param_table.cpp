@@ -12,16 +12,18 @@
 
 namespace velkor {
 
-void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float> values, int labelColumn,
-                    int engineering, std::string& escape, std::string& changed) {
+void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float> values,
+                    int labelColumn, int engineering, std::string& escape, std::string& changed) {
     escape = "";
     const int firstRow = pc::CsrLin();
-    n = std::min({n, static_cast<int>(labels.size()), static_cast<int>(values.size()), pc::kRows - firstRow + 1});
+    n = std::min({n, static_cast<int>(labels.size()), static_cast<int>(values.size()),
+                  pc::kRows - firstRow + 1});
     n = std::max(n, 0);
 
     ClearWindow(25, 1, 25, 80, 31);
-    const std::string hint = std::string(" Type new values. ") + char(25) + " or ENTER for no change. ESC to exit. " +
-                             char(24) + " to redo parameters.";
+    const std::string hint = std::string(" Type new values. ") + char(25) +
+                             " or ENTER for no change. ESC to exit. " + char(24) +
+                             " to redo parameters.";
     StoreCharRun(25, 1, hint, 31);
     PaintAttribute(25, 1, 25, 80, 78);
 
@@ -39,7 +41,8 @@ void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float>
         for (int i = 0; i < n && !redo; ++i) {
             float& value = values[static_cast<std::size_t>(i)];
             pc::Locate(firstRow + i, valueColumn);
-            std::string text = NumberToText(value, engineering);
+            const std::string offered = NumberToText(value, engineering);
+            std::string text = offered;
             int maxLen = 14;
             int key = 0;
             EditField(maxLen, text, 0, key);
@@ -51,7 +54,11 @@ void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float>
                 redo = true;
                 break;
             }
-            if (text.find_first_not_of(' ') == std::string::npos) continue;  // empty: the value stays
+            if (text.find_first_not_of(' ') == std::string::npos)
+                continue;  // empty: the value stays
+            // The offered text accepted as it is keeps the value itself: its
+            // text has at most 7 digits and would round the value.
+            if (text == offered) continue;
             const float entered = pc::ValSingle(text);
             if (std::fabs(entered - value) > 1E-6f) changed = "Y";
             value = entered;

@@ -13,7 +13,7 @@ namespace velkor {
 // "" or the Esc character when the user left with Esc; changed out: "Y" when
 // an entry differed from its old value by more than 1E-6, else "N". Up
 // restarts the table from its first parameter.
-void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float> values, int labelColumn,
-                    int engineering, std::string& escape, std::string& changed);
+void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float> values,
+                    int labelColumn, int engineering, std::string& escape, std::string& changed);
 
 }  // namespace velkor

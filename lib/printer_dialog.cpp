@@ -21,7 +21,8 @@ int PrinterNotReadyDialog(ScreenSaveBuffer& save, PrinterDialogForm form) {
     if (PrinterReady(1)) return minusOne ? -1 : 0;
     RejectionTone();
     pc::Locate(16, minusOne ? 23 : 22);
-    const std::string items[] = {"LINE PRINTER MAY NOT BE ONLINE", "Cancel printing operation", "Continue printing"};
+    const std::string items[] = {"LINE PRINTER MAY NOT BE ONLINE", "Cancel printing operation",
+                                 "Continue printing"};
     int background = 3;
     int choice = 1;
     ChoiceBox(items, -1, 0, 0, 1, background, choice, save);
@@ -33,7 +34,8 @@ std::string MakeTitleLine(std::string_view fileName, TitleLineForm form) {
     if (len > 73) return "FILE " + std::string(fileName.substr(len - 73));
     const double width = form == TitleLineForm::Narrow ? 73 : 75;
     const int blanks = static_cast<int>(pc::RoundHalfEven((width - static_cast<double>(len)) / 2));
-    return std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' ') + "FILE " + std::string(fileName);
+    return std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' ') + "FILE " +
+           std::string(fileName);
 }
 
 }  // namespace velkor

@@ -49,7 +49,8 @@ std::string Layout(const Digits& d, int maxDigits, char letter) {
     const int x = d.exponent;
     if (x >= -3 && x < maxDigits) {
         if (x >= 0) {
-            if (n <= x + 1) return out + d.digits + std::string(static_cast<std::size_t>(x + 1 - n), '0');
+            if (n <= x + 1)
+                return out + d.digits + std::string(static_cast<std::size_t>(x + 1 - n), '0');
             return out + d.digits.substr(0, static_cast<std::size_t>(x + 1)) + "." +
                    d.digits.substr(static_cast<std::size_t>(x + 1));
         }

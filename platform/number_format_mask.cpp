@@ -14,8 +14,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct NumericMask {
     bool plus = false, dollar = false, stars = false, point = false;
-    int decimals = 0;   // "#" after the first "."
-    int before = 0;     // positions before the point
+    int decimals = 0;  // "#" after the first "."
+    int before = 0;    // positions before the point
     int commas = 0;
 };
 
@@ -45,7 +45,10 @@ bool ParseMask(std::string_view m, NumericMask& k) {
     for (; i < m.size(); ++i) {
         const char c = m[i];
         if (c == '#') {
-            if (k.point) ++k.decimals; else ++k.before;
+            if (k.point)
+                ++k.decimals;
+            else
+                ++k.before;
         } else if (c == ',') {
             ++k.commas;
             ++k.before;
@@ -147,8 +150,10 @@ std::string FormatFixed(const Positional& p0, const NumericMask& k, std::size_t 
     if (integer.empty() && k.before != 0) integer = "0";
     std::string text = integer + (k.point ? "." : "") + frac;
     if (k.dollar) text = "$" + text;
-    if (p.negative) text = "-" + text;
-    else if (k.plus) text = "+" + text;
+    if (p.negative)
+        text = "-" + text;
+    else if (k.plus)
+        text = "+" + text;
     return Fit(text, width, k.stars ? '*' : ' ');
 }
 
@@ -164,9 +169,12 @@ namespace {
 
 std::string ValueNumberText(const UsingValue& v) {
     switch (v.kind) {
-        case UsingValue::Kind::Single: return NumberText(static_cast<float>(v.number));
-        case UsingValue::Kind::Double: return NumberText(v.number);
-        case UsingValue::Kind::Text: return NumberText(Val(v.text));
+        case UsingValue::Kind::Single:
+            return NumberText(static_cast<float>(v.number));
+        case UsingValue::Kind::Double:
+            return NumberText(v.number);
+        case UsingValue::Kind::Text:
+            return NumberText(Val(v.text));
     }
     return " 0";
 }
@@ -192,11 +200,12 @@ std::string FormatExponent(const UsingValue& v, std::string_view field) {
         // value = 0.(all from first) x 10^e0
         const int e0 = static_cast<int>(p.integer.size()) - static_cast<int>(first);
         std::string sig = all.substr(first);
-        mantissa = sig.substr(0, std::min<std::size_t>(sig.size(), static_cast<std::size_t>(significant)));
+        mantissa =
+            sig.substr(0, std::min<std::size_t>(sig.size(), static_cast<std::size_t>(significant)));
         mantissa += std::string(static_cast<std::size_t>(significant) - mantissa.size(), '0');
         int shift = e0;
-        if (sig.size() > static_cast<std::size_t>(significant) && sig[static_cast<std::size_t>(significant)] >= '5' &&
-            Increment(mantissa)) {
+        if (sig.size() > static_cast<std::size_t>(significant) &&
+            sig[static_cast<std::size_t>(significant)] >= '5' && Increment(mantissa)) {
             mantissa = "1" + mantissa.substr(0, mantissa.size() - 1);
             ++shift;
         }
@@ -212,8 +221,10 @@ std::string FormatExponent(const UsingValue& v, std::string_view field) {
     if (e.size() < 2) e = "0" + e;
     text += std::string("E") + (exponent < 0 ? "-" : "+") + e;
     if (k.dollar) text = "$" + text;
-    if (p.negative) text = "-" + text;
-    else if (k.plus) text = "+" + text;
+    if (p.negative)
+        text = "-" + text;
+    else if (k.plus)
+        text = "+" + text;
     return Fit(text, field.size(), k.stars ? '*' : ' ');
 }
 
@@ -241,8 +252,9 @@ bool StartsNumericField(std::string_view m, std::size_t i) {
     if (c == '.') return at(i + 1) == '#';
     if (c == '$') return at(i + 1) == '$';
     if (c == '*') return at(i + 1) == '*';
-    if (c == '+') return at(i + 1) == '#' || (at(i + 1) == '.' && at(i + 2) == '#') ||
-                         (at(i + 1) == '$' && at(i + 2) == '$') || (at(i + 1) == '*' && at(i + 2) == '*');
+    if (c == '+')
+        return at(i + 1) == '#' || (at(i + 1) == '.' && at(i + 2) == '#') ||
+               (at(i + 1) == '$' && at(i + 2) == '$') || (at(i + 1) == '*' && at(i + 2) == '*');
     return false;
 }
 
@@ -289,7 +301,8 @@ std::string UsingText(std::string_view mask, std::initializer_list<UsingValue> v
                 ++i;
                 continue;
             }
-            if (next == values.end()) return out;  // the print ends at the first field without a value
+            if (next == values.end())
+                return out;  // the print ends at the first field without a value
             fieldThisPass = anyField = true;
             if (numeric) {
                 end = NumericFieldEnd(mask, i);

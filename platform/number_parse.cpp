@@ -51,9 +51,13 @@ std::string NumericPart(std::string_view text) {
 template <class T>
 T FromC(const std::string& s);
 template <>
-float FromC<float>(const std::string& s) { return std::strtof(s.c_str(), nullptr); }
+float FromC<float>(const std::string& s) {
+    return std::strtof(s.c_str(), nullptr);
+}
 template <>
-double FromC<double>(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+double FromC<double>(const std::string& s) {
+    return std::strtod(s.c_str(), nullptr);
+}
 
 template <class T>
 T Convert(std::string_view text) {

@@ -40,7 +40,8 @@ void Pause() {
 
 void DemoChoiceBox() {
     Fresh("CHOICE BOX");
-    const std::string items[] = {"SELECT BAND TYPE", "Lowpass", "Highpass", "   ", "Bandpass", "Bandstop", ""};
+    const std::string items[] = {"SELECT BAND TYPE", "Lowpass",  "Highpass", "   ",
+                                 "Bandpass",         "Bandstop", ""};
     int background = 3;
     int choice = 1;
     pc::Locate(5, 20);
@@ -66,21 +67,22 @@ void DemoEditField() {
     int key = 0;
     velkor::EditField(maxLen, name, 0, key);
     Result(12, "Text = [" + name + "]  Key = " + std::to_string(key));
-    Result(13, "Valid = " + std::to_string(velkor::ValidFileName(name)) +
-                   "  Last backslash at " + std::to_string(velkor::InStrRev(-1, name, "\\")));
+    Result(13, "Valid = " + std::to_string(velkor::ValidFileName(name)) + "  Last backslash at " +
+                   std::to_string(velkor::InStrRev(-1, name, "\\")));
     Pause();
 }
 
 void DemoParamTable() {
     Fresh("PARAMETER TABLE");
-    const std::string labels[] = {"Start frequency (Hz)", "Stop frequency (Hz) ", "Points              "};
+    const std::string labels[] = {"Start frequency (Hz)", "Stop frequency (Hz) ",
+                                  "Points              "};
     std::array<float, 3> values = {0.0f, 4000.0f, 512.0f};
     std::string escape, changed;
     pc::Locate(6, 1);
     velkor::ParamTableEdit(3, labels, values, 10, -1, escape, changed);
     pc::Color(15, 1);
-    Result(12, "Values = " + velkor::NumberToText(values[0], 0) + " " + velkor::NumberToText(values[1], 0) + " " +
-                   velkor::NumberToText(values[2], 0));
+    Result(12, "Values = " + velkor::NumberToText(values[0], 0) + " " +
+                   velkor::NumberToText(values[1], 0) + " " + velkor::NumberToText(values[2], 0));
     Result(13, std::string("Changed = ") + changed + "  Esc = " + (escape.empty() ? "no" : "yes"));
     Pause();
 }
@@ -132,23 +134,42 @@ void DemoLines() {
 
 int main() {
     pc::StartProgram("LIBDEMO");
-    const std::string menu[] = {"LIBRARY DEMONSTRATION", "Choice box",       "Message box",
-                                "Field editor",          "Parameter table",  "Number forms",
-                                "Printer dialog",        "Wait for key",     "Banner and title line"};
+    const std::string menu[] = {
+        "LIBRARY DEMONSTRATION", "Choice box",      "Message box",
+        "Field editor",          "Parameter table", "Number forms",
+        "Printer dialog",        "Wait for key",    "Banner and title line"};
     int choice = 1;
     for (;;) {
         velkor::BoxMenu(menu, choice);
         switch (choice) {
-            case 0: pc::EndProgram(0);
-            case 1: DemoChoiceBox(); break;
-            case 2: DemoMessageBox(); break;
-            case 3: DemoEditField(); break;
-            case 4: DemoParamTable(); break;
-            case 5: DemoNumbers(); break;
-            case 6: DemoPrinter(); break;
-            case 7: DemoWaitForKey(); break;
-            case 8: DemoLines(); break;
-            default: break;
+            case 0:
+                pc::EndProgram(0);
+            case 1:
+                DemoChoiceBox();
+                break;
+            case 2:
+                DemoMessageBox();
+                break;
+            case 3:
+                DemoEditField();
+                break;
+            case 4:
+                DemoParamTable();
+                break;
+            case 5:
+                DemoNumbers();
+                break;
+            case 6:
+                DemoPrinter();
+                break;
+            case 7:
+                DemoWaitForKey();
+                break;
+            case 8:
+                DemoLines();
+                break;
+            default:
+                break;
         }
     }
 }
