@@ -2,8 +2,12 @@
 // Nothing above platform/ includes this file.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/keyscript.h"
 
 namespace pc::internal {
 
@@ -30,5 +34,8 @@ struct FrontEnd {
 
 std::unique_ptr<FrontEnd> MakeTtyFrontEnd();
 std::unique_ptr<FrontEnd> MakeHeadlessFrontEnd();
+// The headless front end on a script given in-process, calling onWait at
+// every key wait instead of writing the screen log (unit tests of dialogs).
+std::unique_ptr<FrontEnd> MakeScriptFrontEnd(std::vector<ScriptKey> keys, std::function<void()> onWait);
 
 }  // namespace pc::internal

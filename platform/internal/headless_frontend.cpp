@@ -1,8 +1,10 @@
 // The headless front end: keys from the script named by VELKOR_KEYS, and
 // every screen a program waits on appended to the log named by
 // VELKOR_SCREENS. A wait on an exhausted script ends the suite with status 3,
-// so a test can never hang.
+// so a test can never hang. Unit tests use the same front end with a script
+// of their own and a call in place of the log.
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +20,9 @@ namespace {
 
 class HeadlessFrontEnd final : public FrontEnd {
 public:
+    HeadlessFrontEnd(std::vector<ScriptKey> keys, std::function<void()> onWait)
+        : keys_(std::move(keys)), onWait_(std::move(onWait)) {}
+
     HeadlessFrontEnd() {
         const std::string path = Env("VELKOR_KEYS");
         if (path.empty()) return;
@@ -38,7 +43,11 @@ public:
     void Present() override {}
 
     int WaitKey(int) override {
-        LogScreen();
+        if (onWait_) {
+            onWait_();
+        } else {
+            LogScreen();
+        }
         const int key = ScriptWait(keys_, Machine().script);
         if (key < 0) EndProgram(3);
         return key;
@@ -66,10 +75,15 @@ private:
     }
 
     std::vector<ScriptKey> keys_;
+    std::function<void()> onWait_;
 };
 
 }  // namespace
 
 std::unique_ptr<FrontEnd> MakeHeadlessFrontEnd() { return std::make_unique<HeadlessFrontEnd>(); }
+
+std::unique_ptr<FrontEnd> MakeScriptFrontEnd(std::vector<ScriptKey> keys, std::function<void()> onWait) {
+    return std::make_unique<HeadlessFrontEnd>(std::move(keys), std::move(onWait));
+}
 
 }  // namespace pc::internal
