@@ -79,6 +79,8 @@ std::string FormatText(T x, int precision, int fixedDigits, char letter) {
 // text is not a number of the runtime's form.
 bool Normalize(std::string_view text, std::string& out) {
     out.clear();
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         if (text[i] == '-') out += '-';

@@ -27,33 +27,53 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> set) {
 struct Reader {
     pc::TextInput in;
     std::string fault;
+    bool newLine = true;   // the next item starts a list line (or is part of a run)
+    std::size_t itemAt = 0;  // where the item being read starts
 
-    bool Fail(const std::string& what) {
-        if (fault.empty()) fault = "Line " + std::to_string(pc::LineNumberAt(in)) + ": " + what;
+    static bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    int LineOf(std::size_t pos) const {
+        pc::TextInput at = in;
+        at.pos = pos;
+        return pc::LineNumberAt(at);
+    }
+    bool Fail(const std::string& what) { return FailAt(in.pos, what); }
+    bool FailAt(std::size_t pos, const std::string& what) {
+        if (fault.empty()) fault = "Line " + std::to_string(LineOf(pos)) + ": " + what;
         return false;
+    }
+    // Before an item: within a list line the items may not run on into the
+    // next line.
+    bool Begin(const std::string& what) {
+        if (!newLine && in.pos > 0 && in.data[in.pos - 1] == '\n')
+            return FailAt(in.pos - 1, "the line ends before " + what);
+        newLine = false;
+        itemAt = in.pos;
+        while (itemAt < in.data.size() && Blank(in.data[itemAt])) ++itemAt;
+        return true;
     }
     bool Item(int e, const std::string& what) {
         if (e == 0) return true;
         if (e == pc::kErrInputPastEnd) return Fail("file ends before " + what);
-        if (e == pc::kErrOverflow) return Fail(what + " is out of range");
-        return Fail(what + " is not a number");
+        if (e == pc::kErrOverflow) return FailAt(itemAt, what + " is out of range");
+        return FailAt(itemAt, what + " is not a number");
     }
-    bool Text(std::string& s, const std::string& what) { return Item(pc::InputText(in, s), what); }
+    bool Text(std::string& s, const std::string& what) { return Begin(what) && Item(pc::InputText(in, s), what); }
     bool Expect(std::string_view want) {
         std::string s;
         if (!Text(s, "\"" + std::string(want) + "\"")) return false;
-        return s == want || Fail("expected \"" + std::string(want) + "\", found \"" + s + "\"");
+        return s == want || FailAt(itemAt, "expected \"" + std::string(want) + "\", found \"" + s + "\"");
     }
-    bool Number(float& x, const std::string& what) { return Item(pc::InputNumber(in, x), what); }
-    bool Number(int16_t& x, const std::string& what) { return Item(pc::InputNumber(in, x), what); }
-    bool Number(int32_t& x, const std::string& what) { return Item(pc::InputNumber(in, x), what); }
+    bool Number(float& x, const std::string& what) { return Begin(what) && Item(pc::InputNumber(in, x), what); }
+    bool Number(int16_t& x, const std::string& what) { return Begin(what) && Item(pc::InputNumber(in, x), what); }
+    bool Number(int32_t& x, const std::string& what) { return Begin(what) && Item(pc::InputNumber(in, x), what); }
     bool InRange(int32_t x, int32_t lo, int32_t hi, const std::string& what) {
         if (x >= lo && x <= hi) return true;
-        return Fail(what + " " + std::to_string(x) + " is out of range (" + std::to_string(lo) + " to " +
+        return FailAt(itemAt, what + " " + std::to_string(x) + " is out of range (" + std::to_string(lo) + " to " +
                     std::to_string(hi) + ")");
     }
     // The items of a list line are used up: the line end has been passed.
     bool LineDone() {
+        newLine = true;
         if (in.pos == 0 || in.data[in.pos - 1] == '\n' || pc::AtEnd(in)) return true;
         return Fail("unexpected items at the end of the line");
     }
@@ -78,10 +98,12 @@ struct Reader {
         values.reserve(std::min<std::size_t>(static_cast<std::size_t>(count), in.data.size() / 2));
         for (int32_t i = 0; i < count; ++i) {
             float x = 0;
+            newLine = true;  // a run may go on over several lines
             if (!Number(x, what + " " + std::to_string(i + 1))) return false;
             values.push_back(x);
         }
         float zero = 1;
+        newLine = true;
         if (!Number(zero, "the closing 0 of the " + what + " run")) return false;
         if (zero != 0) return Fail("the " + what + " run holds more numbers than stated");
         return LineDone();
@@ -91,14 +113,14 @@ struct Reader {
 bool ReadIirSpec(Reader& r, IirSpecBlock& s) {
     std::string title;
     if (!r.Text(title, "the specification title")) return false;
-    if (!StartsWith(title, kIirSpecTitle)) return r.Fail("not an IIR specification line");
+    if (!StartsWith(title, kIirSpecTitle)) return r.FailAt(r.itemAt, "not an IIR specification line");
     s.approximation = title.substr(std::string_view(kIirSpecTitle).size());
     if (!OneOf(s.approximation, {"BUTTERWORTH", "CHEBYSHEV 1", "CHEBYSHEV 2", " ELLIPTIC"}))
-        return r.Fail("unknown approximation \"" + s.approximation + "\"");
+        return r.FailAt(r.itemAt, "unknown approximation \"" + s.approximation + "\"");
     if (!r.LineDone() || !r.Expect("   Type=") || !r.Text(s.typeName, "the filter type") || !r.LineDone())
         return false;
     if (!OneOf(s.typeName, {"LOWPASS", "HIGHPASS", "BANDPASS", "BANDSTOP"}))
-        return r.Fail("unknown filter type \"" + s.typeName + "\"");
+        return r.FailAt(r.itemAt, "unknown filter type \"" + s.typeName + "\"");
     if (!r.Expect("   Order= ") || !r.Number(s.order, "the order") || !r.InRange(s.order, 1, kMaxIirOrder, "order") ||
         !r.LineDone())
         return false;
@@ -114,14 +136,14 @@ bool ReadIirSpec(Reader& r, IirSpecBlock& s) {
 bool ReadFirSpec(Reader& r, FirSpecBlock& s) {
     std::string title;
     if (!r.Text(title, "the specification title")) return false;
-    if (!StartsWith(title, kFirSpecTitle)) return r.Fail("not a FIR specification line");
+    if (!StartsWith(title, kFirSpecTitle)) return r.FailAt(r.itemAt, "not a FIR specification line");
     s.method = title.substr(std::string_view(kFirSpecTitle).size());
     if (!OneOf(s.method, {"Kaiser Window Linear Phase", "Equiripple Linear Phase"}))
-        return r.Fail("unknown design method \"" + s.method + "\"");
+        return r.FailAt(r.itemAt, "unknown design method \"" + s.method + "\"");
     if (!r.LineDone() || !r.Expect("   Type = ") || !r.Text(s.typeName, "the filter type") || !r.LineDone())
         return false;
     if (!OneOf(s.typeName, {"LOWPASS", "HIGHPASS", "BANDPASS", "BANDSTOP", "MULTIBAND"}))
-        return r.Fail("unknown filter type \"" + s.typeName + "\"");
+        return r.FailAt(r.itemAt, "unknown filter type \"" + s.typeName + "\"");
     int16_t bands = 0;
     if (!r.Expect("   Length = ") || !r.Number(s.length, "the length") ||
         !r.InRange(s.length, 1, kMaxFirLength, "length") || !r.LineDone() || !r.Expect("   Sampling Frequency = ") ||
@@ -137,7 +159,7 @@ bool ReadFirSpec(Reader& r, FirSpecBlock& s) {
         if (!r.Number(b.number, n + " number") || !r.Number(b.low, n + " lower edge") ||
             !r.Text(b.kind, n + " kind"))
             return false;
-        if (!OneOf(b.kind, {"PASS", "STOP"})) return r.Fail(n + " kind is not PASS or STOP");
+        if (!OneOf(b.kind, {"PASS", "STOP"})) return r.FailAt(r.itemAt, n + " kind is not PASS or STOP");
         if (!r.Number(b.high, n + " upper edge") || !r.Number(b.loss, n + " attenuation") ||
             !r.Number(b.deviation, n + " deviation") || !r.Number(b.weight, n + " weight") || !r.LineDone())
             return false;
@@ -152,12 +174,12 @@ bool ReadCoefficients(Reader& r, FilterKind kind, int count, CoefficientBlock& c
     std::string header;
     if (!r.Text(header, "the coefficient header")) return false;
     if (kind == FilterKind::Iir) {
-        if (header != kIirCoefHeader) return r.Fail("not an IIR coefficient header");
+        if (header != kIirCoefHeader) return r.FailAt(r.itemAt, "not an IIR coefficient header");
         c.equirippleHeader = false;
     } else if (header == kFirCoefHeader || header == kFirCoefHeaderShort) {
         c.equirippleHeader = header == kFirCoefHeaderShort;
     } else {
-        return r.Fail("not a FIR coefficient header");
+        return r.FailAt(r.itemAt, "not a FIR coefficient header");
     }
     if (!r.Number(c.wordlength, "the wordlength") || !r.InRange(c.wordlength, 2, 24, "wordlength") || !r.LineDone())
         return false;
@@ -231,9 +253,9 @@ bool ReadTimeResponse(Reader& r, TimeResponseBlock& t) {
     const std::size_t tagLength = known ? std::string_view(ResponseKindTag(t.kind)).size() : 0;
     const std::size_t suffix = std::string_view(kTimeSuffix).size();
     if (!known || header.size() < tagLength + suffix || header.compare(header.size() - suffix, suffix, kTimeSuffix) != 0)
-        return r.Fail("not a time-response header");
+        return r.FailAt(r.itemAt, "not a time-response header");
     t.formText = header.substr(tagLength, header.size() - suffix - tagLength);
-    if (!OneOf(t.formText, {", A1 <> 1", ", A1 =  1", ""})) return r.Fail("unknown form text \"" + t.formText + "\"");
+    if (!OneOf(t.formText, {", A1 <> 1", ", A1 =  1", ""})) return r.FailAt(r.itemAt, "unknown form text \"" + t.formText + "\"");
     if (!r.Number(t.coefficientWordlength, "the coefficient wordlength") || !r.LineDone()) return false;
     if (t.kind == ResponseKind::Forced && (!r.Text(t.excitationFile, "the excitation file name") || !r.LineDone()))
         return false;
