@@ -32,9 +32,10 @@ struct Reader {
 
     static bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     int LineOf(std::size_t pos) const {
-        pc::TextInput at = in;
-        at.pos = pos;
-        return pc::LineNumberAt(at);
+        int line = 1;
+        for (std::size_t i = 0; i < pos && i < in.data.size(); ++i)
+            if (in.data[i] == '\n') ++line;
+        return line;
     }
     bool Fail(const std::string& what) { return FailAt(in.pos, what); }
     bool FailAt(std::size_t pos, const std::string& what) {
@@ -79,9 +80,10 @@ struct Reader {
     }
     // The text of the next line, without consuming it; "" at the end.
     std::string PeekLine() const {
-        pc::TextInput copy = in;
-        std::string line;
-        return pc::LineInput(copy, line) == 0 ? line : "";
+        if (pc::AtEnd(in)) return "";
+        std::size_t end = in.pos;
+        while (end < in.data.size() && in.data[end] != '\r' && in.data[end] != '\n' && in.data[end] != 0x1a) ++end;
+        return in.data.substr(in.pos, end - in.pos);
     }
     void SkipEmptyLines() {
         for (;;) {
