@@ -14,7 +14,9 @@ constexpr char kCtrlZ = 0x1A;
 // A byte to read at p: not past the data and not the Ctrl-Z that ends it.
 bool More(const TextInput& in, std::size_t p) { return p < in.data.size() && in.data[p] != kCtrlZ; }
 
-bool LineEndAt(const TextInput& in, std::size_t p) { return in.data[p] == '\r' || in.data[p] == '\n'; }
+bool LineEndAt(const TextInput& in, std::size_t p) {
+    return in.data[p] == '\r' || in.data[p] == '\n';
+}
 
 // Consumes one line end (CR LF, CR or LF) at the read position.
 void SkipLineEnd(TextInput& in) {
@@ -24,7 +26,9 @@ void SkipLineEnd(TextInput& in) {
 
 // Skips blanks and line ends before an item; false at the end of the file.
 bool SkipToItem(TextInput& in) {
-    while (More(in, in.pos) && (in.data[in.pos] == ' ' || in.data[in.pos] == '\t' || LineEndAt(in, in.pos))) ++in.pos;
+    while (More(in, in.pos) &&
+           (in.data[in.pos] == ' ' || in.data[in.pos] == '\t' || LineEndAt(in, in.pos)))
+        ++in.pos;
     return More(in, in.pos);
 }
 
@@ -41,8 +45,8 @@ void SkipSeparator(TextInput& in) {
 int NumberToken(TextInput& in, std::string& token) {
     if (!SkipToItem(in)) return kErrInputPastEnd;
     const std::size_t start = in.pos;
-    while (More(in, in.pos) && in.data[in.pos] != ' ' && in.data[in.pos] != '\t' && in.data[in.pos] != ',' &&
-           !LineEndAt(in, in.pos))
+    while (More(in, in.pos) && in.data[in.pos] != ' ' && in.data[in.pos] != '\t' &&
+           in.data[in.pos] != ',' && !LineEndAt(in, in.pos))
         ++in.pos;
     token.assign(in.data, start, in.pos - start);
     SkipSeparator(in);
@@ -54,7 +58,8 @@ int InputInteger(TextInput& in, I& value) {
     double d = 0;
     if (int e = InputNumber(in, d); e != 0) return e;
     const double r = RoundHalfEven(d);
-    if (r < static_cast<double>(std::numeric_limits<I>::min()) || r > static_cast<double>(std::numeric_limits<I>::max()))
+    if (r < static_cast<double>(std::numeric_limits<I>::min()) ||
+        r > static_cast<double>(std::numeric_limits<I>::max()))
         return kErrOverflow;
     value = static_cast<I>(r);
     return 0;

@@ -65,10 +65,11 @@ std::string FormatText(T x, int precision, int fixedDigits, char letter) {
     if (x == 0 || !std::isfinite(x)) return " 0";
     const bool negative = x < 0;
     char buf[64];
-    std::to_chars_result r = precision < 0
-                                 ? std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific)
-                                 : std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                                                 precision);
+    std::to_chars_result r =
+        precision < 0
+            ? std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific)
+            : std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
+                            precision);
     std::string digits;
     int exp10 = 0;
     SplitScientific(buf, r.ptr, digits, exp10);

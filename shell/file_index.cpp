@@ -8,7 +8,9 @@ std::string CreatingIndexText(std::string_view dataPath) {
     return "Creating FILES.INX on path " + std::string(dataPath);
 }
 
-std::string UsingIndexText(std::string_view dataPath) { return "Using FILES.INX on path " + std::string(dataPath); }
+std::string UsingIndexText(std::string_view dataPath) {
+    return "Using FILES.INX on path " + std::string(dataPath);
+}
 
 FileStatus CreateFileIndex(std::string_view dataPath, bool& created) {
     created = false;
@@ -38,7 +40,8 @@ FileStatus OpenFileIndex(std::string_view dataPath, FileIndex& index) {
 FileStatus ReadIndexRecord(FileIndex& index, int record, IndexRecord& out) {
     if (record < 1 || record > kIndexRecordCount) return {false, "no such FILES.INX record"};
     std::string bytes;
-    if (int e = pc::GetRecord(index.channel, record, bytes); e != 0) return {false, "FILES.INX: " + ErrorText(e)};
+    if (int e = pc::GetRecord(index.channel, record, bytes); e != 0)
+        return {false, "FILES.INX: " + ErrorText(e)};
     return ParseIndexRecord(bytes, record, out);
 }
 

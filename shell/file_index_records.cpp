@@ -5,7 +5,8 @@
 namespace velkor {
 namespace {
 
-constexpr const char* kCodes[kIndexRecordCount] = {"BUTTR", "CHEBY", "CHEB2", "ELLIP", "EQR", "KSR"};
+constexpr const char* kCodes[kIndexRecordCount] = {"BUTTR", "CHEBY", "CHEB2",
+                                                   "ELLIP", "EQR",   "KSR"};
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -19,7 +20,9 @@ int CategoryRecord(std::string_view code) {
     return 0;
 }
 
-const char* CategoryCode(int record) { return record >= 1 && record <= kIndexRecordCount ? kCodes[record - 1] : ""; }
+const char* CategoryCode(int record) {
+    return record >= 1 && record <= kIndexRecordCount ? kCodes[record - 1] : "";
+}
 int EntryWidth(int record) { return record >= 5 ? 6 : 4; }
 int OrderDigits(int record) { return record >= 5 ? 4 : 2; }
 int RecordListLimit(int record) { return 1016 - EntryWidth(record); }
@@ -40,7 +43,8 @@ FileStatus ParseIndexRecord(std::string_view bytes, int record, IndexRecord& out
     }
     // Only the list line at the start of the record counts.
     const std::size_t end = bytes.find('\n');
-    if (end == std::string_view::npos) return {false, RecordName(record) + " is damaged: no line end"};
+    if (end == std::string_view::npos)
+        return {false, RecordName(record) + " is damaged: no line end"};
     pc::TextInput in;
     in.data.assign(bytes.substr(0, end + 1));
     IndexRecord r;

@@ -1,7 +1,8 @@
 // Round trips of every block kind against hand-written fixture files.
+#include "shell/datafiles.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/datafiles.h"
 #include "temp_drive.h"
 
 namespace {
@@ -175,6 +176,40 @@ TEST(DataFiles, OtherNumberFormsReadAlike) {
     EXPECT_EQ(written, Fixture("IIR_ORDER5.FDF"));
 }
 
+TEST(DataFiles, DesiredMagnitudeFileCopiedWhole) {
+    // The desired-magnitude file holds its sampling frequency as a list line;
+    // the copy carries it as a print line.
+    const std::string dmrFile =
+        "\"<DMR>\",\"SHAPED PASSBAND\"\r\n48000\r\n2\r\n0,0\r\n.1,-.5\r\n0\r\n1\r\n.35,-1\r\n";
+    DmrBlock d;
+    FileStatus s = ReadDmrFile(dmrFile, 3, d);
+    ASSERT_TRUE(s.ok) << s.message;
+    std::string block;
+    ASSERT_TRUE(FormatDmrBlock(d, block).ok);
+    const std::string fdf = Fixture("FIR_EQR32.FDF");
+    EXPECT_NE(fdf.find(block), std::string::npos) << block;
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"not a DMR file", "\"<E>X\"\r\n1\r\n", "...not a DMR file..."},
+        {"tag shifted", " \"<DMR>\",\"X\"\r\n", "...not a DMR file..."},
+        {"ends early", dmrFile.substr(0, dmrFile.find("1\r\n.35")),
+         "...end of file encountered..."},
+        {"point not a number", Replace(dmrFile, ".1,-.5", ".1,x"), "is not a number"},
+    };
+    for (const Case& c : cases) {
+        DmrBlock kept;
+        kept.label = "kept";
+        s = ReadDmrFile(c.text, 3, kept);
+        EXPECT_FALSE(s.ok) << c.what;
+        EXPECT_NE(s.message.find(c.message), std::string::npos) << c.what << ": " << s.message;
+        EXPECT_EQ(kept.label, "kept");
+    }
+}
+
 TEST(DataFiles, ExcitationFiles) {
     struct Case {
         const char* file;
@@ -245,7 +280,9 @@ class DataFileOnDisk : public velkor::testing::TempDrive {};
 
 TEST_F(DataFileOnDisk, CreateAndAppend) {
     const std::string design = Fixture("FIR_KAISER31.FDF");
-    const std::string head = design.substr(0, design.find("\"<C>Coefficients (first half only...rest by symmetry) for wordlength \",8"));
+    const std::string head = design.substr(
+        0,
+        design.find("\"<C>Coefficients (first half only...rest by symmetry) for wordlength \",8"));
     ASSERT_TRUE(CreateDataFile("C:\\KSR0031A.FDF", head).ok);
     ASSERT_TRUE(AppendToDataFile("C:\\KSR0031A.FDF", design.substr(head.size())).ok);
     std::string text;

@@ -1,9 +1,10 @@
+#include "shell/doshelpers.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "shell/doshelpers.h"
 #include "shell/file_index.h"
 #include "temp_drive.h"
 
@@ -13,27 +14,32 @@ using namespace velkor;
 using DosHelpersTest = velkor::testing::TempDrive;
 
 TEST(DosHelperTables, ErrorNumbersAndTexts) {
-    const std::pair<int, int> dos[] = {{0, 0},   {1, 127},  {2, 53},  {3, 76},  {5, 75},  {6, 52},  {7, 127},
-                                       {14, 127}, {15, 77}, {18, 53}, {19, 64}, {21, 61}, {32, 87}, {33, 127},
-                                       {-1, 127}};
+    const std::pair<int, int> dos[] = {{0, 0},   {1, 127}, {2, 53},   {3, 76},   {5, 75},
+                                       {6, 52},  {7, 127}, {14, 127}, {15, 77},  {18, 53},
+                                       {19, 64}, {21, 61}, {32, 87},  {33, 127}, {-1, 127}};
     for (auto [code, number] : dos) EXPECT_EQ(DosCodeToErrorNumber(code), number) << code;
-    const std::pair<int, int> critical[] = {{0, 70}, {1, 68}, {2, 71}, {3, 57}, {6, 57}, {7, 72},
+    const std::pair<int, int> critical[] = {{0, 70}, {1, 68}, {2, 71},  {3, 57},  {6, 57},  {7, 72},
                                             {8, 57}, {9, 27}, {10, 25}, {12, 57}, {13, 127}};
     for (auto [code, number] : critical) EXPECT_EQ(CriticalErrorNumber(code), number) << code;
-    const std::pair<int, const char*> texts[] = {{53, "File not found"},   {61, "Disk is full"},
-                                                 {64, "Bad filename"},     {70, "Write protect violation"},
-                                                 {71, "Drive not ready"},  {76, "Path not found"},
+    const std::pair<int, const char*> texts[] = {{53, "File not found"},
+                                                 {61, "Disk is full"},
+                                                 {64, "Bad filename"},
+                                                 {70, "Write protect violation"},
+                                                 {71, "Drive not ready"},
+                                                 {76, "Path not found"},
                                                  {100, "Insufficient number of elements"},
-                                                 {0, "Undefined error"},   {99, "Undefined error"},
-                                                 {200, "Undefined error"}, {-5, "Undefined error"}};
+                                                 {0, "Undefined error"},
+                                                 {99, "Undefined error"},
+                                                 {200, "Undefined error"},
+                                                 {-5, "Undefined error"}};
     for (auto [number, text] : texts) EXPECT_EQ(ErrorText(number), text) << number;
 }
 
 TEST_F(DosHelpersTest, SearchesByPattern) {
     ::mkdir(HostFile("DATA").c_str(), 0755);
     ::mkdir(HostFile("DATA/SUB.FDF").c_str(), 0755);  // directories never match
-    for (const char* n : {"DATA/BUTTR07A.FDF", "DATA/buttr07b.fdf", "DATA/EQR0045A.FDF", "DATA/NOTES.TXT",
-                          "DATA/a-very-long-host-name.fdf"})
+    for (const char* n : {"DATA/BUTTR07A.FDF", "DATA/buttr07b.fdf", "DATA/EQR0045A.FDF",
+                          "DATA/NOTES.TXT", "DATA/a-very-long-host-name.fdf"})
         WriteHost(n, "x");
     DosHelpers dos;
     struct Case {
@@ -43,10 +49,14 @@ TEST_F(DosHelpersTest, SearchesByPattern) {
         int error;  // after CountFiles
     };
     const Case cases[] = {
-        {"C:\\DATA\\*.FDF", -1, 3, 0},       {"C:\\DATA\\BUTTR07?.FDF", -1, 2, 0},
-        {"c:\\data\\buttr07a.fdf", -1, 1, 0}, {"C:\\DATA\\*.*", -1, 4, 0},
-        {"C:\\DATA\\*.XYZ", 0, 0, 0},        {"C:\\NODIR\\*.FDF", 0, 0, 76},
-        {"Q:\\*.FDF", 0, 0, 76},             {"", 0, 0, 64},
+        {"C:\\DATA\\*.FDF", -1, 3, 0},
+        {"C:\\DATA\\BUTTR07?.FDF", -1, 2, 0},
+        {"c:\\data\\buttr07a.fdf", -1, 1, 0},
+        {"C:\\DATA\\*.*", -1, 4, 0},
+        {"C:\\DATA\\*.XYZ", 0, 0, 0},
+        {"C:\\NODIR\\*.FDF", 0, 0, 76},
+        {"Q:\\*.FDF", 0, 0, 76},
+        {"", 0, 0, 64},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FileExists(dos, c.spec), c.exists) << c.spec;
@@ -62,7 +72,8 @@ TEST_F(DosHelpersTest, SearchesByPattern) {
     EXPECT_EQ(FileExists(dos, std::string(65, 'A')), 0);
     EXPECT_EQ(dos.lastError, 64);
 
-    std::vector<std::string> names = {"C:\\DATA\\*.FDF", std::string(12, ' '), std::string(14, ' ')};
+    std::vector<std::string> names = {"C:\\DATA\\*.FDF", std::string(12, ' '),
+                                      std::string(14, ' ')};
     EXPECT_EQ(GetFileNames(dos, names), 2);
     EXPECT_EQ(names[1], "BUTTR07A.FDF");
     EXPECT_EQ(names[2], "BUTTR07B.FDF  ");
@@ -123,7 +134,8 @@ TEST_F(DosHelpersTest, FileIndexCreation) {
     ASSERT_EQ(bytes.size(), 6u * 1024u);
     for (int r = 0; r < 6; ++r) {
         EXPECT_EQ(bytes.substr(static_cast<std::size_t>(r) * 1024, 6), "0,\"\"\r\n");
-        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(r) * 1024 + 6, 1018), std::string(1018, '\0'));
+        EXPECT_EQ(bytes.substr(static_cast<std::size_t>(r) * 1024 + 6, 1018),
+                  std::string(1018, '\0'));
     }
     // An existing index is kept exactly.
     WriteHost("FILES.INX", "kept");

@@ -1,4 +1,5 @@
 #include "iir_realize/fdf_naming.h"
+
 #include "shell/file_index.h"
 #include "temp_drive.h"
 
@@ -23,7 +24,9 @@ struct ScriptedUser {
             edited = typed.empty() ? proposal : typed;
             return !esc;
         };
-        d.validName = [](const std::string& n) { return n.find_first_of("*?\" ") == std::string::npos; };
+        d.validName = [](const std::string& n) {
+            return n.find_first_of("*?\" ") == std::string::npos;
+        };
         d.message = [this](const std::string& t) { messages.push_back(t); };
         d.print = [this](const std::string& t) { printed.push_back(t); };
         d.close = [this] { ++closes; };
@@ -32,7 +35,7 @@ struct ScriptedUser {
 };
 
 class FdfNaming : public velkor::testing::TempDrive {
-protected:
+  protected:
     void SetUp() override {
         TempDrive::SetUp();
         ::mkdir(HostFile("DATA").c_str(), 0755);
@@ -50,7 +53,8 @@ protected:
         return Name(code, order, user, name);
     }
     IndexRecord Record(int r) {
-        const std::string bytes = ReadHost("DATA/FILES.INX").substr(static_cast<std::size_t>(r - 1) * 1024, 1024);
+        const std::string bytes =
+            ReadHost("DATA/FILES.INX").substr(static_cast<std::size_t>(r - 1) * 1024, 1024);
         IndexRecord rec;
         EXPECT_TRUE(ParseIndexRecord(bytes, r, rec).ok);
         return rec;
@@ -70,8 +74,9 @@ TEST_F(FdfNaming, FirstNamesAndNextLetters) {
         const char* name;
     };
     // Order 5 in between does not disturb the letters of order 7.
-    const Step steps[] = {{"BUTTR", 7, "BUTTR07A.FDF"}, {"BUTTR", 5, "BUTTR05A.FDF"}, {"BUTTR", 7, "BUTTR07B.FDF"},
-                          {"CHEB2", 12, "CHEB212A.FDF"}, {"EQR", 45, "EQR0045A.FDF"},  {"KSR", 8191, "KSR8191A.FDF"},
+    const Step steps[] = {{"BUTTR", 7, "BUTTR07A.FDF"}, {"BUTTR", 5, "BUTTR05A.FDF"},
+                          {"BUTTR", 7, "BUTTR07B.FDF"}, {"CHEB2", 12, "CHEB212A.FDF"},
+                          {"EQR", 45, "EQR0045A.FDF"},  {"KSR", 8191, "KSR8191A.FDF"},
                           {"ELLIP", 99, "ELLIP99A.FDF"}};
     for (const Step& s : steps) {
         std::string name = "unchanged";
@@ -92,7 +97,8 @@ TEST_F(FdfNaming, ChangedProposalIsUsedButNotRecorded) {
         const char* typed;
         const char* name;
     };
-    const Case cases[] = {{"MYFILT", "MYFILT.FDF"}, {"  MYFILT  ", "MYFILT.FDF"}, {"buttr07a", "buttr07a.FDF"}};
+    const Case cases[] = {
+        {"MYFILT", "MYFILT.FDF"}, {"  MYFILT  ", "MYFILT.FDF"}, {"buttr07a", "buttr07a.FDF"}};
     for (const Case& c : cases) {
         ScriptedUser user;
         user.typed = c.typed;

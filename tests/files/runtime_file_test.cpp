@@ -1,9 +1,10 @@
+#include "platform/runtime_file.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "platform/runtime_file.h"
 #include "platform/runtime_file_numbers.h"
 #include "temp_drive.h"
 
@@ -36,7 +37,8 @@ TEST_F(RuntimeFile, OpenErrors) {
     if (::geteuid() != 0) {
         ::chmod(HostFile("DATA").c_str(), 0555);
         pc::FileChannel ch;
-        EXPECT_EQ(pc::OpenFile("C:\\DATA\\NEW.FDF", pc::FileMode::Output, ch), pc::kErrPermissionDenied);
+        EXPECT_EQ(pc::OpenFile("C:\\DATA\\NEW.FDF", pc::FileMode::Output, ch),
+                  pc::kErrPermissionDenied);
         ::chmod(HostFile("DATA").c_str(), 0755);
     }
     EXPECT_EQ(pc::ErrnoToDosError(ENOSPC), pc::kErrDiskFull);

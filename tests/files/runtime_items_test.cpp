@@ -16,12 +16,13 @@ TEST(ItemInput, TextItems) {
         std::vector<std::string> items;
     };
     const Case cases[] = {
-        {"\"a,b\",c\r\n", {"a,b", "c"}},                    // commas inside quotes kept
-        {"   \"  lead\"  ,  x  \r\n", {"  lead", "x"}},     // leading blanks skipped, trailing ones dropped
-        {"one two,three\n", {"one two", "three"}},          // unquoted text runs to the comma
+        {"\"a,b\",c\r\n", {"a,b", "c"}},  // commas inside quotes kept
+        {"   \"  lead\"  ,  x  \r\n",
+         {"  lead", "x"}},                          // leading blanks skipped, trailing ones dropped
+        {"one two,three\n", {"one two", "three"}},  // unquoted text runs to the comma
         {" 1.5  2  0 \r\nnext\r\n", {"1.5  2  0", "next"}},  // a whole number run is one item
         {"\"\",\"<E>\"\r\n", {"", "<E>"}},
-        {"a\r\n\r\n\r\nb", {"a", "b"}},                     // empty lines skipped between items
+        {"a\r\n\r\n\r\nb", {"a", "b"}},  // empty lines skipped between items
     };
     for (const Case& c : cases) {
         pc::TextInput in = Input(c.data);

@@ -45,7 +45,8 @@ TEST(NumberText, ShortestFormReadsBackBitExact) {
     // Every finite float of a pseudo-random sample of bit patterns, plus the
     // extremes, survives text and back unchanged.
     std::mt19937 gen(12345);
-    std::vector<float> values = {1.17549435e-38f, 1.4e-45f, -1.4e-45f, 3.4028235e38f, 0.1f, 0.3f, 2.0f / 3.0f};
+    std::vector<float> values = {1.17549435e-38f, 1.4e-45f, -1.4e-45f, 3.4028235e38f, 0.1f, 0.3f,
+                                 2.0f / 3.0f};
     for (int i = 0; i < 200000; ++i) {
         uint32_t bits = gen();
         float f;
@@ -71,12 +72,30 @@ TEST(ParseNumber, RuntimeNumberForms) {
         double value;
     };
     const Case cases[] = {
-        {".05", true, 0.05},     {"-.05", true, -0.05},  {"+3", true, 3},        {"1.5E-07", true, 1.5e-7},
-        {"1.5e-07", true, 1.5e-7}, {"1D+02", true, 100},  {"2d3", true, 2000},    {"1E5", true, 1e5},
-        {"12.", true, 12},       {"007", true, 7},       {"", false, 0},         {"-", false, 0},
-        {".", false, 0},         {"E5", false, 0},       {"1E", false, 0},       {"1E+", false, 0},
-        {"1.2.3", false, 0},     {"1,5", false, 0},      {"abc", false, 0},      {"1 2", false, 0},
-        {"0x10", false, 0},      {"inf", false, 0},      {"nan", false, 0},      {"1E999", false, 0},
+        {".05", true, 0.05},
+        {"-.05", true, -0.05},
+        {"+3", true, 3},
+        {"1.5E-07", true, 1.5e-7},
+        {"1.5e-07", true, 1.5e-7},
+        {"1D+02", true, 100},
+        {"2d3", true, 2000},
+        {"1E5", true, 1e5},
+        {"12.", true, 12},
+        {"007", true, 7},
+        {"", false, 0},
+        {"-", false, 0},
+        {".", false, 0},
+        {"E5", false, 0},
+        {"1E", false, 0},
+        {"1E+", false, 0},
+        {"1.2.3", false, 0},
+        {"1,5", false, 0},
+        {"abc", false, 0},
+        {"1 2", false, 0},
+        {"0x10", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"1E999", false, 0},
     };
     for (const Case& c : cases) {
         double v = -99;

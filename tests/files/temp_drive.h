@@ -19,7 +19,7 @@ inline int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) {
 }
 
 class TempDrive : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/velkor-files-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
@@ -40,7 +40,9 @@ protected:
         s << f.rdbuf();
         return s.str();
     }
-    bool HostExists(const std::string& rel) const { return ::access(HostFile(rel).c_str(), F_OK) == 0; }
+    bool HostExists(const std::string& rel) const {
+        return ::access(HostFile(rel).c_str(), F_OK) == 0;
+    }
     std::string root;
 };
 

@@ -32,6 +32,11 @@ void FilterFile(std::string_view text) {
     }
     FilterDataFile d;
     ReadFilterDesign(text, d);
+    DmrBlock dmr;
+    if (ReadDmrFile(text, 3, dmr).ok) {
+        std::string out;
+        Require(FormatDmrBlock(dmr, out).ok);
+    }
 }
 
 void Excitation(std::string_view text) {
