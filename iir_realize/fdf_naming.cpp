@@ -1,5 +1,11 @@
 #include "iir_realize/fdf_naming.h"
 
+#include <memory>
+
+#include "lib/lowlevel.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
 #include "shell/doshelpers.h"
 #include "shell/file_index.h"
 
@@ -143,18 +149,8 @@ void AssignFdfFileName(std::string_view code, int order, std::string_view path, 
     AssignFdfFileName(code, order, path, name, status, ScreenFdfNameDialog());
 }
 
-}  // namespace velkor
-
 // The naming dialog on the screen. The 8-character edit and the name check
 // here are small stand-ins for the library's field editor and file-name check.
-#include <memory>
-
-#include "lib/lowlevel.h"
-#include "platform/keyboard.h"
-#include "platform/keys.h"
-#include "platform/screen.h"
-
-namespace velkor {
 namespace {
 
 // Overwrite editing of up to width characters at (row, col): Enter accepts,
