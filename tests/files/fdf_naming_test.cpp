@@ -1,5 +1,12 @@
 #include "iir_realize/fdf_naming.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "shell/file_index.h"
 #include "temp_drive.h"
 
@@ -202,6 +209,28 @@ TEST_F(FdfNaming, DamagedOrMissingIndex) {
     ASSERT_EQ(Accept("CHEBY", 4, name), 0);
     EXPECT_EQ(name, path + "CHEBY04A.FDF");
     EXPECT_EQ(ReadHost("DATA/FILES.INX").size(), 6u * 1024u);
+}
+
+TEST_F(FdfNaming, IndexIsChangedUnderALock) {
+    // While another program holds the index, the naming waits for it.
+    const int fd = ::open(HostFile("DATA/FILES.INX").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::atomic<bool> done{false};
+    std::string name;
+    int status = 99;
+    std::thread other([&] {
+        ScriptedUser user;
+        status = Name("BUTTR", 7, user, name);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_FALSE(done);
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    other.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Record(1).list, " 07A");
 }
 
 }  // namespace
