@@ -1,5 +1,11 @@
 #include "iir_realize/fdf_naming.h"
 
+#include <memory>
+
+#include "lib/lowlevel.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
 #include "shell/doshelpers.h"
 #include "shell/file_index.h"
 
@@ -44,7 +50,8 @@ int ProposeFdfFileName(std::string_view code, int order, std::string_view path, 
     const int digits = OrderDigits(p.record);
     const int largest = digits == 2 ? 99 : 9999;
     if (order < 1 || order > largest) {
-        message = "Order or length " + std::to_string(order) + " does not fit the file name pattern";
+        message =
+            "Order or length " + std::to_string(order) + " does not fit the file name pattern";
         return -1;
     }
     p.orderText = std::to_string(order);
@@ -86,8 +93,8 @@ int ProposeFdfFileName(std::string_view code, int order, std::string_view path, 
     return -1;
 }
 
-void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name, int& status,
-                       const FdfNameDialog& dialog) {
+void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name,
+                       int& status, const FdfNameDialog& dialog) {
     FdfProposal p;
     std::string refusal;
     if (ProposeFdfFileName(code, order, path, p, refusal) != 0) {
@@ -115,7 +122,8 @@ void AssignFdfFileName(std::string_view code, int order, std::string_view path, 
         FileStatus s = OpenFileIndex(path, index);
         if (s.ok) s = ReadIndexRecord(index, p.record, rec);
         const std::string entry = " " + p.orderText + p.letter;
-        if (s.ok && static_cast<int>(rec.list.size()) >= RecordListLimit(p.record)) s = {false, kRecordFull};
+        if (s.ok && static_cast<int>(rec.list.size()) >= RecordListLimit(p.record))
+            s = {false, kRecordFull};
         if (s.ok && EntryRecorded(rec.list, EntryWidth(p.record), entry))
             s = {false, "FILES.INX was changed meanwhile...name " + p.name + " is taken"};
         if (s.ok) {
@@ -136,22 +144,13 @@ void AssignFdfFileName(std::string_view code, int order, std::string_view path, 
     status = 0;
 }
 
-void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name, int& status) {
+void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name,
+                       int& status) {
     AssignFdfFileName(code, order, path, name, status, ScreenFdfNameDialog());
 }
 
-}  // namespace velkor
-
 // The naming dialog on the screen. The 8-character edit and the name check
 // here are small stand-ins for the library's field editor and file-name check.
-#include <memory>
-
-#include "lib/lowlevel.h"
-#include "platform/keyboard.h"
-#include "platform/keys.h"
-#include "platform/screen.h"
-
-namespace velkor {
 namespace {
 
 // Overwrite editing of up to width characters at (row, col): Enter accepts,
@@ -167,12 +166,18 @@ bool EditField(int row, int col, int width, std::string& text) {
         const int key = pc::WaitKey();
         if (key == pc::kKeyEnter) return true;
         if (key == pc::kKeyEsc) return false;
-        if (key == pc::kKeyLeft && at > 0) --at;
-        else if (key == pc::kKeyRight && at < width - 1) ++at;
-        else if (key == pc::kKeyHome) at = 0;
-        else if (key == pc::kKeyEnd) at = width - 1;
-        else if (key == pc::kKeyDel) text.erase(static_cast<std::size_t>(at), 1), text.push_back(' ');
-        else if (key == pc::kKeyBackspace && at > 0) text.erase(static_cast<std::size_t>(--at), 1), text.push_back(' ');
+        if (key == pc::kKeyLeft && at > 0)
+            --at;
+        else if (key == pc::kKeyRight && at < width - 1)
+            ++at;
+        else if (key == pc::kKeyHome)
+            at = 0;
+        else if (key == pc::kKeyEnd)
+            at = width - 1;
+        else if (key == pc::kKeyDel)
+            text.erase(static_cast<std::size_t>(at), 1), text.push_back(' ');
+        else if (key == pc::kKeyBackspace && at > 0)
+            text.erase(static_cast<std::size_t>(--at), 1), text.push_back(' ');
         else if (key >= 32 && key < 256) {
             text[static_cast<std::size_t>(at)] = static_cast<char>(key);
             if (at < width - 1) ++at;
@@ -199,7 +204,8 @@ bool NameIsValid(const std::string& name) {
         } else if (c == ':') {
             const char d = static_cast<char>(prev & ~0x20);
             if (i != 1 || d < 'A' || d > 'Z') return false;
-        } else if (static_cast<unsigned char>(c) < 33 || std::string_view("\"/[]*?|<>+=;,").find(c) != std::string_view::npos) {
+        } else if (static_cast<unsigned char>(c) < 33 ||
+                   std::string_view("\"/[]*?|<>+=;,").find(c) != std::string_view::npos) {
             return false;
         }
     }
@@ -220,7 +226,8 @@ FdfNameDialog ScreenFdfNameDialog() {
         pc::Locate(10, 31);
         pc::PrintItem("File: 12345678.FDF");
         pc::Locate(12, 2);
-        pc::PrintItem("Use editing keys to change name, if desired.  <CR> to accept  <Esc> to Exit");
+        pc::PrintItem(
+            "Use editing keys to change name, if desired.  <CR> to accept  <Esc> to Exit");
         edited = proposal;
         return EditField(10, 37, 8, edited);
     };

@@ -38,14 +38,15 @@ struct FdfProposal {
     char letter = 'A';
     std::string name;
 };
-int ProposeFdfFileName(std::string_view code, int order, std::string_view path, FdfProposal& proposal,
-                       std::string& message);
+int ProposeFdfFileName(std::string_view code, int order, std::string_view path,
+                       FdfProposal& proposal, std::string& message);
 
 // status: the caller sets 0. On return 0 (name := path + the accepted name),
 // 27 (Esc or an invalid name) or -1 (the index refused a new name; the
 // refusal is printed). name changes only with status 0.
-void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name, int& status,
-                       const FdfNameDialog& dialog);
-void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name, int& status);
+void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name,
+                       int& status, const FdfNameDialog& dialog);
+void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name,
+                       int& status);
 
 }  // namespace velkor

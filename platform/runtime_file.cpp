@@ -19,7 +19,8 @@ bool ParentExists(const std::string& hostPath) {
     const std::size_t slash = hostPath.rfind('/');
     if (slash == std::string::npos) return true;
     struct stat st {};
-    return ::stat(hostPath.substr(0, slash == 0 ? 1 : slash).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(hostPath.substr(0, slash == 0 ? 1 : slash).c_str(), &st) == 0 &&
+           S_ISDIR(st.st_mode);
 }
 
 // The error of a failed open: a missing folder is 76, a missing file 53.
@@ -64,42 +65,63 @@ bool IsDirectory(const std::string& p) {
 
 int ErrnoToDosError(int err) {
     switch (err) {
-        case 0: return 0;
-        case ENOENT: return kErrFileNotFound;
-        case ENOTDIR: return kErrPathNotFound;
+        case 0:
+            return 0;
+        case ENOENT:
+            return kErrFileNotFound;
+        case ENOTDIR:
+            return kErrPathNotFound;
         case EACCES:
         case EPERM:
-        case EROFS: return kErrPermissionDenied;
+        case EROFS:
+            return kErrPermissionDenied;
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return kErrDiskFull;
+        case EFBIG:
+            return kErrDiskFull;
         case ENAMETOOLONG:
         case EINVAL:
-        case EILSEQ: return kErrBadFileName;
+        case EILSEQ:
+            return kErrBadFileName;
         case ENXIO:
         case ENODEV:
-        case ENOMEDIUM: return kErrDiskNotReady;
-        case EEXIST: return kErrFileAlreadyExists;
+        case ENOMEDIUM:
+            return kErrDiskNotReady;
+        case EEXIST:
+            return kErrFileAlreadyExists;
         case EMFILE:
-        case ENFILE: return kErrTooManyHandles;
-        case EWOULDBLOCK: return kErrLockingConflict;
-        case EISDIR: return 75;  // access denied
-        default: return kErrDeviceIo;
+        case ENFILE:
+            return kErrTooManyHandles;
+        case EWOULDBLOCK:
+            return kErrLockingConflict;
+        case EISDIR:
+            return 75;  // access denied
+        default:
+            return kErrDeviceIo;
     }
 }
 
 int OpenFile(std::string_view dosName, FileMode mode, FileChannel& ch, int recordLength) {
     if (IsOpen(ch)) return 55;  // file already open
-    if (mode == FileMode::Random && (recordLength < 1 || recordLength > 32767)) return kErrBadRecordNumber;
+    if (mode == FileMode::Random && (recordLength < 1 || recordLength > 32767))
+        return kErrBadRecordNumber;
     std::string host;
     if (int e = TranslatePath(dosName, host); e != 0) return e;
     if (IsDirectory(host)) return 75;
     int flags = O_CLOEXEC;
     switch (mode) {
-        case FileMode::Input: flags |= O_RDONLY; break;
-        case FileMode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
-        case FileMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
-        case FileMode::Random: flags |= O_RDWR | O_CREAT; break;
+        case FileMode::Input:
+            flags |= O_RDONLY;
+            break;
+        case FileMode::Output:
+            flags |= O_WRONLY | O_CREAT | O_TRUNC;
+            break;
+        case FileMode::Append:
+            flags |= O_WRONLY | O_CREAT | O_APPEND;
+            break;
+        case FileMode::Random:
+            flags |= O_RDWR | O_CREAT;
+            break;
     }
     const int fd = ::open(host.c_str(), flags, 0644);
     if (fd < 0) return OpenError(errno, host);
@@ -140,23 +162,6 @@ int PrintLine(FileChannel& ch, std::string_view text) {
     return PrintText(ch, line);
 }
 
-void AddText(ListLine& line, std::string_view text) {
-    if (!line.text.empty()) line.text += ',';
-    line.text += '"';
-    line.text += text;
-    line.text += '"';
-}
-
-void AddNumberText(ListLine& line, std::string_view numberText) {
-    if (!line.text.empty()) line.text += ',';
-    if (!numberText.empty() && numberText[0] == ' ') numberText.remove_prefix(1);
-    line.text += numberText;
-}
-
-void AddNumber(ListLine& line, float x) { AddNumberText(line, NumberText(x)); }
-void AddNumber(ListLine& line, double x) { AddNumberText(line, NumberText(x)); }
-void AddInteger(ListLine& line, int32_t x) { AddNumberText(line, std::to_string(x)); }
-
 int WriteListLine(FileChannel& ch, const ListLine& line) { return PrintLine(ch, line.text); }
 
 bool Eof(const FileChannel& ch) {
@@ -179,7 +184,8 @@ int GetRecord(FileChannel& ch, int32_t n, std::string& record) {
     const off_t at = static_cast<off_t>(n - 1) * ch.recordLength;
     std::size_t done = 0;
     while (done < record.size()) {
-        const ssize_t r = ::pread(ch.fd, record.data() + done, record.size() - done, at + static_cast<off_t>(done));
+        const ssize_t r = ::pread(ch.fd, record.data() + done, record.size() - done,
+                                  at + static_cast<off_t>(done));
         if (r < 0) {
             if (errno == EINTR) continue;
             return ErrnoToDosError(errno);
@@ -199,7 +205,8 @@ int PutRecord(FileChannel& ch, int32_t n, std::string_view record) {
     const off_t at = static_cast<off_t>(n - 1) * ch.recordLength;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t r = ::pwrite(ch.fd, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
+        const ssize_t r = ::pwrite(ch.fd, bytes.data() + done, bytes.size() - done,
+                                   at + static_cast<off_t>(done));
         if (r < 0) {
             if (errno == EINTR) continue;
             return ErrnoToDosError(errno);

@@ -11,44 +11,45 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-std::size_t End(const TextInput& in) {
-    const std::size_t z = in.data.find(kCtrlZ);
-    return z == std::string::npos ? in.data.size() : z;
+// A byte to read at p: not past the data and not the Ctrl-Z that ends it.
+bool More(const TextInput& in, std::size_t p) { return p < in.data.size() && in.data[p] != kCtrlZ; }
+
+bool LineEndAt(const TextInput& in, std::size_t p) {
+    return in.data[p] == '\r' || in.data[p] == '\n';
 }
 
-bool LineEndAt(const TextInput& in, std::size_t p) { return in.data[p] == '\r' || in.data[p] == '\n'; }
-
 // Consumes one line end (CR LF, CR or LF) at the read position.
-void SkipLineEnd(TextInput& in, std::size_t end) {
-    if (in.pos < end && in.data[in.pos] == '\r') ++in.pos;
-    if (in.pos < end && in.data[in.pos] == '\n') ++in.pos;
+void SkipLineEnd(TextInput& in) {
+    if (More(in, in.pos) && in.data[in.pos] == '\r') ++in.pos;
+    if (More(in, in.pos) && in.data[in.pos] == '\n') ++in.pos;
 }
 
 // Skips blanks and line ends before an item; false at the end of the file.
-bool SkipToItem(TextInput& in, std::size_t end) {
-    while (in.pos < end && (in.data[in.pos] == ' ' || in.data[in.pos] == '\t' || LineEndAt(in, in.pos))) ++in.pos;
-    return in.pos < end;
+bool SkipToItem(TextInput& in) {
+    while (More(in, in.pos) &&
+           (in.data[in.pos] == ' ' || in.data[in.pos] == '\t' || LineEndAt(in, in.pos)))
+        ++in.pos;
+    return More(in, in.pos);
 }
 
 // After an item: blanks, then one comma or one line end.
-void SkipSeparator(TextInput& in, std::size_t end) {
-    while (in.pos < end && (in.data[in.pos] == ' ' || in.data[in.pos] == '\t')) ++in.pos;
-    if (in.pos < end && in.data[in.pos] == ',')
+void SkipSeparator(TextInput& in) {
+    while (More(in, in.pos) && (in.data[in.pos] == ' ' || in.data[in.pos] == '\t')) ++in.pos;
+    if (More(in, in.pos) && in.data[in.pos] == ',')
         ++in.pos;
-    else if (in.pos < end && LineEndAt(in, in.pos))
-        SkipLineEnd(in, end);
+    else if (More(in, in.pos) && LineEndAt(in, in.pos))
+        SkipLineEnd(in);
 }
 
 // The text of a number item: up to a blank, comma or line end.
 int NumberToken(TextInput& in, std::string& token) {
-    const std::size_t end = End(in);
-    if (!SkipToItem(in, end)) return kErrInputPastEnd;
+    if (!SkipToItem(in)) return kErrInputPastEnd;
     const std::size_t start = in.pos;
-    while (in.pos < end && in.data[in.pos] != ' ' && in.data[in.pos] != '\t' && in.data[in.pos] != ',' &&
-           !LineEndAt(in, in.pos))
+    while (More(in, in.pos) && in.data[in.pos] != ' ' && in.data[in.pos] != '\t' &&
+           in.data[in.pos] != ',' && !LineEndAt(in, in.pos))
         ++in.pos;
     token.assign(in.data, start, in.pos - start);
-    SkipSeparator(in, end);
+    SkipSeparator(in);
     return 0;
 }
 
@@ -57,7 +58,8 @@ int InputInteger(TextInput& in, I& value) {
     double d = 0;
     if (int e = InputNumber(in, d); e != 0) return e;
     const double r = RoundHalfEven(d);
-    if (r < static_cast<double>(std::numeric_limits<I>::min()) || r > static_cast<double>(std::numeric_limits<I>::max()))
+    if (r < static_cast<double>(std::numeric_limits<I>::min()) ||
+        r > static_cast<double>(std::numeric_limits<I>::max()))
         return kErrOverflow;
     value = static_cast<I>(r);
     return 0;
@@ -65,7 +67,7 @@ int InputInteger(TextInput& in, I& value) {
 
 }  // namespace
 
-bool AtEnd(const TextInput& in) { return in.pos >= End(in); }
+bool AtEnd(const TextInput& in) { return !More(in, in.pos); }
 
 int LineNumberAt(const TextInput& in) {
     int line = 1;
@@ -75,30 +77,28 @@ int LineNumberAt(const TextInput& in) {
 }
 
 int LineInput(TextInput& in, std::string& line) {
-    const std::size_t end = End(in);
-    if (in.pos >= end) return kErrInputPastEnd;
+    if (!More(in, in.pos)) return kErrInputPastEnd;
     const std::size_t start = in.pos;
-    while (in.pos < end && !LineEndAt(in, in.pos)) ++in.pos;
+    while (More(in, in.pos) && !LineEndAt(in, in.pos)) ++in.pos;
     line.assign(in.data, start, in.pos - start);
-    SkipLineEnd(in, end);
+    SkipLineEnd(in);
     return 0;
 }
 
 int InputText(TextInput& in, std::string& item) {
-    const std::size_t end = End(in);
-    if (!SkipToItem(in, end)) return kErrInputPastEnd;
+    if (!SkipToItem(in)) return kErrInputPastEnd;
     if (in.data[in.pos] == '"') {
         const std::size_t start = ++in.pos;
-        while (in.pos < end && in.data[in.pos] != '"' && !LineEndAt(in, in.pos)) ++in.pos;
+        while (More(in, in.pos) && in.data[in.pos] != '"' && !LineEndAt(in, in.pos)) ++in.pos;
         item.assign(in.data, start, in.pos - start);
-        if (in.pos < end && in.data[in.pos] == '"') ++in.pos;
+        if (More(in, in.pos) && in.data[in.pos] == '"') ++in.pos;
     } else {
         const std::size_t start = in.pos;
-        while (in.pos < end && in.data[in.pos] != ',' && !LineEndAt(in, in.pos)) ++in.pos;
+        while (More(in, in.pos) && in.data[in.pos] != ',' && !LineEndAt(in, in.pos)) ++in.pos;
         item.assign(in.data, start, in.pos - start);
         while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.pop_back();
     }
-    SkipSeparator(in, end);
+    SkipSeparator(in);
     return 0;
 }
 

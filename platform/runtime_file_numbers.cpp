@@ -65,10 +65,11 @@ std::string FormatText(T x, int precision, int fixedDigits, char letter) {
     if (x == 0 || !std::isfinite(x)) return " 0";
     const bool negative = x < 0;
     char buf[64];
-    std::to_chars_result r = precision < 0
-                                 ? std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific)
-                                 : std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
-                                                 precision);
+    std::to_chars_result r =
+        precision < 0
+            ? std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific)
+            : std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific,
+                            precision);
     std::string digits;
     int exp10 = 0;
     SplitScientific(buf, r.ptr, digits, exp10);
@@ -79,6 +80,8 @@ std::string FormatText(T x, int precision, int fixedDigits, char letter) {
 // text is not a number of the runtime's form.
 bool Normalize(std::string_view text, std::string& out) {
     out.clear();
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         if (text[i] == '-') out += '-';

@@ -25,9 +25,9 @@ inline std::string PrintForm(double x) { return NumberText(x) + " "; }
 // 32-bit value survives a text file bit-exact. x must be finite.
 std::string ShortestNumberText(float x);
 
-// The runtime's number reading: the whole text is an optional sign, digits
-// with at most one point (at least one digit), and an optional exponent
-// introduced by E or D (either case) with an optional sign. The value is
+// The runtime's number reading: the text (blanks around it aside) is an
+// optional sign, digits with at most one point (at least one digit), and an
+// optional exponent introduced by E or D (either case) with an optional sign. The value is
 // rounded once, straight to the target type. False for anything else and
 // for values beyond the type's range.
 bool ParseNumber(std::string_view text, double& value);

@@ -19,8 +19,8 @@
 namespace velkor {
 
 // Limits a reader checks counts against before it sizes anything.
-inline constexpr int kMaxIirOrder = 99;       // two order digits in a file name
-inline constexpr int kMaxFirLength = 9999;    // four length digits in a file name
+inline constexpr int kMaxIirOrder = 99;     // two order digits in a file name
+inline constexpr int kMaxFirLength = 9999;  // four length digits in a file name
 inline constexpr int kMaxFirBands = 64;
 inline constexpr int32_t kMaxTimeResponseSamples = 1 << 20;
 inline constexpr int kMaxExcitationSamplesUsed = 16384;
@@ -48,7 +48,7 @@ struct FirBand {
     float low = 0;     // fraction of the sampling frequency
     std::string kind;  // "PASS" or "STOP"
     float high = 0;
-    float loss = 0;    // attenuation or ripple, dB
+    float loss = 0;  // attenuation or ripple, dB
     float deviation = 0;
     float weight = 0;
 };
@@ -111,7 +111,7 @@ struct TimeResponseBlock {
     ResponseKind kind = ResponseKind::Impulse;
     std::string formText;  // ", A1 <> 1", ", A1 =  1" or "" (FIR)
     int16_t coefficientWordlength = 24;
-    std::string excitationFile;             // forced responses
+    std::string excitationFile;              // forced responses
     float sineFrequency = 0, sineLevel = 0;  // sinusoidal responses
     int16_t computationWordlength = 24;
     float excitationScale = 1;  // forced responses
@@ -125,7 +125,7 @@ struct FilterDataFile {
     FilterKind kind = FilterKind::Iir;
     IirSpecBlock iirSpec;
     FirSpecBlock firSpec;
-    CoefficientBlock design;     // the first "<C>" block: floating point
+    CoefficientBlock design;      // the first "<C>" block: floating point
     std::optional<DmrBlock> dmr;  // equiripple designs only
     bool zohCompensated = false;
     std::vector<AppendedBlock> appended;  // in file order
@@ -138,9 +138,9 @@ struct ExcitationFile {
 };
 
 // Texts of the headers.
-const char* ResponseKindTag(ResponseKind kind);   // "<T>Time Response" ...
-int SectionCountForOrder(int order);               // order div 2 + order mod 2
-int HalfLength(int length);                        // (N + 1) div 2
+const char* ResponseKindTag(ResponseKind kind);  // "<T>Time Response" ...
+int SectionCountForOrder(int order);             // order div 2 + order mod 2
+int HalfLength(int length);                      // (N + 1) div 2
 
 // Writers: each appends its block's text to out, or refuses the block (a
 // number that is not finite, a text with a quote or line end, counts that do
@@ -150,7 +150,8 @@ FileStatus FormatFirSpecBlock(const FirSpecBlock& spec, std::string& out);
 FileStatus FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& block, std::string& out);
 FileStatus FormatDmrBlock(const DmrBlock& dmr, std::string& out);
 FileStatus FormatZohLine(std::string& out);
-FileStatus FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& block, std::string& out);
+FileStatus FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& block,
+                                        std::string& out);
 FileStatus FormatTimeResponseBlock(const TimeResponseBlock& block, std::string& out);
 FileStatus FormatFilterDataFile(const FilterDataFile& file, std::string& out);
 FileStatus FormatExcitationFile(const ExcitationFile& file, std::string& out);
@@ -162,6 +163,12 @@ FileStatus FormatExcitationFile(const ExcitationFile& file, std::string& out);
 FileStatus ReadFilterDataFile(std::string_view text, FilterDataFile& file);
 FileStatus ReadFilterDesign(std::string_view text, FilterDataFile& file);
 FileStatus ReadExcitationFile(std::string_view text, ExcitationFile& file);
+// A desired-magnitude file, to be copied into a filter data file as its
+// desired-magnitude block: its first line must carry "<DMR>" in characters
+// 2-6 ("...not a DMR file..."), and it must hold bandCount bands ("...end of
+// file encountered..." when it ends early). The block is then written whole,
+// never a part of it.
+FileStatus ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr);
 // The kind in characters 5-7 of the first line; refuses an empty file and
 // any other kind.
 FileStatus ReadFilterKind(std::string_view text, FilterKind& kind);

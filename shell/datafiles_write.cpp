@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kIirSpecTitle = "<S>IIR Filter Specifications -- ";
 constexpr const char* kFirSpecTitle = "<S>FIR Filter Specifications -- ";
 constexpr const char* kIirCoefHeader = "<C>Coefficients (A,D,E,B,C) for wordlength ";
-constexpr const char* kFirCoefHeader = "<C>Coefficients (first half only...rest by symmetry) for wordlength ";
+constexpr const char* kFirCoefHeader =
+    "<C>Coefficients (first half only...rest by symmetry) for wordlength ";
 constexpr const char* kFirCoefHeaderShort = "<C>Coefficients (first half only...rest by symmetry)";
 
 // Collects one block's lines; the first fault found is kept and the block is
@@ -63,10 +64,14 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> set) {
 
 const char* ResponseKindTag(ResponseKind kind) {
     switch (kind) {
-        case ResponseKind::Forced: return "<T>Time Response";
-        case ResponseKind::Impulse: return "<I>Impulse Response";
-        case ResponseKind::Step: return "<U>Step Response";
-        case ResponseKind::Sinusoidal: return "<P>Sinusoidal Response";
+        case ResponseKind::Forced:
+            return "<T>Time Response";
+        case ResponseKind::Impulse:
+            return "<I>Impulse Response";
+        case ResponseKind::Step:
+            return "<U>Step Response";
+        case ResponseKind::Sinusoidal:
+            return "<P>Sinusoidal Response";
     }
     return "";
 }
@@ -116,7 +121,8 @@ FileStatus FormatFirSpecBlock(const FirSpecBlock& s, std::string& out) {
     if (!OneOf(s.typeName, {"LOWPASS", "HIGHPASS", "BANDPASS", "BANDSTOP", "MULTIBAND"}))
         w.Fail("unknown filter type \"" + s.typeName + "\"");
     if (s.length < 1 || s.length > kMaxFirLength) w.Fail("length out of range");
-    if (s.bands.empty() || s.bands.size() > static_cast<std::size_t>(kMaxFirBands)) w.Fail("band count out of range");
+    if (s.bands.empty() || s.bands.size() > static_cast<std::size_t>(kMaxFirBands))
+        w.Fail("band count out of range");
     w.Text(kFirSpecTitle + s.method);
     w.EndLine();
     w.Text("   Type = ");
@@ -179,7 +185,8 @@ FileStatus FormatDmrBlock(const DmrBlock& d, std::string& out) {
     BlockWriter w;
     if (d.firstLine.size() < 6 || d.firstLine.compare(1, 5, "<DMR>") != 0)
         w.Fail("first line does not carry <DMR>");
-    if (d.firstLine.find_first_of("\r\n\x1a") != std::string::npos) w.Fail("first line holds a line end");
+    if (d.firstLine.find_first_of("\r\n\x1a") != std::string::npos)
+        w.Fail("first line holds a line end");
     w.text += d.firstLine + "\r\n";
     // The print line: one number in run form.
     w.RunNumber(d.samplingFrequency);
@@ -202,7 +209,8 @@ FileStatus FormatZohLine(std::string& out) {
     return {};
 }
 
-FileStatus FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& f, std::string& out) {
+FileStatus FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& f,
+                                        std::string& out) {
     BlockWriter w;
     if (f.points.empty() || f.points.size() > 32768) w.Fail("point count out of range");
     w.Text("<F>Frequency response for wordlength:");
@@ -262,9 +270,11 @@ FileStatus FormatFilterDataFile(const FilterDataFile& f, std::string& out) {
     FileStatus s;
     if (f.kind == FilterKind::Iir) {
         s = FormatIirSpecBlock(f.iirSpec, text);
-        if (s.ok && f.design.sections.size() != static_cast<std::size_t>(SectionCountForOrder(f.iirSpec.order)))
+        if (s.ok && f.design.sections.size() !=
+                        static_cast<std::size_t>(SectionCountForOrder(f.iirSpec.order)))
             s = {false, "section count does not match the order"};
-        if (s.ok && (f.dmr || f.zohCompensated)) s = {false, "an IIR design carries no desired-magnitude data"};
+        if (s.ok && (f.dmr || f.zohCompensated))
+            s = {false, "an IIR design carries no desired-magnitude data"};
     } else {
         s = FormatFirSpecBlock(f.firSpec, text);
         if (s.ok && f.design.taps.size() != static_cast<std::size_t>(HalfLength(f.firSpec.length)))
@@ -278,8 +288,9 @@ FileStatus FormatFilterDataFile(const FilterDataFile& f, std::string& out) {
     for (const AppendedBlock& b : f.appended) {
         if (!s.ok) break;
         if (const auto* c = std::get_if<CoefficientBlock>(&b)) {
-            const bool fits = f.kind == FilterKind::Iir ? c->sections.size() == f.design.sections.size()
-                                                        : c->taps.size() == f.design.taps.size();
+            const bool fits = f.kind == FilterKind::Iir
+                                  ? c->sections.size() == f.design.sections.size()
+                                  : c->taps.size() == f.design.taps.size();
             s = fits ? FormatCoefficientBlock(f.kind, *c, text)
                      : FileStatus{false, "quantized block does not match the design"};
         } else if (const auto* r = std::get_if<FrequencyResponseBlock>(&b)) {

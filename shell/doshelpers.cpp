@@ -58,7 +58,8 @@ bool ShortName(const std::string& name) {
     if (name.empty() || name[0] == '.') return false;
     const std::size_t dot = name.find('.');
     if (dot == std::string::npos) return name.size() <= 8;
-    return dot >= 1 && dot <= 8 && name.size() - dot - 1 <= 3 && name.find('.', dot + 1) == std::string::npos;
+    return dot >= 1 && dot <= 8 && name.size() - dot - 1 <= 3 &&
+           name.find('.', dot + 1) == std::string::npos;
 }
 
 // Wildcard match without regard to case; "*.*" matches names without a point too.
@@ -84,7 +85,8 @@ int Search(std::string_view spec, std::vector<std::string>& found) {
     std::string folder;
     std::string_view pattern;
     if (split != std::string_view::npos) {
-        folder.assign(spec.substr(0, split == 0 || (split == 2 && spec[1] == ':') ? split + 1 : split));
+        folder.assign(
+            spec.substr(0, split == 0 || (split == 2 && spec[1] == ':') ? split + 1 : split));
         pattern = spec.substr(split + 1);
     } else if (spec.size() >= 2 && spec[1] == ':') {
         folder.assign(spec.substr(0, 2));
@@ -205,7 +207,8 @@ int DriveWritable(DosHelpers& dos, std::string_view drive) {
     // A fresh name that no file has: created exclusively, then removed.
     std::random_device rd;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string probe = host + "/.velkor-probe-" + std::to_string(::getpid()) + "-" + std::to_string(rd());
+        const std::string probe =
+            host + "/.velkor-probe-" + std::to_string(::getpid()) + "-" + std::to_string(rd());
         const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);
@@ -213,7 +216,8 @@ int DriveWritable(DosHelpers& dos, std::string_view drive) {
             return -1;
         }
         if (errno == EEXIST) continue;
-        dos.lastError = errno == ENOENT || errno == ENOTDIR ? kInvalidDrive : pc::ErrnoToDosError(errno);
+        dos.lastError =
+            errno == ENOENT || errno == ENOTDIR ? kInvalidDrive : pc::ErrnoToDosError(errno);
         return 0;
     }
     dos.lastError = 75;

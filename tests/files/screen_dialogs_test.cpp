@@ -1,0 +1,72 @@
+// The naming dialog and the error report on the headless screen, driven by
+// key scripts.
+#include "iir_realize/fdf_naming.h"
+#include "platform/machine.h"
+#include "platform/screen_text.h"
+#include "shell/doshelpers.h"
+#include "shell/file_index.h"
+#include "temp_drive.h"
+
+namespace {
+
+using namespace velkor;
+
+class ScreenDialogs : public velkor::testing::TempDrive {
+  protected:
+    void Start(const std::string& keys) {
+        ::mkdir(HostFile("DATA").c_str(), 0755);
+        bool created = false;
+        ASSERT_TRUE(CreateFileIndex("C:\\DATA\\", created).ok);
+        WriteHost("KEYS.TXT", keys);
+        ::setenv("VELKOR_DISPLAY", "headless", 1);
+        ::setenv("VELKOR_KEYS", HostFile("KEYS.TXT").c_str(), 1);
+        ::setenv("VELKOR_SCREENS", HostFile("SCREENS.LOG").c_str(), 1);
+        ::setenv("VELKOR_SESSION", HostFile("SESSION").c_str(), 1);
+        pc::StartProgram("HOLVANIK");
+    }
+    std::string Log() const { return ReadHost("SCREENS.LOG"); }
+    std::string IndexList() {
+        IndexRecord r;
+        EXPECT_TRUE(ParseIndexRecord(ReadHost("DATA/FILES.INX").substr(0, 1024), 1, r).ok);
+        return r.list;
+    }
+};
+
+// One program run (the machine's key script is one per program): the
+// proposal accepted, a typed name, Esc, then the error report.
+TEST_F(ScreenDialogs, NamingDialogAndErrorReport) {
+    Start("{Enter}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}MYFILT{Enter}{Esc}{Enter}");
+    const std::string before = pc::RowUtf8(10);
+    std::string name;
+    int status = 0;
+    AssignFdfFileName("BUTTR", 7, "C:\\DATA\\", name, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(name, "C:\\DATA\\BUTTR07A.FDF");
+    EXPECT_EQ(IndexList(), " 07A");
+    std::string log = Log();
+    EXPECT_NE(log.find("Filter parameters & coefficients will be written to"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("File: BUTTR07A.FDF"), std::string::npos) << log;
+    EXPECT_EQ(pc::RowUtf8(10), before);  // the screen is put back
+
+    AssignFdfFileName("BUTTR", 7, "C:\\DATA\\", name, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(name, "C:\\DATA\\MYFILT.FDF");
+    EXPECT_EQ(IndexList(), " 07A");  // a typed name is not recorded
+    EXPECT_NE(Log().find("File: BUTTR07B.FDF"), std::string::npos);
+
+    AssignFdfFileName("BUTTR", 7, "C:\\DATA\\", name, status);
+    EXPECT_EQ(status, 27);
+    EXPECT_EQ(name, "C:\\DATA\\MYFILT.FDF");
+
+    DosHelpers dos;
+    EXPECT_EQ(FileExists(dos, "C:\\DATA\\NONE.FDF"), 0);
+    ReportDosError(dos);
+    EXPECT_EQ(dos.rememberedError, 53);
+    log = Log();
+    EXPECT_NE(log.find("File not found"), std::string::npos) << log;
+    EXPECT_NE(log.find("...strike a key when ready..."), std::string::npos) << log;
+    EXPECT_EQ(pc::RowUtf8(15).find("File not found"), std::string::npos);  // put back after the key
+}
+
+}  // namespace
