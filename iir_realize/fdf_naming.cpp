@@ -1,5 +1,8 @@
 #include "iir_realize/fdf_naming.h"
 
+#include "lib/field_editor.h"
+#include "lib/file_name_check.h"
+
 #include <memory>
 
 #include "lib/lowlevel.h"
@@ -149,71 +152,7 @@ void AssignFdfFileName(std::string_view code, int order, std::string_view path, 
     AssignFdfFileName(code, order, path, name, status, ScreenFdfNameDialog());
 }
 
-// The naming dialog on the screen. The 8-character edit and the name check
-// here are small stand-ins for the library's field editor and file-name check.
-namespace {
-
-// Overwrite editing of up to width characters at (row, col): Enter accepts,
-// Esc cancels; arrows, Home, End, Del and Backspace edit.
-bool EditField(int row, int col, int width, std::string& text) {
-    text.resize(static_cast<std::size_t>(width), ' ');
-    int at = 0;
-    for (;;) {
-        pc::Locate(row, col);
-        PrintAttr(text, 78);
-        pc::Locate(row, col + at);
-        pc::ShowCursor(true);
-        const int key = pc::WaitKey();
-        if (key == pc::kKeyEnter) return true;
-        if (key == pc::kKeyEsc) return false;
-        if (key == pc::kKeyLeft && at > 0)
-            --at;
-        else if (key == pc::kKeyRight && at < width - 1)
-            ++at;
-        else if (key == pc::kKeyHome)
-            at = 0;
-        else if (key == pc::kKeyEnd)
-            at = width - 1;
-        else if (key == pc::kKeyDel)
-            text.erase(static_cast<std::size_t>(at), 1), text.push_back(' ');
-        else if (key == pc::kKeyBackspace && at > 0)
-            text.erase(static_cast<std::size_t>(--at), 1), text.push_back(' ');
-        else if (key >= 32 && key < 256) {
-            text[static_cast<std::size_t>(at)] = static_cast<char>(key);
-            if (at < width - 1) ++at;
-        }
-    }
-}
-
-// DOS path and file-name rules: not empty, at most 64 characters, one point
-// per name part and not at its start, no doubled backslash, a drive colon
-// only as the second character, none of the reserved characters, and no
-// trailing ":" or "\".
-bool NameIsValid(const std::string& name) {
-    if (name.empty() || name.size() > 64) return false;
-    bool point = false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        const char prev = i > 0 ? name[i - 1] : '\0';
-        if (c == '.') {
-            if (point || i == 0 || prev == '\\' || prev == ':') return false;
-            point = true;
-        } else if (c == '\\') {
-            if (prev == '\\') return false;
-            point = false;
-        } else if (c == ':') {
-            const char d = static_cast<char>(prev & ~0x20);
-            if (i != 1 || d < 'A' || d > 'Z') return false;
-        } else if (static_cast<unsigned char>(c) < 33 ||
-                   std::string_view("\"/[]*?|<>+=;,").find(c) != std::string_view::npos) {
-            return false;
-        }
-    }
-    return name.back() != ':' && name.back() != '\\';
-}
-
-}  // namespace
-
+// The naming dialog on the screen, with the suite's field editor and file-name check.
 FdfNameDialog ScreenFdfNameDialog() {
     auto saved = std::make_shared<ScreenSaveBuffer>();
     FdfNameDialog d;
@@ -229,9 +168,12 @@ FdfNameDialog ScreenFdfNameDialog() {
         pc::PrintItem(
             "Use editing keys to change name, if desired.  <CR> to accept  <Esc> to Exit");
         edited = proposal;
-        return EditField(10, 37, 8, edited);
+        pc::Locate(10, 37);
+        int length = 8, key = 0;
+        EditField(length, edited, -1, key);
+        return key != pc::kKeyEsc;
     };
-    d.validName = NameIsValid;
+    d.validName = [](const std::string& name) { return ValidFileName(name) != 0; };
     d.message = [](const std::string& text) { ShowDosErrorMessage(12, text); };
     d.print = [](const std::string& text) { pc::PrintItem(text); };
     d.close = [saved] {

@@ -59,8 +59,39 @@ double FromC<double>(const std::string& s) {
     return std::strtod(s.c_str(), nullptr);
 }
 
+// True when the text is a number of the runtime's form and nothing else.
+bool StrictForm(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    int digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (i == text.size()) return true;
+    const char e = text[i++];
+    if (e != 'E' && e != 'e' && e != 'D' && e != 'd') return false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return true;
+}
+
+// The value of a numeric part; overflow says it lies beyond the type's range
+// (the value is then the largest finite one of its sign).
 template <class T>
-T Convert(std::string_view text) {
+T Convert(std::string_view text, bool& overflow) {
+    overflow = false;
     const std::string s = NumericPart(text);
     if (s.empty()) return 0;
     T value = 0;
@@ -79,15 +110,34 @@ T Convert(std::string_view text) {
         // Below the normal range: strto* rounds into the subnormals (the
         // "C" locale's point, which the programs never change).
         if (smallExponent) return FromC<T>(s);
+        overflow = true;
         return negative ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
     }
     if (ec != std::errc()) return 0;
     return value;
 }
 
+template <class T>
+bool ParseAs(std::string_view text, T& value) {
+    if (!StrictForm(text)) return false;
+    bool overflow = false;
+    const T v = Convert<T>(text, overflow);
+    if (overflow) return false;
+    value = v;
+    return true;
+}
+
 }  // namespace
 
-double Val(std::string_view text) { return Convert<double>(text); }
-float ValSingle(std::string_view text) { return Convert<float>(text); }
+double Val(std::string_view text) {
+    bool overflow = false;
+    return Convert<double>(text, overflow);
+}
+float ValSingle(std::string_view text) {
+    bool overflow = false;
+    return Convert<float>(text, overflow);
+}
+bool ParseNumber(std::string_view text, double& value) { return ParseAs(text, value); }
+bool ParseNumber(std::string_view text, float& value) { return ParseAs(text, value); }
 
 }  // namespace pc

@@ -15,4 +15,13 @@ double Val(std::string_view text);
 // (no double rounding through a double), for the single-precision fields.
 float ValSingle(std::string_view text);
 
+// The strict reading of a number item in a file: the whole text (blanks at
+// either end aside) is an optional sign, digits with at most one point (at
+// least one digit), and an optional exponent introduced by E or D (either
+// case) with an optional sign and at least one digit. The value is rounded
+// once, straight to the target type. False for anything else and for values
+// beyond the type's range.
+bool ParseNumber(std::string_view text, double& value);
+bool ParseNumber(std::string_view text, float& value);
+
 }  // namespace pc

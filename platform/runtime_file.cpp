@@ -10,7 +10,8 @@
 #include <random>
 
 #include "platform/drives.h"
-#include "platform/runtime_file_numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_parse.h"
 
 namespace pc {
 namespace {

@@ -4,7 +4,8 @@
 #include <limits>
 
 #include "platform/numbers.h"
-#include "platform/runtime_file_numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_parse.h"
 
 namespace pc {
 namespace {

@@ -1,6 +1,7 @@
 // List lines: the runtime's WRITE # form.
 #include "platform/runtime_file.h"
-#include "platform/runtime_file_numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_parse.h"
 
 namespace pc {
 

@@ -2,7 +2,8 @@
 #include <cmath>
 
 #include "platform/runtime_file.h"
-#include "platform/runtime_file_numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_parse.h"
 #include "shell/datafiles.h"
 
 namespace velkor {
@@ -29,7 +30,7 @@ struct BlockWriter {
     }
     void Number(float x) {
         if (!std::isfinite(x) && fault.empty()) fault = "a number is not finite";
-        pc::AddNumberText(line, std::isfinite(x) ? pc::ShortestNumberText(x) : " 0");
+        pc::AddNumberText(line, std::isfinite(x) ? pc::NumberTextExact(x) : " 0");
     }
     void Integer(int32_t x) { pc::AddInteger(line, x); }
     void EndLine() {
@@ -40,7 +41,7 @@ struct BlockWriter {
     // A number run item: sign position, digits, one blank.
     void RunNumber(float x) {
         if (!std::isfinite(x) && fault.empty()) fault = "a number is not finite";
-        text += std::isfinite(x) ? pc::ShortestNumberText(x) : " 0";
+        text += std::isfinite(x) ? pc::NumberTextExact(x) : " 0";
         text += ' ';
     }
     void EndRun() { text += " 0 \r\n"; }

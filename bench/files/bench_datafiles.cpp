@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "platform/runtime_file_numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_parse.h"
 #include "shell/datafiles.h"
 
 namespace {
@@ -43,14 +44,14 @@ void BM_ReadExcitation(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadExcitation);
 
-void BM_ShortestNumberText(benchmark::State& state) {
+void BM_NumberTextExact(benchmark::State& state) {
     float x = 0.123456789f;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(pc::ShortestNumberText(x));
+        benchmark::DoNotOptimize(pc::NumberTextExact(x));
         x = std::nextafter(x, 1.0f);
     }
 }
-BENCHMARK(BM_ShortestNumberText);
+BENCHMARK(BM_NumberTextExact);
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/runtime_file_numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_parse.h"
 #include "temp_drive.h"
 
 namespace {

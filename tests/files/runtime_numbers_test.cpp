@@ -3,7 +3,8 @@
 #include <cstring>
 #include <random>
 
-#include "platform/runtime_file_numbers.h"
+#include "platform/number_format.h"
+#include "platform/number_parse.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ TEST(NumberText, FixedAndExponentForms) {
         {10000000.0f, " 1E+07", " 1E+07"},
         {0.1f, " .1", " .1"},
         {1.0f / 3.0f, " .3333333", " .33333334"},
-        {16777216.0f, " 1.677722E+07", " 1.6777216E+07"},
+        {16777216.0f, " 1.677722E+07", " 16777216"},
         {-1.5e-7f, "-1.5E-07", "-1.5E-07"},
         {3.4028235e38f, " 3.402823E+38", " 3.4028235E+38"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(pc::NumberText(c.value), c.runtime) << c.shortest;
-        EXPECT_EQ(pc::ShortestNumberText(c.value), c.shortest) << c.runtime;
+        EXPECT_EQ(pc::NumberTextExact(c.value), c.shortest) << c.runtime;
     }
     EXPECT_EQ(pc::PrintForm(0.05f), " .05 ");
     EXPECT_EQ(pc::NumberText(0.1), " .1");
@@ -54,7 +55,7 @@ TEST(NumberText, ShortestFormReadsBackBitExact) {
         if (std::isfinite(f)) values.push_back(f);
     }
     for (float f : values) {
-        const std::string text = pc::ShortestNumberText(f);
+        const std::string text = pc::NumberTextExact(f);
         float back = 0;
         ASSERT_TRUE(pc::ParseNumber(text, back)) << text;
         uint32_t a, b;

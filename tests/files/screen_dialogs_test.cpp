@@ -35,7 +35,7 @@ class ScreenDialogs : public velkor::testing::TempDrive {
 // One program run (the machine's key script is one per program): the
 // proposal accepted, a typed name, Esc, then the error report.
 TEST_F(ScreenDialogs, NamingDialogAndErrorReport) {
-    Start("{Enter}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}MYFILT{Enter}{Esc}{Enter}");
+    Start("{Enter}MYFILT{Enter}{Esc}{Enter}");  // the first printable key replaces the proposal
     const std::string before = pc::RowUtf8(10);
     std::string name;
     int status = 0;

@@ -13,7 +13,7 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     -ffp-contract=off -I"$top" \
     "$here/datafile_reader_fuzz.cpp" \
     "$top/shell/datafiles_read.cpp" "$top/shell/datafiles_write.cpp" "$top/shell/file_index_records.cpp" \
-    "$top/platform/runtime_file_items.cpp" "$top/platform/runtime_file_numbers.cpp" \
+    "$top/platform/runtime_file_items.cpp" "$top/platform/number_format.cpp" "$top/platform/number_parse.cpp" \
     "$top/platform/runtime_file_list.cpp" \
     -o "$out/datafile_reader_fuzz"
 cd "$out"
