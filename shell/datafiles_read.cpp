@@ -6,18 +6,12 @@
 
 #include "platform/runtime_file_items.h"
 #include "shell/datafiles.h"
+#include "shell/datafiles_tags.h"
 
 namespace velkor {
 namespace {
 
-constexpr const char* kIirSpecTitle = "<S>IIR Filter Specifications -- ";
-constexpr const char* kFirSpecTitle = "<S>FIR Filter Specifications -- ";
-constexpr const char* kIirCoefHeader = "<C>Coefficients (A,D,E,B,C) for wordlength ";
-constexpr const char* kFirCoefHeader =
-    "<C>Coefficients (first half only...rest by symmetry) for wordlength ";
-constexpr const char* kFirCoefHeaderShort = "<C>Coefficients (first half only...rest by symmetry)";
-constexpr const char* kZohText = "<ZOH> Zero-order-hold distortion compensated";
-constexpr const char* kTimeSuffix = ", for coefficient wordlength:";
+using namespace datafile_tags;
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 

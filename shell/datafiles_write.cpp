@@ -5,16 +5,12 @@
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 #include "shell/datafiles.h"
+#include "shell/datafiles_tags.h"
 
 namespace velkor {
 namespace {
 
-constexpr const char* kIirSpecTitle = "<S>IIR Filter Specifications -- ";
-constexpr const char* kFirSpecTitle = "<S>FIR Filter Specifications -- ";
-constexpr const char* kIirCoefHeader = "<C>Coefficients (A,D,E,B,C) for wordlength ";
-constexpr const char* kFirCoefHeader =
-    "<C>Coefficients (first half only...rest by symmetry) for wordlength ";
-constexpr const char* kFirCoefHeaderShort = "<C>Coefficients (first half only...rest by symmetry)";
+using namespace datafile_tags;
 
 // Collects one block's lines; the first fault found is kept and the block is
 // then refused as a whole.
@@ -206,7 +202,7 @@ FileStatus FormatDmrBlock(const DmrBlock& d, std::string& out) {
 }
 
 FileStatus FormatZohLine(std::string& out) {
-    out += "\"<ZOH> Zero-order-hold distortion compensated\"\r\n";
+    out += std::string("\"") + kZohText + "\"\r\n";
     return {};
 }
 
@@ -238,7 +234,7 @@ FileStatus FormatTimeResponseBlock(const TimeResponseBlock& t, std::string& out)
     if (!OneOf(t.formText, {", A1 <> 1", ", A1 =  1", ""})) w.Fail("unknown form text");
     if (t.samples.empty() || t.samples.size() > static_cast<std::size_t>(kMaxTimeResponseSamples))
         w.Fail("sample count out of range");
-    w.Text(std::string(ResponseKindTag(t.kind)) + t.formText + ", for coefficient wordlength:");
+    w.Text(std::string(ResponseKindTag(t.kind)) + t.formText + kTimeSuffix);
     w.Integer(t.coefficientWordlength);
     w.EndLine();
     if (t.kind == ResponseKind::Forced) {
