@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <random>
 
 #include "platform/drives.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 
@@ -102,10 +105,46 @@ int ErrnoToDosError(int err) {
     }
 }
 
+namespace {
+
+// The device a DOS name stands for, if any ("SCRN:", "LPT1:", "LPT1", "PRN", "PRN:").
+Device DeviceOf(std::string_view name) {
+    std::string n;
+    for (char c : name)
+        if (c != ' ') n.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (!n.empty() && n.back() == ':') n.pop_back();
+    if (n == "SCRN") return Device::Screen;
+    if (n == "LPT1" || n == "PRN") return Device::Printer;
+    return Device::None;
+}
+
+// Text written to the screen device: printed at the cursor, CR LF a new line.
+void PrintToScreen(std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+        if (i > start) PrintItem(text.substr(start, i - start));
+        if (i < text.size() && text[i] == '\n') NewLine();
+        start = i + 1;
+    }
+}
+
+}  // namespace
+
 int OpenFile(std::string_view dosName, FileMode mode, FileChannel& ch, int recordLength) {
     if (IsOpen(ch)) return 55;  // file already open
     if (mode == FileMode::Random && (recordLength < 1 || recordLength > 32767))
         return kErrBadRecordNumber;
+    if (const Device device = DeviceOf(dosName); device != Device::None) {
+        if (mode == FileMode::Input || (mode == FileMode::Random && device == Device::Screen))
+            return kErrBadFileMode;
+        if (device == Device::Printer && !PrinterReady()) return 25;
+        ch = FileChannel{};
+        ch.mode = mode;
+        ch.device = device;
+        ch.recordLength = recordLength;
+        return 0;
+    }
     std::string host;
     if (int e = TranslatePath(dosName, host); e != 0) return e;
     if (IsDirectory(host)) return 75;
@@ -141,9 +180,13 @@ int OpenFile(std::string_view dosName, FileMode mode, FileChannel& ch, int recor
     return 0;
 }
 
-bool IsOpen(const FileChannel& ch) { return ch.fd >= 0; }
+bool IsOpen(const FileChannel& ch) { return ch.fd >= 0 || ch.device != Device::None; }
 
 int CloseFile(FileChannel& ch) {
+    if (ch.device != Device::None) {
+        ch = FileChannel{};
+        return 0;
+    }
     if (ch.fd < 0) return 0;
     const int r = ::close(ch.fd);
     ch.fd = -1;
@@ -152,8 +195,13 @@ int CloseFile(FileChannel& ch) {
 }
 
 int PrintText(FileChannel& ch, std::string_view text) {
-    if (ch.fd < 0) return 52;  // bad file number
+    if (!IsOpen(ch)) return 52;  // bad file number
     if (ch.mode != FileMode::Output && ch.mode != FileMode::Append) return kErrBadFileMode;
+    if (ch.device == Device::Screen) {
+        PrintToScreen(text);
+        return 0;
+    }
+    if (ch.device == Device::Printer) return PrinterPrint(text, true) ? 0 : 25;
     return WriteAll(ch.fd, text);
 }
 
@@ -198,11 +246,13 @@ int GetRecord(FileChannel& ch, int32_t n, std::string& record) {
 }
 
 int PutRecord(FileChannel& ch, int32_t n, std::string_view record) {
-    if (ch.fd < 0) return 52;
+    if (!IsOpen(ch)) return 52;
     if (ch.mode != FileMode::Random) return kErrBadFileMode;
     if (n < 1) return kErrBadRecordNumber;
     std::string bytes(record.substr(0, static_cast<std::size_t>(ch.recordLength)));
     bytes.resize(static_cast<std::size_t>(ch.recordLength), '\0');
+    // The printer takes records in the order they are put, whatever their number.
+    if (ch.device == Device::Printer) return PrinterWrite(bytes) ? 0 : 25;
     const off_t at = static_cast<off_t>(n - 1) * ch.recordLength;
     std::size_t done = 0;
     while (done < bytes.size()) {

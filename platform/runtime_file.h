@@ -33,10 +33,16 @@ int ErrnoToDosError(int err);
 
 enum class FileMode { Input, Output, Append, Random };
 
+// The devices a program opens like files: "SCRN:" (text appears at the
+// cursor in the screen's width and colours), "LPT1:" and "PRN" (the printer
+// file of platform/printer.h; PRN also as random records, the LaserJet rows).
+enum class Device { None, Screen, Printer };
+
 // One open file. Input reads the whole file at open (the suite's files are
 // small) and then serves lines and items from memory.
 struct FileChannel {
     FileMode mode = FileMode::Input;
+    Device device = Device::None;
     int fd = -1;
     std::string hostPath;
     TextInput in;
@@ -44,7 +50,8 @@ struct FileChannel {
 };
 
 // OPEN: 0 or the error number. Input needs an existing file (53); Output
-// replaces the file; Append and Random create it when missing.
+// replaces the file; Append and Random create it when missing. A device
+// cannot be read (54); a printer that is not ready gives 25 (device fault).
 int OpenFile(std::string_view dosName, FileMode mode, FileChannel& ch, int recordLength = 128);
 // CLOSE; a channel that is not open is left as it is. 0 or the error number.
 int CloseFile(FileChannel& ch);

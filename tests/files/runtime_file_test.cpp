@@ -7,6 +7,8 @@
 
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
+#include "platform/screen.h"
+#include "platform/screen_text.h"
 #include "temp_drive.h"
 
 namespace {
@@ -132,3 +134,36 @@ TEST_F(RuntimeFile, WholeFileWritesNeverLeaveHalfFiles) {
 }
 
 }  // namespace
+
+// The screen and the printer opened like files.
+TEST_F(RuntimeFile, DevicesOpenLikeFiles) {
+    pc::Screen() = pc::TextScreen{};
+    pc::Color(14, 1);
+    pc::Locate(3, 1);
+    pc::FileChannel scrn;
+    ASSERT_EQ(pc::OpenFile("scrn:", pc::FileMode::Output, scrn), 0);
+    EXPECT_EQ(pc::PrintLine(scrn, "first line"), 0);
+    EXPECT_EQ(pc::PrintText(scrn, "second"), 0);
+    EXPECT_EQ(pc::CloseFile(scrn), 0);
+    EXPECT_EQ(pc::RowUtf8(3), "first line");
+    EXPECT_EQ(pc::RowUtf8(4), "second");
+    EXPECT_EQ(pc::ScreenAttr(4, 1), pc::MakeAttr(14, 1));  // in the screen's colours
+    pc::FileChannel in;
+    EXPECT_EQ(pc::OpenFile("SCRN:", pc::FileMode::Input, in), pc::kErrBadFileMode);
+
+    ::setenv("VELKOR_LPT1", HostFile("PRINTER.OUT").c_str(), 1);
+    pc::FileChannel lpt;
+    ASSERT_EQ(pc::OpenFile("LPT1:", pc::FileMode::Output, lpt), 0);
+    EXPECT_EQ(pc::PrintLine(lpt, "listing"), 0);
+    EXPECT_EQ(pc::CloseFile(lpt), 0);
+    pc::FileChannel prn;
+    ASSERT_EQ(pc::OpenFile("PRN", pc::FileMode::Random, prn, 4), 0);
+    EXPECT_EQ(pc::PutRecord(prn, 1, std::string("\x1b*b\x00\x1a", 5)), 0);  // cut to the record length
+    EXPECT_EQ(pc::PutRecord(prn, 1, "ab"), 0);                              // padded with zero bytes
+    EXPECT_EQ(pc::CloseFile(prn), 0);
+    EXPECT_EQ(ReadHost("PRINTER.OUT"), std::string("listing\r\n\x1b*b\x00" "ab\x00\x00", 17));
+    ::setenv("VELKOR_LPT1", HostFile("NO/SUCH/FOLDER/PRN").c_str(), 1);
+    pc::FileChannel off;
+    EXPECT_EQ(pc::OpenFile("LPT1:", pc::FileMode::Output, off), 25);  // not ready
+    ::unsetenv("VELKOR_LPT1");
+}
