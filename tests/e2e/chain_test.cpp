@@ -32,21 +32,26 @@ int SessionFolders(const std::string& folder) {
 }
 
 TEST(ChainE2E, ToAProgramAndBackStraightToTheMenu) {
+    // Quantize a typed file: the shell chains to the stand-in, which chains back.
+    const std::string folder = e2e::NewFolder("roundtrip");
+    std::ofstream(folder + "/TEST.FDF") << "x\r\n";
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = std::string(kSetUp) + "{Enter}x" + kLeave, .programs = {{"armintok", "chaindemo"}}});
+        "velkor25", {.keys = std::string(kSetUp) + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}x" + kLeave,
+                     .folder = folder,
+                     .programs = {{"kestavin", "chaindemo"}}});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
     const int d = Find(screens, "CHAIN DEMO");
     ASSERT_GE(d, 1) << run.log;
     const e2e::LoggedScreen& demo = screens[static_cast<std::size_t>(d)];
     EXPECT_EQ(demo.header.substr(0, 15), "CHAINDEMO scree");
-    EXPECT_NE(demo.lines[9].find("LastMenuColumn = 1"), std::string::npos) << demo.Text();
+    EXPECT_NE(demo.lines[9].find("LastMenuColumn = 2"), std::string::npos) << demo.Text();
     EXPECT_EQ(demo.lines[3], screens[0].lines[3]);  // the screen crossed the chain
-    // Back in the shell: no set-up, the menu on the Design column.
+    // Back in the shell: no set-up, the menu open on the column used last.
     ASSERT_LT(d + 1, static_cast<int>(screens.size()));
     const e2e::LoggedScreen& back = screens[static_cast<std::size_t>(d + 1)];
     EXPECT_EQ(back.header.substr(0, 8), "VELKOR25");
-    EXPECT_NE(back.lines[2].find("Compare Designs IIR+FIR"), std::string::npos) << back.Text();
+    EXPECT_NE(back.lines[2].find("Quantize"), std::string::npos) << back.Text();
     EXPECT_EQ(SessionFolders(run.folder), 0);  // the session is gone with the suite
 }
 
