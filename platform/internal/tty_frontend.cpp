@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -88,7 +89,11 @@ public:
         struct sigaction sa {};
         sa.sa_handler = OnFatalSignal;
         sigemptyset(&sa.sa_mask);
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(s, &sa, nullptr);
+        // A crash gives the terminal back too, and so does any exit().
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            ::sigaction(s, &sa, nullptr);
+        static bool registered = false;
+        if (!registered) registered = std::atexit(RestoreTerminal) == 0;
         sa.sa_handler = OnWinch;
         ::sigaction(SIGWINCH, &sa, nullptr);
     }

@@ -54,6 +54,19 @@ tmux -S "$sock" send-keys -t v Escape
 sleep 0.2
 tmux -S "$sock" send-keys -t v Down Enter
 wait_for "EXITED 0" 50
+# SIGTERM while the program waits: the terminal comes back cooked and off
+# the alternate screen.
+tmux -S "$sock" kill-session -t v 2>/dev/null || true
+mkdir -p "$work/term" && cd "$work/term"
+tmux -S "$sock" new-session -d -s v -x 80 -y 25 \
+    "cd '$work/term' && sh -c 'echo \$\$ > pid; exec env VELKOR_DISPLAY=tty $bin/velkor25'; echo AFTER \$?; stty -a | tr ' ' '\n' | grep -x -e icanon -e echo | tr '\n' ' '; echo END; sleep 5"
+wait_for "Enter one of the above drive letters" 50
+kill -TERM "$(cat "$work/term/pid")"
+wait_for "AFTER 143" 50
+wait_for "icanon echo END" 50
+if grep -q "drive letters" got.txt; then echo "the alternate screen was not left"; exit 1; fi
+cd "$work"
+
 # The menu with a pull-down, and the file picker: in the terminal exactly as
 # the headless log shows them, after the same keys in the same folder state.
 look() {  # name, headless key script, tmux keys (words), text to wait for
