@@ -11,15 +11,10 @@
 #include "platform/screen.h"
 #include "shell/doshelpers.h"
 #include "shell/file_index.h"
+#include "shell/text_util.h"
 
 namespace velkor {
 namespace {
-
-std::string Trim(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The letter of the last entry for the order text, 0 when none.
 char LastLetter(const std::string& list, int width, const std::string& orderText) {

@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "shell/text_util.h"
+
 #include <cctype>
 #include <string>
 
@@ -13,12 +15,6 @@
 
 namespace velkor {
 namespace {
-
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
 
 // A one-line notice in the message colours on row 23, until a key is struck.
 void Notice(const std::string& text) {

@@ -6,7 +6,7 @@
 #include "lib/field_editor.h"
 #include "platform/screen.h"
 #include "platform/shell_out.h"
-#include "shell/velkor25/text_util.h"
+#include "shell/text_util.h"
 
 namespace velkor::shell {
 namespace {
@@ -55,11 +55,8 @@ int SelectAction(ShellState& s) {
     program = Trim(program);
     const std::array<std::string, 4> files = {
         " SELECT FILE NAME TO PASS ON COMMAND LINE ",
-        "(Latest design file):   " + (NamePart(s.block.LatestDesignFile).empty() ? std::string("*None Yet*")
-                                                                                 : NamePart(s.block.LatestDesignFile)),
-        "(Last referenced file): " + (NamePart(s.block.LastReferencedFile).empty()
-                                          ? std::string("*None Yet*")
-                                          : NamePart(s.block.LastReferencedFile)),
+        "(Latest design file):   " + NameOrNone(s.block.LatestDesignFile),
+        "(Last referenced file): " + NameOrNone(s.block.LastReferencedFile),
         "Do not pass a file name"};
     pc::Locate(18, 17);
     const int f = Choose(s, files, -1);

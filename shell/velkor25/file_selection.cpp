@@ -8,7 +8,7 @@
 #include "lib/file_name_check.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "shell/velkor25/text_util.h"
+#include "shell/text_util.h"
 
 namespace velkor::shell {
 namespace {
@@ -34,11 +34,6 @@ int Choose(ShellState& s, std::span<const std::string> items, int centre, int pr
     int background = 4, choice = preset;
     ChoiceBox(items, centre, 0, -1, 1, background, choice, s.save);
     return choice;
-}
-
-std::string WithName(const std::string& lead, const std::string& full) {
-    const std::string name = NamePart(full);
-    return lead + (name.empty() ? "*None Yet*" : name);
 }
 
 // A name of its own path keeps it; a bare name goes into the data directory.
@@ -262,8 +257,8 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
 
 bool SelectDataFile(ShellState& s, const std::string& code) {
     const std::array<std::string, 4> items = {"DATA FILE SELECTION",
-                                              WithName("(Latest design file):   ", s.block.LatestDesignFile),
-                                              WithName("(Last referenced file): ", s.block.LastReferencedFile),
+                                              "(Latest design file):   " + NameOrNone(s.block.LatestDesignFile),
+                                              "(Last referenced file): " + NameOrNone(s.block.LastReferencedFile),
                                               "(Specify another file)"};
     pc::ShowCursor(false);
     ClearWindow(25, 1, 25, 80, 68);

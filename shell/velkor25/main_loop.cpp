@@ -1,8 +1,5 @@
 #include "shell/velkor25/main_loop.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "lib/dialogs.h"
 #include "platform/machine.h"
 #include "platform/runtime_file.h"
@@ -15,6 +12,7 @@
 #include "shell/velkor25/menu.h"
 #include "shell/velkor25/menu_tables.h"
 #include "shell/velkor25/setup.h"
+#include "shell/velkor25/shell_files.h"
 
 namespace velkor::shell {
 namespace {
@@ -25,22 +23,11 @@ bool TakesFile(const std::string& code) {
     return false;
 }
 
-// A help file from the shell's current folder, else from beside the programs.
-bool HelpBytes(const std::string& name, std::string& bytes) {
-    if (pc::ReadWholeFile(name, bytes) == 0) return true;
-    std::ifstream f(pc::InstallFolder() + "/" + name, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    bytes = ss.str();
-    return true;
-}
-
 void ShowHelp(ShellState& s, const std::string& code) {
     const std::string name = HelpFileOf(code);
     std::string bytes, message;
     HelpText help;
-    if (!HelpBytes(name, bytes)) {
+    if (!ReadShellFile(name, bytes)) {
         s.dos.lastError = 53;
         ReportDosError(s.dos);
         return;

@@ -1,8 +1,6 @@
 #include "shell/velkor25/setup.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include "lib/dialogs.h"
 #include "lib/field_editor.h"
@@ -13,7 +11,8 @@
 #include "platform/screen.h"
 #include "shell/file_index.h"
 #include "shell/start_fixups.h"
-#include "shell/velkor25/text_util.h"
+#include "shell/text_util.h"
+#include "shell/velkor25/shell_files.h"
 #include "shell/velkor25/title_screen.h"
 
 namespace velkor::shell {
@@ -30,17 +29,6 @@ void Message(ShellState& s, const std::string& text, int row, bool escHint = fal
     int key = escHint ? -1 : 0;
     MessageBox(text, row, key, s.save, MessageBoxForm::Shell);
     if (keyOut) *keyOut = key;
-}
-
-// The configuration file's text: the current folder's, else the one beside the programs.
-bool ConfigBytes(std::string& bytes) {
-    if (pc::ReadWholeFile(kConfigFile, bytes) == 0) return true;
-    std::ifstream f(pc::InstallFolder() + "/" + kConfigFile, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    bytes = ss.str();
-    return true;
 }
 
 // The printer choice box; false after Esc.
@@ -91,7 +79,7 @@ bool ValidPrinterType(const std::string& p) { return p == "EPSON" || p == "HPLAS
 bool ReadConfig(ConfigLines& lines) {
     lines = ConfigLines{};
     std::string bytes;
-    if (!ConfigBytes(bytes)) return false;
+    if (!ReadShellFile(kConfigFile, bytes)) return false;
     pc::TextInput in{bytes, 0};
     std::array<std::string, 3> item;
     for (std::string& it : item) {
@@ -265,13 +253,11 @@ void RunDirectoryDialogue(ShellState& s, const std::string& preset) {
 
 void RunSetUp(ShellState& s) {
     for (;;) {
-        s.configPresent = FileExists(s.dos, kConfigFile) != 0;
         ConfigLines cfg;
-        if (!s.configPresent) s.configPresent = ReadConfig(cfg);  // the one beside the programs
+        s.configPresent = ReadConfig(cfg);
         ClearWindow(19, 1, 24, 80, 31);
         bool printerKnown = false;
         if (s.configPresent) {
-            ReadConfig(cfg);
             // A line that does not hold what it should is asked for again.
             if (cfg.drive.empty()) SpecifyDataDrive(s); else s.dataDrive = cfg.drive;
             s.configPath = cfg.path;

@@ -26,9 +26,19 @@ wait_for() {  # text, timeout in tenths of a second
     echo "timed out waiting for: $1"; cat got.txt; return 1
 }
 
+# Captures the pane into $2 until it equals $1: the terminal may still be
+# taking the last diff when the awaited text shows.
+settle() {
+    for _ in $(seq 1 50); do
+        tmux -S "$sock" capture-pane -p -t v | sed -e 's/[[:space:]]*$//' > "$2"
+        cmp -s "$1" "$2" && return 0
+        sleep 0.1
+    done
+}
+
 tmux -S "$sock" new-session -d -s v -x 80 -y 25 "cd '$work' && VELKOR_DISPLAY=tty '$bin/velkor25'; echo EXITED \$?; sleep 5"
 wait_for "Enter one of the above drive letters" 50
-sed -e 's/[[:space:]]*$//' got.txt > got-trimmed.txt
+settle want.txt got-trimmed.txt
 diff -u want.txt got-trimmed.txt
 # Through the set-up to the menu, then out through the exit question.
 tmux -S "$sock" send-keys -t v c Enter
@@ -83,8 +93,7 @@ look() {  # name, headless key script, tmux keys (words), text to wait for
     wait_for "Enter one of the above drive letters" 50
     for k in $keys; do tmux -S "$sock" send-keys -t v "$k"; sleep 0.05; done
     wait_for "$text" 50
-    sleep 0.2
-    tmux -S "$sock" capture-pane -p -t v | sed -e 's/[[:space:]]*$//' > "$work/$name/got.txt"
+    settle "$work/$name/want.txt" "$work/$name/got.txt"
     tmux -S "$sock" kill-session -t v
     grep -qF "$text" "$work/$name/want.txt"
     diff -u "$work/$name/want.txt" "$work/$name/got.txt"

@@ -1,10 +1,10 @@
-#include "shell/velkor25/text_util.h"
+#include "shell/text_util.h"
 
 #include <cctype>
 
 #include "lib/file_name_check.h"
 
-namespace velkor::shell {
+namespace velkor {
 
 std::string Upper(std::string_view s) {
     std::string u(s);
@@ -24,4 +24,9 @@ std::string NamePart(const std::string& fullName) {
     return at == 0 ? fullName : fullName.substr(static_cast<std::size_t>(at));
 }
 
-}  // namespace velkor::shell
+std::string NameOrNone(const std::string& fullName) {
+    const std::string name = NamePart(fullName);
+    return name.empty() ? "*None Yet*" : name;
+}
+
+}  // namespace velkor

@@ -1,0 +1,16 @@
+// Small text helpers of the shell and the programs it shares routines with.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velkor {
+
+std::string Upper(std::string_view s);
+std::string Trim(std::string_view s);
+// What follows the last backslash of a full file name.
+std::string NamePart(const std::string& fullName);
+// The name part, or "*None Yet*" when there is none (the shell's choice boxes).
+std::string NameOrNone(const std::string& fullName);
+
+}  // namespace velkor
