@@ -1,11 +1,12 @@
 #include "iir_realize/fdf_naming.h"
 
-#include "lib/field_editor.h"
-#include "lib/file_name_check.h"
-
 #include <memory>
 
+#include "lib/dialogs.h"
+#include "lib/field_editor.h"
+#include "lib/file_name_check.h"
 #include "lib/lowlevel.h"
+#include "platform/numbers.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
@@ -91,17 +92,46 @@ int ProposeFdfFileName(std::string_view code, int order, std::string_view path, 
     return -1;
 }
 
+namespace {
+
+// True when a file of that name is there. A query that fails for another
+// reason counts as absent: creating the file then reports that reason.
+bool FileIsThere(const std::string& dosName) {
+    DosHelpers dos;
+    return FileExists(dos, dosName) != 0;
+}
+
+// Records an accepted proposal under the lock, against the record as it is now.
+FileStatus RecordProposal(std::string_view path, const FdfProposal& p) {
+    FileIndex index;
+    IndexRecord rec;
+    FileStatus s = OpenFileIndex(path, index);
+    if (s.ok) s = ReadIndexRecord(index, p.record, rec);
+    const std::string entry = " " + p.orderText + p.letter;
+    if (s.ok && static_cast<int>(rec.list.size()) >= RecordListLimit(p.record))
+        s = {false, kRecordFull};
+    if (s.ok && EntryRecorded(rec.list, EntryWidth(p.record), entry))
+        s = {false, "FILES.INX was changed meanwhile...name " + p.name + " is taken"};
+    if (s.ok) {
+        ++rec.count;
+        rec.list += entry;
+        s = WriteIndexRecord(index, p.record, rec);
+    }
+    CloseFileIndex(index);
+    return s;
+}
+
+}  // namespace
+
 void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name,
                        int& status, const FdfNameDialog& dialog) {
     FdfProposal p;
     std::string refusal;
-    if (ProposeFdfFileName(code, order, path, p, refusal) != 0) {
-        dialog.print(refusal);
-        status = -1;
-        return;
-    }
+    const bool proposed = ProposeFdfFileName(code, order, path, p, refusal) == 0;
     std::string edited;
-    if (!dialog.edit(p.name.substr(0, 8), edited)) {
+    const bool entered =
+        proposed ? dialog.edit(p.name.substr(0, 8), edited) : dialog.editTyped(refusal, edited);
+    if (!entered) {
         dialog.close();
         status = 27;
         return;
@@ -113,23 +143,14 @@ void AssignFdfFileName(std::string_view code, int order, std::string_view path, 
         status = 27;
         return;
     }
-    if (nameText == p.name) {
-        // Recorded under the lock, against the record as it is now.
-        FileIndex index;
-        IndexRecord rec;
-        FileStatus s = OpenFileIndex(path, index);
-        if (s.ok) s = ReadIndexRecord(index, p.record, rec);
-        const std::string entry = " " + p.orderText + p.letter;
-        if (s.ok && static_cast<int>(rec.list.size()) >= RecordListLimit(p.record))
-            s = {false, kRecordFull};
-        if (s.ok && EntryRecorded(rec.list, EntryWidth(p.record), entry))
-            s = {false, "FILES.INX was changed meanwhile...name " + p.name + " is taken"};
-        if (s.ok) {
-            ++rec.count;
-            rec.list += entry;
-            s = WriteIndexRecord(index, p.record, rec);
-        }
-        CloseFileIndex(index);
+    const std::string fullName = std::string(path) + nameText;
+    if (FileIsThere(fullName) && !dialog.confirmReplace(nameText)) {
+        dialog.close();
+        status = 27;
+        return;
+    }
+    if (proposed && nameText == p.name) {
+        const FileStatus s = RecordProposal(path, p);
         if (!s.ok) {
             dialog.close();
             dialog.print(s.message);
@@ -138,7 +159,7 @@ void AssignFdfFileName(std::string_view code, int order, std::string_view path, 
         }
     }
     dialog.close();
-    name = std::string(path) + nameText;
+    name = fullName;
     status = 0;
 }
 
@@ -149,9 +170,10 @@ void AssignFdfFileName(std::string_view code, int order, std::string_view path, 
 
 // The naming dialog on the screen, with the suite's field editor and file-name check.
 FdfNameDialog ScreenFdfNameDialog() {
+    // Rows 7-13 under the dialog, and the screen under the replace question.
     auto saved = std::make_shared<ScreenSaveBuffer>();
-    FdfNameDialog d;
-    d.edit = [saved](const std::string& proposal, std::string& edited) {
+    auto boxSave = std::make_shared<ScreenSaveBuffer>();
+    const auto drawBlock = [saved](const char* help) {
         SaveRegion(7, 1, 13, 80, *saved);
         ClearWindow(7, 1, 13, 80, 14);
         pc::Color(14, 0);
@@ -160,13 +182,39 @@ FdfNameDialog ScreenFdfNameDialog() {
         pc::Locate(10, 31);
         pc::PrintItem("File: 12345678.FDF");
         pc::Locate(12, 2);
-        pc::PrintItem(
-            "Use editing keys to change name, if desired.  <CR> to accept  <Esc> to Exit");
-        edited = proposal;
+        pc::PrintItem(help);
+    };
+    // Edits the first 8 characters of the name over the placeholder digits.
+    const auto editName = [](std::string& text) {
         pc::Locate(10, 37);
         int length = 8, key = 0;
-        EditField(length, edited, -1, key);
+        EditField(length, text, -1, key);
         return key != pc::kKeyEsc;
+    };
+    FdfNameDialog d;
+    d.edit = [drawBlock, editName](const std::string& proposal, std::string& edited) {
+        drawBlock("Use editing keys to change name, if desired.  <CR> to accept  <Esc> to Exit");
+        edited = proposal;
+        return editName(edited);
+    };
+    d.editTyped = [drawBlock, editName](const std::string& refusal, std::string& typed) {
+        drawBlock("     Type a name for the file, if desired.  <CR> to accept  <Esc> to Exit");
+        // The refusal stays in view on the block's top row.
+        const std::string shown = refusal.substr(0, 78);
+        pc::Locate(7, static_cast<int>(
+                          pc::RoundHalfEven((80 - static_cast<double>(shown.size())) / 2)) + 1);
+        pc::PrintItem(shown);
+        typed.clear();
+        return editName(typed);
+    };
+    d.confirmReplace = [boxSave](const std::string& name) {
+        const std::string items[] = {"File " + name + " exists...replace it ?", "NO", "YES"};
+        pc::Locate(14, static_cast<int>(
+                           pc::RoundHalfEven(39 - static_cast<double>(items[0].size()) / 2)));
+        int background = 4, choice = 1;
+        ChoiceBox(items, -1, 0, -1, 1, background, choice, *boxSave);
+        pc::Color(14, 0);
+        return choice == 2;
     };
     d.validName = [](const std::string& name) { return ValidFileName(name) != 0; };
     d.message = [](const std::string& text) { ShowDosErrorMessage(12, text); };

@@ -1,7 +1,9 @@
 // Naming a new filter data file through the file index: the category code,
 // the order (or length) with leading zeros, and the next free letter A-Z,
 // for example BUTTR07A.FDF or EQR0045C.FDF. The user may edit the proposal;
-// only an accepted, unchanged proposal is recorded in FILES.INX.
+// only an accepted, unchanged proposal is recorded in FILES.INX. When the
+// index has no name to propose, the user may still type one; a name whose
+// file exists is used only after the user agrees to replace that file.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,11 @@ struct FdfNameDialog {
     // Shows the proposal and lets the user edit its first 8 characters.
     // False when the user pressed Esc.
     std::function<bool(const std::string& proposal, std::string& edited)> edit;
+    // The typed-name form, after the index refused a proposal: the refusal
+    // stays in view and the name is edited from an empty field. False on Esc.
+    std::function<bool(const std::string& refusal, std::string& typed)> editTyped;
+    // "File NAME exists...replace it ?" with NO, YES; true for YES only.
+    std::function<bool(const std::string& name)> confirmReplace;
     // The file-name check of a typed name.
     std::function<bool(const std::string& name)> validName;
     // A message box (the invalid-name notice).
@@ -42,8 +49,12 @@ int ProposeFdfFileName(std::string_view code, int order, std::string_view path,
                        FdfProposal& proposal, std::string& message);
 
 // status: the caller sets 0. On return 0 (name := path + the accepted name),
-// 27 (Esc or an invalid name) or -1 (the index refused a new name; the
-// refusal is printed). name changes only with status 0.
+// 27 (Esc, an invalid name, or NO to replacing an existing file) or -1 (the
+// index could not record an accepted proposal; the reason is printed). A
+// refused proposal (record full, all letters used, a damaged index) opens the
+// typed-name form: a typed name is checked and used, never recorded. name
+// changes only with status 0; the index changes only for an accepted,
+// unchanged proposal.
 void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name,
                        int& status, const FdfNameDialog& dialog);
 void AssignFdfFileName(std::string_view code, int order, std::string_view path, std::string& name,

@@ -15,11 +15,14 @@ namespace {
 using namespace velkor;
 
 // A dialog whose user answers from a script: accept the proposal, type a
-// name, or press Esc.
+// name, or press Esc; answer the replace question.
 struct ScriptedUser {
-    std::string typed;  // "" accepts the proposal
+    std::string typed;  // "" accepts the proposal; the typed-name form gets it as it is
     bool esc = false;
+    bool replace = false;  // YES to "File NAME exists...replace it ?"
     std::string shownProposal;
+    std::string shownRefusal;          // the typed-name form's refusal
+    std::vector<std::string> askedReplace;
     std::vector<std::string> printed;
     std::vector<std::string> messages;
     int closes = 0;
@@ -30,6 +33,15 @@ struct ScriptedUser {
             shownProposal = proposal;
             edited = typed.empty() ? proposal : typed;
             return !esc;
+        };
+        d.editTyped = [this](const std::string& refusal, std::string& edited) {
+            shownRefusal = refusal;
+            edited = typed;
+            return !esc;
+        };
+        d.confirmReplace = [this](const std::string& n) {
+            askedReplace.push_back(n);
+            return replace;
         };
         d.validName = [](const std::string& n) {
             return n.find_first_of("*?\" ") == std::string::npos;
@@ -159,14 +171,30 @@ TEST_F(FdfNaming, Refusals) {
         {"CHEBY", 0, "does not fit the file name pattern"},
         {"NOTCH", 4, "Unknown design category"},
     };
+    // The refusal opens the typed-name form: Esc there changes nothing, a
+    // typed name is used and not recorded, an invalid one is refused.
     for (const Case& c : cases) {
         ScriptedUser user;
+        user.esc = true;
         std::string name = "before";
-        EXPECT_EQ(Name(c.code, c.order, user, name), -1) << c.code << c.order;
+        EXPECT_EQ(Name(c.code, c.order, user, name), 27) << c.code << c.order;
         EXPECT_EQ(name, "before");
-        ASSERT_EQ(user.printed.size(), 1u);
-        EXPECT_NE(user.printed[0].find(c.message), std::string::npos) << user.printed[0];
+        EXPECT_NE(user.shownRefusal.find(c.message), std::string::npos) << user.shownRefusal;
         EXPECT_TRUE(user.shownProposal.empty());
+        EXPECT_TRUE(user.printed.empty());
+
+        ScriptedUser typist;
+        typist.typed = " OWNNAME ";
+        EXPECT_EQ(Name(c.code, c.order, typist, name), 0) << c.code << c.order;
+        EXPECT_EQ(name, path + "OWNNAME.FDF");
+        EXPECT_TRUE(typist.askedReplace.empty());
+
+        ScriptedUser bad;
+        bad.typed = "A*B";
+        name = "before";
+        EXPECT_EQ(Name(c.code, c.order, bad, name), 27);
+        EXPECT_EQ(name, "before");
+        EXPECT_EQ(bad.messages, (std::vector<std::string>{"...invalid file name..."}));
     }
     EXPECT_EQ(Record(1).list, " 07Y 07Z");
     // A record one entry short of full still takes a name.
@@ -190,9 +218,43 @@ TEST_F(FdfNaming, ExistingFileLettersAreSkipped) {
     SetRecord(1, {1, " 07Y"});
     WriteHost("DATA/BUTTR07Z.FDF", "z");
     ScriptedUser user;
-    EXPECT_EQ(Name("BUTTR", 7, user, name), -1);
-    ASSERT_EQ(user.printed.size(), 1u);
-    EXPECT_EQ(user.printed[0], "Category filled...have 26 filters of this order");
+    user.esc = true;
+    EXPECT_EQ(Name("BUTTR", 7, user, name), 27);
+    EXPECT_EQ(user.shownRefusal, "Category filled...have 26 filters of this order");
+}
+
+TEST_F(FdfNaming, ExistingFileIsReplacedOnlyAfterYes) {
+    // Typed names may meet files; the answer decides, and NO leaves both the
+    // index and the name as they were. Names are compared without regard to case.
+    WriteHost("DATA/MYFILT.FDF", "kept");
+    struct Case {
+        const char* typed;
+        bool yes;
+        int status;
+    };
+    const Case cases[] = {{"MYFILT", false, 27}, {"myfilt", false, 27}, {"MYFILT", true, 0}};
+    for (const Case& c : cases) {
+        ScriptedUser user;
+        user.typed = c.typed;
+        user.replace = c.yes;
+        std::string name = "before";
+        EXPECT_EQ(Name("BUTTR", 7, user, name), c.status) << c.typed;
+        EXPECT_EQ(user.askedReplace, (std::vector<std::string>{std::string(c.typed) + ".FDF"}));
+        EXPECT_EQ(name, c.status == 0 ? path + c.typed + ".FDF" : "before");
+        EXPECT_EQ(Record(1).count, 0);
+    }
+    // The same question in the typed-name form after a refusal.
+    SetRecord(1, {1, " 07Z"});
+    ScriptedUser user;
+    user.typed = "MYFILT";
+    std::string name = "before";
+    EXPECT_EQ(Name("BUTTR", 7, user, name), 27);
+    EXPECT_EQ(user.askedReplace.size(), 1u);
+    EXPECT_EQ(ReadHost("DATA/MYFILT.FDF"), "kept");
+    // A proposal never meets a file, so accepting it asks nothing.
+    ScriptedUser accept;
+    EXPECT_EQ(Name("BUTTR", 5, accept, name), 0);
+    EXPECT_TRUE(accept.askedReplace.empty());
 }
 
 TEST_F(FdfNaming, DamagedOrMissingIndex) {
@@ -200,10 +262,10 @@ TEST_F(FdfNaming, DamagedOrMissingIndex) {
     bytes.replace(0, 8, "7,\" 07A\"");
     WriteHost("DATA/FILES.INX", bytes);
     ScriptedUser user;
+    user.esc = true;
     std::string name = "before";
-    EXPECT_EQ(Name("BUTTR", 7, user, name), -1);
-    ASSERT_EQ(user.printed.size(), 1u);
-    EXPECT_NE(user.printed[0].find("damaged"), std::string::npos);
+    EXPECT_EQ(Name("BUTTR", 7, user, name), 27);
+    EXPECT_NE(user.shownRefusal.find("damaged"), std::string::npos);
     // A data directory without an index gets a fresh one.
     ::unlink(HostFile("DATA/FILES.INX").c_str());
     ASSERT_EQ(Accept("CHEBY", 4, name), 0);

@@ -6,6 +6,7 @@
 #include "shell/doshelpers.h"
 #include "shell/file_index.h"
 #include "temp_drive.h"
+#include "e2e_util.h"
 
 namespace {
 
@@ -67,6 +68,39 @@ TEST_F(ScreenDialogs, NamingDialogAndErrorReport) {
     EXPECT_NE(log.find("File not found"), std::string::npos) << log;
     EXPECT_NE(log.find("...strike a key when ready..."), std::string::npos) << log;
     EXPECT_EQ(pc::RowUtf8(15).find("File not found"), std::string::npos);  // put back after the key
+}
+
+// All letters of order 7 used: the refusal stays on the block's top row and
+// a typed name is taken; the name of an existing file asks before replacing.
+TEST_F(ScreenDialogs, TypedNameFormAndReplaceQuestion) {
+    Start("OWN{Enter}OWN{Enter}{Enter}OWN{Enter}{Down}{Enter}");
+    std::string bytes = ReadHost("DATA/FILES.INX");
+    bytes.replace(0, 1024, IndexRecordBytes({1, " 07Z"}));
+    WriteHost("DATA/FILES.INX", bytes);
+    std::string name;
+    int status = 0;
+    AssignFdfFileName("BUTTR", 7, "C:\\DATA\\", name, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(name, "C:\\DATA\\OWN.FDF");
+    const std::vector<e2e::LoggedScreen> screens = e2e::Screens(Log());
+    ASSERT_FALSE(screens.empty());
+    const std::string form = screens.back().lines[6];
+    EXPECT_NE(form.find("Category filled...have 26 filters of this order"), std::string::npos)
+        << screens.back().Text();
+    EXPECT_EQ(screens.back().lines[9].find("BUTTR07"), std::string::npos);  // an empty field
+
+    WriteHost("DATA/OWN.FDF", "kept");
+    status = 0;
+    name = "before";
+    AssignFdfFileName("BUTTR", 7, "C:\\DATA\\", name, status);
+    EXPECT_EQ(status, 27);  // NO, the first item
+    EXPECT_EQ(name, "before");
+    EXPECT_NE(Log().find("File OWN.FDF exists...replace it ?"), std::string::npos) << Log();
+    status = 0;
+    AssignFdfFileName("BUTTR", 7, "C:\\DATA\\", name, status);
+    EXPECT_EQ(status, 0);  // YES
+    EXPECT_EQ(name, "C:\\DATA\\OWN.FDF");
+    EXPECT_EQ(IndexList(), " 07Z");
 }
 
 }  // namespace
