@@ -14,4 +14,11 @@ namespace velkor {
 // its digit, 0 after Esc. The menu stays on the screen.
 void BoxMenu(std::span<const std::string> items, int& choice);
 
+struct BoxMenuOptions {
+    int choice = 1;  // the item highlighted first
+};
+
+// The boxed menu with named options: returns the item chosen, 0 after Esc.
+int BoxMenu(std::span<const std::string> items, const BoxMenuOptions& options = {});
+
 }  // namespace velkor

@@ -28,6 +28,28 @@ void RejectionTone();
 void ChoiceBox(std::span<const std::string> items, int centre, int skipBlanks, int allowEsc,
                int closeMode, int& background, int& choice, ScreenSaveBuffer& save);
 
+// What the choice box does with the screen under it when it closes.
+enum class ChoiceBoxClose {
+    Restore = 1,     // put back what was under the box (uses the save buffer)
+    Clear = 2,       // clear its area to attribute 31
+    Leave = 3,       // leave the box on the screen
+    ClearOnEsc = 4,  // clear it only after Esc, else leave it
+};
+
+struct ChoiceBoxOptions {
+    bool centre = false;      // items centred in the box instead of left-aligned
+    bool skipBlanks = false;  // an item of exactly three blanks is a separator
+    bool allowEsc = false;    // Esc leaves the box (choice 0) and the hint shows "Esc"
+    ChoiceBoxClose close = ChoiceBoxClose::Restore;
+    int background = 4;  // box background 0-7; other values give 4
+    int choice = 1;      // the item highlighted first; 1 when outside 1..n
+};
+
+// The choice box with named options (see above): returns the item chosen,
+// 0 after Esc. The box opens with its top-left corner at the cursor.
+int ChoiceBox(std::span<const std::string> items, ScreenSaveBuffer& save,
+              const ChoiceBoxOptions& options = {});
+
 // The programs' forms of the message box.
 enum class MessageBoxForm {
     Standard,     // left column round(41 - w / 2): ZAMBUREL and the programs not named below
@@ -44,6 +66,17 @@ enum class MessageBoxForm {
 // for an extended key. The caller's text is never changed.
 void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save,
                 MessageBoxForm form = MessageBoxForm::Standard);
+
+struct MessageBoxOptions {
+    int row = 12;              // the text's row; the prompt is on the row below
+    bool escToCancel = false;  // adds "(Esc to cancel)..." to the prompt
+    MessageBoxForm form = MessageBoxForm::Standard;
+};
+
+// The message box with named options: returns the key's character code, 0
+// for an extended key.
+int MessageBox(std::string_view text, ScreenSaveBuffer& save,
+               const MessageBoxOptions& options = {});
 
 enum class WaitForKeyForm {
     Standard,  // "...strike a key when ready..."

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace velkor {
 
@@ -16,5 +17,20 @@ namespace velkor {
 // it (13, 27 or the extended code). text out: the edited text without
 // trailing blanks.
 void EditField(int& maxLen, std::string& text, int stopFlag, int& key);
+
+struct EditFieldOptions {
+    // Up, Down, PgUp and PgDn end the edit (false: they are ignored).
+    bool verticalKeysEnd = false;
+};
+
+struct EditFieldResult {
+    std::string text;  // the edited text without trailing blanks
+    int key = 0;       // the key that ended the edit: 13, 27 or the extended code
+    int length = 0;    // the field's length after cutting it to the screen
+};
+
+// The field editor with named options: edits text in a field of maxLen cells
+// at the cursor, cut to the screen as above.
+EditFieldResult EditField(std::string_view text, int maxLen, const EditFieldOptions& options = {});
 
 }  // namespace velkor

@@ -10,6 +10,8 @@ namespace velkor {
 // point between 0.001 and 999 and otherwise in exponent form with an
 // exponent that is a multiple of 3.
 void EngFormat(float value, std::string& mask);
+// The same mask, returned.
+std::string EngFormat(float value);
 
 // The text printing the value would give, without blanks and without
 // superfluous zeros after the point (exponent forms keep theirs).

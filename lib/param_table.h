@@ -16,4 +16,19 @@ namespace velkor {
 void ParamTableEdit(int n, std::span<const std::string> labels, std::span<float> values,
                     int labelColumn, int engineering, std::string& escape, std::string& changed);
 
+struct ParamTableOptions {
+    int labelColumn = 1;       // the column of the labels
+    bool engineering = false;  // values offered through EngFormat's mask
+};
+
+struct ParamTableResult {
+    bool escaped = false;  // the user left with Esc
+    bool changed = false;  // an entry differed from its old value by more than 1E-6
+};
+
+// The table editor with named options: one row per label (as many as both
+// spans hold and the screen has rows for); values are revised in place.
+ParamTableResult ParamTableEdit(std::span<const std::string> labels, std::span<float> values,
+                                const ParamTableOptions& options = {});
+
 }  // namespace velkor

@@ -9,5 +9,7 @@ namespace velkor {
 // key out: the character read (0 for an extended key). The cursor ends at
 // column 1 of its row.
 void WaitForKeyOnLine(int& key, ScreenSaveBuffer& save);
+// The same, returning the character read (0 for an extended key).
+int WaitForKeyOnLine(ScreenSaveBuffer& save);
 
 }  // namespace velkor
