@@ -5,6 +5,10 @@
 
 namespace velkor {
 
+// The suite's banner, the same in every program that shows one.
+inline constexpr std::string_view kSuiteBanner =
+    " VELKOR 2.5 -- Digital Filter Design and Analysis ";
+
 enum class BannerForm {
     Filled,   // white on cyan, the row filled with blanks behind the text
     Painted,  // the text in the current colours, then the whole row painted 63: VELKOR25,

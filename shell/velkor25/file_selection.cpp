@@ -18,7 +18,6 @@ constexpr int kCellColumns[kPageColumns] = {8, 22, 36, 50, 64};
 
 // The code typed at the file-name prompt that shows the banner instead.
 constexpr const char* kBannerCode = "K%T^M&Z*";
-constexpr const char* kBanner = " VELKOR 2.5 -- Digital Filter Design and Analysis ";
 
 const char* const kExcluded[] = {".EXE", ".TXT", ".DTA", ".INX", ".BAS", ".COM",
                                  ".DMR", ".BAT", ".OBJ", ".CFG", ".LST"};
@@ -233,7 +232,7 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
         return;
     }
     if (entry == kBannerCode) {
-        ShowBannerLine(kBanner, BannerForm::Painted);
+        ShowBannerLine(kSuiteBanner, BannerForm::Painted);
         pc::WaitKey();
         mode = kSourceCancelled;
         return;
