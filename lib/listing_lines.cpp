@@ -8,11 +8,7 @@
 namespace velkor {
 namespace {
 
-std::string Mask(float value) {
-    std::string m;
-    EngFormat(value, m);
-    return m;
-}
+std::string Mask(float value) { return EngFormat(value); }
 
 }  // namespace
 

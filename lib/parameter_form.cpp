@@ -24,9 +24,7 @@ constexpr int kValueCells = 12;
 std::string ValueText(float value, const ParameterFormOptions& o) {
     if (o.valueText == ParameterFormOptions::ValueText::NumberText)
         return NumberToText(value, o.engineering);
-    std::string mask;
-    EngFormat(value, mask);
-    return pc::UsingText(mask, {value});
+    return pc::UsingText(EngFormat(value), {value});
 }
 
 std::string Trimmed(std::string s) {
@@ -101,9 +99,10 @@ int EditParameterTable(std::string_view title, std::span<const std::string> labe
     std::size_t i = f;
     while (i < n) {
         pc::Locate(firstRow + static_cast<int>(i), o.fieldColumn);
-        std::string copy = texts[i];
-        int cells = o.fieldCells;
-        EditField(cells, copy, 0, key);
+        const EditFieldResult edit =
+            EditField(texts[i], o.fieldCells, EditFieldOptions{.verticalKeysEnd = true});
+        std::string copy = edit.text;
+        key = edit.key;
         for (char& c : copy) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (key == pc::kKeyEsc) {
             ClearWindow(25, 1, 25, 80, 31);
