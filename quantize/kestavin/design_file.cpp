@@ -1,0 +1,114 @@
+#include "quantize/kestavin/design_file.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime_file.h"
+#include "shell/doshelpers.h"
+
+namespace velkor::kestavin {
+
+DesignReading ReadQuantizerDesign(std::string_view text, QuantizerDesign& out) {
+    DesignReading r;
+    if (text.empty()) return {DesignOutcome::Empty, "", 0};
+    FilterKind kind;
+    if (!ReadFilterKind(text, kind).ok) return {DesignOutcome::NotFilterFile, "", 0};
+    FilterDataFile f;
+    if (FileStatus s = ReadFilterDesign(text, f); !s.ok)
+        return {DesignOutcome::Refused, s.message, 0};
+
+    QuantizerDesign d;
+    if (kind == FilterKind::Iir) {
+        const IirSpecBlock& spec = f.iirSpec;
+        d.Kind = "IIR";
+        d.TypeName = spec.typeName;
+        d.OddLength = spec.order % 2 != 0;
+        d.BiquadCount = static_cast<int16_t>(spec.order / 2);
+        d.HasFirstOrder = d.OddLength;
+        d.TotalSections = static_cast<int16_t>(d.BiquadCount + (d.HasFirstOrder ? 1 : 0));
+        d.Fs = spec.samplingFrequency;
+        d.FP1 = spec.passLow, d.FP2 = spec.passHigh;
+        d.FA1 = spec.stopLow, d.FA2 = spec.stopHigh;
+        d.Amax = spec.passRipple, d.Amin = spec.stopLoss;
+        for (const Section& s : f.design.sections)
+            d.DesignSections.push_back({.A = s.a, .D = s.d, .E = s.e, .B = s.b, .C = s.c});
+        r.filterOrder = spec.order;
+    } else {
+        const FirSpecBlock& spec = f.firSpec;
+        d.Kind = "FIR";
+        d.TypeName = spec.typeName;
+        d.Length = spec.length;
+        d.OddLength = spec.length % 2 != 0;
+        d.HalfLength = static_cast<int16_t>(HalfLength(spec.length));
+        d.Fs = spec.samplingFrequency;
+        d.FirBandCount = static_cast<int16_t>(spec.bands.size());
+        for (const FirBand& b : spec.bands) {
+            d.BandLow.push_back(b.low);
+            d.BandKind.push_back(b.kind);
+            d.BandHigh.push_back(b.high);
+            d.BandLoss.push_back(b.loss);
+            d.BandDeviation.push_back(b.deviation);
+            d.BandWeight.push_back(b.weight);
+        }
+        d.DesignTaps = f.design.taps;
+    }
+    d.BandIndex = BandIndexOf(d.TypeName);
+    if (d.Kind == "FIR") SetFirSpecificationFromBands(d);
+    d.QuantizedSections = d.DesignSections;
+    d.QuantizedTaps = d.DesignTaps;
+    out = std::move(d);
+    return r;
+}
+
+DesignReading LoadQuantizerDesign(std::string_view dosName, QuantizerDesign& d) {
+    std::string text;
+    const int e = pc::ReadWholeFile(dosName, text);
+    if (e == pc::kErrFileNotFound || e == pc::kErrPathNotFound || e == pc::kErrBadFileName)
+        return {DesignOutcome::Missing, "", 0};
+    if (e != 0) return {DesignOutcome::Refused, ErrorText(e), 0};
+    return ReadQuantizerDesign(text, d);
+}
+
+std::vector<std::string> StartFailureLines(const DesignReading& r, std::string_view dataFileName) {
+    const std::string name(dataFileName);
+    switch (r.outcome) {
+        case DesignOutcome::Missing:
+            return {"  File not found...returning to VELKOR command level"};
+        case DesignOutcome::Empty:
+            return {"  File is empty...returning to VELKOR command level"};
+        case DesignOutcome::NotFilterFile:
+            return {"", name + " is not an IIR or FIR filter data file",
+                    "...returning to VELKOR command level..."};
+        case DesignOutcome::Refused:
+            return {"", name + " cannot be read: " + r.reason,
+                    "...returning to VELKOR command level..."};
+        case DesignOutcome::Loaded:
+            break;
+    }
+    return {};
+}
+
+CoefficientBlock QuantizedBlock(const QuantizerDesign& d) {
+    CoefficientBlock block;
+    block.wordlength = d.Wordlength;
+    if (d.Kind == "IIR") {
+        for (std::size_t i = 0; i < d.QuantizedSections.size(); ++i) {
+            const SectionCoefficients& q = d.QuantizedSections[i];
+            block.sections.push_back({.number = static_cast<int16_t>(i + 1),
+                                      .a = q.A, .d = q.D, .e = q.E, .b = q.B, .c = q.C});
+        }
+    } else {
+        block.taps = d.QuantizedTaps;
+    }
+    return block;
+}
+
+FileStatus StoreQuantizedBlock(const QuantizerDesign& d, std::string_view dosName) {
+    std::string text;
+    const FilterKind kind = d.Kind == "IIR" ? FilterKind::Iir : FilterKind::Fir;
+    if (FileStatus s = FormatCoefficientBlock(kind, QuantizedBlock(d), text); !s.ok) return s;
+    return AppendToDataFile(dosName, text);
+}
+
+}  // namespace velkor::kestavin

@@ -1,0 +1,389 @@
+#include "quantize/kestavin/listing_lines.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "lib/dialogs.h"
+#include "lib/number_text.h"
+#include "platform/number_format.h"
+#include "platform/number_parse.h"
+#include "platform/numbers.h"
+#include "quantize/coefficient_texts.h"
+
+namespace velkor::kestavin {
+
+void ListingText::Tab(int column) {
+    const std::size_t at = static_cast<std::size_t>(column - 1);
+    if (current.size() > at) End();
+    current.resize(at, ' ');
+}
+
+void ListingText::Put(std::string_view text) { current += text; }
+
+void ListingText::End() {
+    lines.push_back(current);
+    current.clear();
+}
+
+std::string Eng(float value) { return Eng(value, ""); }
+
+std::string Eng(float value, std::string_view behind) {
+    std::string mask;
+    EngFormat(value, mask);
+    mask += behind;
+    return pc::UsingText(mask, {value});
+}
+
+std::string WordlengthText(const QuantizerDesign& d) {
+    if (d.Wordlength == kFloatingWordlength) return " floating point";
+    return pc::PrintForm(static_cast<float>(d.Wordlength)) + "bits plus sign";
+}
+
+namespace {
+
+std::string BandTypeName(const QuantizerDesign& d) {
+    if (d.BandIndex < 1 || d.BandIndex > static_cast<int>(kQuantizerTypeNames.size())) return "";
+    return kQuantizerTypeNames[static_cast<std::size_t>(d.BandIndex - 1)];
+}
+
+int FilterOrderOf(const QuantizerDesign& d) { return 2 * d.BiquadCount + (d.HasFirstOrder ? 1 : 0); }
+
+// Title centred on 78 columns with the date at column 69, then the file
+// line with the time at column 69, then an empty line.
+void DatedTitle(ListingText& t, const std::string& title, std::string_view dataFileName,
+                const HeaderTimes& when) {
+    const double blanks = pc::RoundHalfEven((78.0 - static_cast<double>(title.size())) / 2.0);
+    t.Put(std::string(static_cast<std::size_t>(std::max(blanks, 0.0)), ' '));
+    t.Put(title);
+    t.Tab(69);
+    t.Put(when.date);
+    t.End();
+    t.Put(MakeTitleLine(dataFileName, TitleLineForm::Narrow));
+    t.Tab(69);
+    t.Put(when.time);
+    t.End();
+    t.End();
+}
+
+void EdgeLine(ListingText& t, int column, std::string_view label, float value) {
+    t.Tab(column);
+    t.Put(label);
+    t.Put(" (Hz)");
+    t.Put(Eng(value));
+    t.End();
+}
+
+void WordlengthLine(ListingText& t, const QuantizerDesign& d) {
+    t.Tab(20);
+    t.Put("Coefficient wordlength:");
+    t.Put(WordlengthText(d));
+    t.End();
+}
+
+std::string Approximation(std::string_view dataFileName) { return ApproximationName(dataFileName); }
+
+}  // namespace
+
+std::vector<std::string> IirHeaderLines(const QuantizerDesign& d, std::string_view dataFileName,
+                                        const HeaderTimes& when) {
+    ListingText t;
+    DatedTitle(t,
+               Approximation(dataFileName) + " " + BandTypeName(d) + " FILTER OF ORDER" +
+                   pc::NumberText(static_cast<float>(FilterOrderOf(d))),
+               dataFileName, when);
+    t.Tab(20);
+    t.Put("Sampling frequency  (Hz)");
+    t.Put(Eng(d.Fs));
+    t.End();
+    t.End();
+    switch (d.BandIndex) {
+        case 1:
+            EdgeLine(t, 30, "End of passband", d.FP1);
+            EdgeLine(t, 24, "Beginning of stopband", d.FA1);
+            break;
+        case 2:
+            EdgeLine(t, 30, "End of stopband", d.FA1);
+            EdgeLine(t, 24, "Beginning of passband", d.FP1);
+            break;
+        case 3:
+            EdgeLine(t, 24, "End of lower stopband", d.FA1);
+            EdgeLine(t, 24, "Beginning of passband", d.FP1);
+            EdgeLine(t, 30, "End of passband", d.FP2);
+            EdgeLine(t, 18, "Beginning of upper stopband", d.FA2);
+            break;
+        case 4:
+            EdgeLine(t, 24, "End of lower passband", d.FP1);
+            EdgeLine(t, 24, "Beginning of stopband", d.FA1);
+            EdgeLine(t, 30, "End of stopband", d.FA2);
+            EdgeLine(t, 18, "Beginning of upper passband", d.FP2);
+            break;
+        default:
+            break;
+    }
+    t.Tab(20);
+    t.Put("Maximum passband attenuation (dB)" + pc::PrintForm(d.Amax));
+    t.End();
+    t.Tab(20);
+    t.Put("Minimum stopband attenuation (dB)" + pc::PrintForm(d.Amin));
+    t.End();
+    WordlengthLine(t, d);
+    t.End();
+    t.End();
+    return t.lines;
+}
+
+std::vector<std::string> IirSectionHeadingLines() {
+    ListingText t;
+    t.Tab(21);
+    t.Put("COEFFICIENTS OF SECOND-ORDER SECTIONS");
+    t.End();
+    t.End();
+    t.Tab(33);
+    t.Put("1 + D Z^-1 + E Z^-2");
+    t.End();
+    t.Tab(30);
+    t.Put("A " + std::string(21, '-'));
+    t.End();
+    t.Tab(33);
+    t.Put("1 + B Z^-1 + C Z^-2");
+    t.End();
+    t.End();
+    t.Tab(12);
+    const std::string gap(13, ' ');
+    t.Put("A" + gap + "D" + gap + "E" + gap + "B" + gap + "C");
+    t.End();
+    t.End();
+    return t.lines;
+}
+
+std::vector<std::string> IirSectionLines(const QuantizerDesign& d, int i) {
+    const SectionCoefficients& q = d.QuantizedSections[static_cast<std::size_t>(i - 1)];
+    std::vector<std::string> lines;
+    std::string line = pc::UsingText("  ##  ", {i});
+    for (float v : {q.A, q.D, q.E, q.B, q.C}) line += Eng(v, "  ");
+    lines.push_back(line);
+    if (d.Wordlength != kFloatingWordlength) {
+        std::string integers(6, ' ');
+        for (float v : {q.A, q.D, q.E, q.B, q.C}) integers += IntegerValueText(v, d.Scale);
+        lines.push_back(integers);
+    }
+    return lines;
+}
+
+std::vector<std::string> IirFirstOrderLines(const QuantizerDesign& d) {
+    const SectionCoefficients& q = d.QuantizedSections[static_cast<std::size_t>(d.TotalSections - 1)];
+    // The response kernels take the zero at -1 for lowpass and bandpass
+    // designs and at +1 for highpass and bandstop designs.
+    const bool zeroAtPlusOne = d.BandIndex == 2 || d.BandIndex == 4;
+    ListingText t;
+    t.End();
+    t.Tab(22);
+    t.Put("COEFFICIENTS OF FIRST-ORDER SECTION");
+    t.End();
+    t.End();
+    t.Tab(39);
+    t.Put(zeroAtPlusOne ? "1 - Z^-1" : "1 + Z^-1");
+    t.End();
+    t.Tab(35);
+    t.Put("A " + std::string(12, '-'));
+    t.End();
+    t.Tab(38);
+    t.Put("1 + C Z^-1");
+    t.End();
+    t.End();
+    t.Tab(22);
+    t.Put("A = " + Eng(q.A, "  ") + std::string(5, ' ') + "C = " + Eng(q.C, "  "));
+    t.End();
+    if (d.Wordlength != kFloatingWordlength) {
+        t.Tab(22);
+        t.Put(std::string(4, ' ') + IntegerValueText(q.A, d.Scale) + std::string(5, ' ') +
+              std::string(4, ' ') + IntegerValueText(q.C, d.Scale));
+        t.End();
+    }
+    return t.lines;
+}
+
+std::vector<std::string> FirHeaderLines(const QuantizerDesign& d, std::string_view dataFileName,
+                                        const HeaderTimes& when) {
+    ListingText t;
+    DatedTitle(t,
+               Approximation(dataFileName) + " " + BandTypeName(d) + " FILTER OF LENGTH" +
+                   pc::NumberText(static_cast<float>(d.Length)),
+               dataFileName, when);
+    t.Tab(20);
+    t.Put("Sampling frequency  (Hz)");
+    t.Put(Eng(d.Fs));
+    t.End();
+    t.End();
+    return t.lines;
+}
+
+std::vector<std::string> FirBandTableHeading() {
+    ListingText t;
+    t.Tab(12);
+    t.Put("LOW");
+    t.Tab(32);
+    t.Put("HIGH");
+    t.Tab(42);
+    t.Put("REJECTION");
+    t.End();
+    const struct {
+        int column;
+        const char* text;
+    } heads[] = {{3, "BAND"},  {12, "EDGE"},      {22, "TYPE"},     {32, "EDGE"},
+                 {42, "OR RIPPLE"}, {55, "DEVIATION"}, {68, "WEIGHT"}};
+    for (const auto& h : heads) {
+        t.Tab(h.column);
+        t.Put(h.text);
+    }
+    t.End();
+    t.End();
+    return t.lines;
+}
+
+std::string FirBandLine(const QuantizerDesign& d, int b, std::string_view plusMinus) {
+    const std::size_t k = static_cast<std::size_t>(b - 1);
+    const float low = d.Fs * d.BandLow[k];
+    const float high = d.Fs * d.BandHigh[k];
+    std::string lowMask, highMask;
+    EngFormat(low, lowMask);
+    EngFormat(high, highMask);
+    std::string line = pc::UsingText("   ##  " + lowMask + "  \\  \\  " + highMask + "  ",
+                                     {b, low, d.BandKind[k], high});
+    if (d.BandKind[k] == "STOP") {
+        line += pc::UsingText("###.## dB", {d.BandLoss[k]});
+    } else {
+        line += std::string(plusMinus) + pc::UsingText("##.## dB", {d.BandLoss[k]});
+    }
+    line += pc::UsingText("   ##.##^^^^   ##.###^^^^", {d.BandDeviation[k], d.BandWeight[k]});
+    return line;
+}
+
+std::vector<std::string> FirTapHeadingLines(const QuantizerDesign& d) {
+    ListingText t;
+    t.End();
+    WordlengthLine(t, d);
+    t.End();
+    t.Tab(30);
+    t.Put("FILTER COEFFICIENTS");
+    t.End();
+    t.End();
+    return t.lines;
+}
+
+int FirTapRows(const QuantizerDesign& d) { return (d.HalfLength + 1) / 2; }
+
+namespace {
+
+// "H(####) = <template> = H(####)": the tap's index, its value and the index
+// of its mirror image.
+std::string TapPair(const QuantizerDesign& d, int k) {
+    const float h = d.QuantizedTaps[static_cast<std::size_t>(k - 1)];
+    std::string mask;
+    EngFormat(h, mask);
+    return pc::UsingText("H(####) = " + mask + " = H(####)", {k - 1, h, d.Length - k});
+}
+
+}  // namespace
+
+std::vector<std::string> FirTapRowLines(const QuantizerDesign& d, int i) {
+    const int rows = FirTapRows(d);
+    const bool right = rows + i <= d.HalfLength;
+    std::vector<std::string> lines;
+    std::string line = std::string(4, ' ') + TapPair(d, i);
+    if (right) line += std::string(6, ' ') + TapPair(d, rows + i);
+    lines.push_back(line);
+    if (d.Wordlength != kFloatingWordlength) {
+        std::string integers =
+            std::string(14, ' ') + IntegerValueText(d.QuantizedTaps[static_cast<std::size_t>(i - 1)], d.Scale);
+        if (right)
+            integers += std::string(24, ' ') +
+                        IntegerValueText(d.QuantizedTaps[static_cast<std::size_t>(rows + i - 1)], d.Scale);
+        lines.push_back(integers);
+    }
+    return lines;
+}
+
+std::vector<std::string> FirResponseLines(const QuantizerDesign& d) {
+    float dc = 0.0f, worst = 0.0f;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(d.HalfLength); ++k) {
+        dc += 2.0f * d.QuantizedTaps[k];
+        worst += 2.0f * std::fabs(d.QuantizedTaps[k]);
+    }
+    if (d.OddLength && d.HalfLength > 0) {
+        // The centre tap counts once.
+        const float centre = d.QuantizedTaps[static_cast<std::size_t>(d.HalfLength - 1)];
+        dc -= centre;
+        worst -= std::fabs(centre);
+    }
+    const bool fixed = d.Wordlength != kFloatingWordlength;
+    // 64 bits: a long filter's sum can pass the 32-bit range at 23 bits.
+    const auto integer = [&](float v) {
+        return pc::PrintForm(std::floor(static_cast<double>(v) * static_cast<double>(d.Scale)));
+    };
+    ListingText t;
+    t.Tab(18);
+    t.Put("Filter response to d-c =" + pc::PrintForm(dc));
+    if (fixed) t.Put(", " + integer(dc));
+    t.End();
+    t.Tab(5);
+    t.Put("Filter response to worst case input =" + pc::PrintForm(worst));
+    if (fixed) {
+        t.Put(", " + integer(worst));
+        t.End();
+        t.End();
+        t.Tab(20);
+        t.Put("(Integer range is -" + pc::PrintForm(d.Scale) + " to +" +
+              pc::PrintForm(d.Scale - 1.0f) + ")");
+    }
+    t.End();
+    return t.lines;
+}
+
+std::vector<std::string> HexHeaderLines(const QuantizerDesign& d, std::string_view dataFileName) {
+    const std::size_t slash = dataFileName.rfind('\\');
+    const std::string_view name =
+        slash == std::string_view::npos ? dataFileName : dataFileName.substr(slash + 1);
+    ListingText t;
+    t.Put("* Coefficients from file " + std::string(name) + " for wordlength of" +
+          pc::PrintForm(static_cast<float>(d.Wordlength)) + " bits plus sign *");
+    t.End();
+    t.End();
+    t.Tab(10);
+    t.Put("COEFF    DECIMAL       INTEGER   HEX(2's-complement)");
+    t.End();
+    return t.lines;
+}
+
+std::string HexSectionLine(const QuantizerDesign& d, char letter, int i) {
+    const SectionCoefficients& q = d.QuantizedSections[static_cast<std::size_t>(i - 1)];
+    float v = 0.0f;
+    switch (letter) {
+        case 'A': v = q.A; break;
+        case 'B': v = q.B; break;
+        case 'C': v = q.C; break;
+        case 'D': v = q.D; break;
+        default: v = q.E; break;
+    }
+    const HexTexts h = HexCoefficient(v, d.Wordlength);
+    return std::string(9, ' ') + pc::UsingText(std::string(1, letter) +
+                                                   "(##)   ##.#######    \\      \\       & &  ",
+                                               {i, v, h.integer, h.hex, h.marker});
+}
+
+std::string HexTapLine(const QuantizerDesign& d, int i) {
+    const int k = i <= d.HalfLength ? i : d.Length - i + 1;
+    const float v = d.QuantizedTaps[static_cast<std::size_t>(k - 1)];
+    const HexTexts h = HexCoefficient(v, d.Wordlength);
+    const int integer = static_cast<int>(pc::Val(h.integer));
+    return std::string(7, ' ') + pc::UsingText("H(####)   ##.#######    ########       & &  ",
+                                               {i - 1, v, integer, h.hex, h.marker});
+}
+
+std::string PlusMinusMark(const QuantizerDesign& d, char device) {
+    if (d.TypeName != "MULTIBAND") return " ";
+    return device == 'P' ? std::string("+\b_") : std::string("\xF1");
+}
+
+}  // namespace velkor::kestavin
