@@ -48,8 +48,9 @@ Run RunProgram(const std::string& program, const Options& o) {
             if (n.rfind("test_", 0) == 0 || n.rfind("bench_", 0) == 0 || !e.is_regular_file()) continue;
             fs::copy_file(e.path(), bin + "/" + n, fs::copy_options::skip_existing);
         }
+        // A stand-in takes the place of a built program of the same name.
         for (const auto& [name, built] : o.programs)
-            fs::copy_file(BinDir() + "/" + built, bin + "/" + name, fs::copy_options::skip_existing);
+            fs::copy_file(BinDir() + "/" + built, bin + "/" + name, fs::copy_options::overwrite_existing);
     }
     const std::string exe = bin + "/" + program;
     const pid_t pid = ::fork();
