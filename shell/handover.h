@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fir_equiripple/equiripple_extension.h"
 #include "iir_realize/prototype_extension.h"
@@ -75,7 +76,23 @@ std::string EncodeHandOver(const HandOver& b);
 // False (and b untouched) when the bytes are not a complete block of this schema.
 bool DecodeHandOver(const std::string& bytes, HandOver& b);
 uint64_t HandOverSchemaFingerprint();
-// One "field = value" line per field, for the test hook that stops a chain.
+// One "field = value" line per field, for the test hook that stops a chain:
+// texts between double quotes as they are, numbers in the shortest form that
+// reads back bit-exact (a NaN as nan(0x...) with its bits), fixed arrays as
+// [v v ...], bounded arrays as (lower To upper) [v v ...].
 std::string DumpHandOver(const HandOver& b);
+
+// The outcome of reading a dump: ok, or what stopped it, naming the line.
+struct DumpParse {
+    bool ok = true;
+    std::string message;
+};
+// Sets the fields named by "field = value" lines, in the form DumpHandOver
+// writes, on top of b; fields not named keep their values, blank lines are
+// skipped. A name given twice in the block (SamplingFrequency) means the
+// first field of that name after the previous line's field, else the first
+// in the block, so a whole dump reads back field for field. On any unknown
+// name or unreadable value b is left untouched.
+DumpParse ParseHandOverDump(std::string_view text, HandOver& b);
 
 }  // namespace velkor
