@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "e2e_util.h"
 
@@ -17,13 +16,6 @@ constexpr const char* kSetUp = "C{Enter}{Enter}{Enter}{Enter}";
 // The exit question answered YES.
 constexpr const char* kLeave = "{Esc}{Down}{Enter}";
 
-// The index of the first screen from `from` on whose text holds `text`; -1 when none.
-int Find(const std::vector<e2e::LoggedScreen>& screens, const std::string& text, int from = 0) {
-    for (int i = from; i < static_cast<int>(screens.size()); ++i)
-        if (screens[static_cast<std::size_t>(i)].Text().find(text) != std::string::npos) return i;
-    return -1;
-}
-
 int SessionFolders(const std::string& folder) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(folder))
@@ -34,22 +26,23 @@ int SessionFolders(const std::string& folder) {
 TEST(ChainE2E, ToAProgramAndBackStraightToTheMenu) {
     // Quantize a typed file: the shell chains to the stand-in, which chains back.
     const std::string folder = e2e::NewFolder("roundtrip");
-    std::ofstream(folder + "/TEST.FDF") << "x\r\n";
+    e2e::Touch(folder + "/TEST.FDF");
     const e2e::Run run = e2e::RunProgram(
         "velkor25", {.keys = std::string(kSetUp) + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}x" + kLeave,
                      .folder = folder,
                      .programs = {{"kestavin", "chaindemo"}}});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const int d = Find(screens, "CHAIN DEMO");
-    ASSERT_GE(d, 1) << run.log;
-    const e2e::LoggedScreen& demo = screens[static_cast<std::size_t>(d)];
+    const std::size_t d = e2e::Find(screens, "CHAIN DEMO");
+    ASSERT_NE(d, e2e::npos) << run.log;
+    ASSERT_GE(d, 1u);
+    const e2e::LoggedScreen& demo = screens[d];
     EXPECT_EQ(demo.header.substr(0, 15), "CHAINDEMO scree");
     EXPECT_NE(demo.lines[9].find("LastMenuColumn = 2"), std::string::npos) << demo.Text();
     EXPECT_EQ(demo.lines[3], screens[0].lines[3]);  // the screen crossed the chain
     // Back in the shell: no set-up, the menu open on the column used last.
-    ASSERT_LT(d + 1, static_cast<int>(screens.size()));
-    const e2e::LoggedScreen& back = screens[static_cast<std::size_t>(d + 1)];
+    ASSERT_LT(d + 1, screens.size());
+    const e2e::LoggedScreen& back = screens[d + 1];
     EXPECT_EQ(back.header.substr(0, 8), "VELKOR25");
     EXPECT_NE(back.lines[2].find("Quantize"), std::string::npos) << back.Text();
     EXPECT_EQ(SessionFolders(run.folder), 0);  // the session is gone with the suite
@@ -57,7 +50,7 @@ TEST(ChainE2E, ToAProgramAndBackStraightToTheMenu) {
 
 TEST(ChainE2E, StopAtWritesTheBlockInsteadOfStartingTheProgram) {
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = std::string(kSetUp) + "{Enter}", .env = {{"VELKOR_STOP_AT", "ARMINTOK"}}});
+        "velkor25", {.keys = std::string(kSetUp) + "{Enter}", .env = {e2e::StopAt("ARMINTOK")}});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("--- VELKOR25 chain to ARMINTOK\n"), std::string::npos) << run.log;
     for (const char* line : {"\nActionCode = \"ORD\"\n", "\nDesignTypeCode = \"\"\n", "\nSpecBandType = 0\n",
@@ -83,12 +76,13 @@ TEST(ChainE2E, AMissingProgramIsReportedAndTheShellComesBack) {
     const e2e::Run run = e2e::RunProgram("velkor25", {.keys = std::string(kSetUp) + "{Enter}{Enter}" + kLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const int n = Find(screens, "Program ARMINTOK is not available...returning to VELKOR command level...");
-    ASSERT_GE(n, 1) << run.log;
-    EXPECT_NE(screens[static_cast<std::size_t>(n)].lines[22].find("Program ARMINTOK"), std::string::npos);
+    const std::size_t n = e2e::Find(screens, "Program ARMINTOK is not available...returning to VELKOR command level...");
+    ASSERT_NE(n, e2e::npos) << run.log;
+    ASSERT_GE(n, 1u);
+    EXPECT_NE(screens[n].lines[22].find("Program ARMINTOK"), std::string::npos);
     EXPECT_NE(run.log.find("--- VELKOR25 tone\n"), std::string::npos);
-    ASSERT_LT(n + 1, static_cast<int>(screens.size()));
-    const e2e::LoggedScreen& back = screens[static_cast<std::size_t>(n + 1)];
+    ASSERT_LT(n + 1, screens.size());
+    const e2e::LoggedScreen& back = screens[n + 1];
     EXPECT_EQ(back.lines[22], "");  // the notice is gone, the menu is back without a set-up
     EXPECT_NE(back.lines[2].find("Compare Designs"), std::string::npos) << back.Text();
 }
@@ -98,9 +92,9 @@ TEST(ChainE2E, ADamagedBlockIsReportedAndTheProgramStartsAfresh) {
     const std::string session = folder + "/session";
     fs::create_directory(session);
     fs::permissions(session, fs::perms::owner_all, fs::perm_options::replace);
-    std::ofstream(session + "/handover.blk") << "VELKORST but then nothing of any use";
+    e2e::Touch(session + "/handover.blk", "VELKORST but then nothing of any use");
     const e2e::Run run = e2e::RunProgram(
-        "chaindemo", {.keys = "{Enter}x", .env = {{"VELKOR_SESSION", session}, {"VELKOR_STOP_AT", "velkor25"}},
+        "chaindemo", {.keys = "{Enter}x", .env = {{"VELKOR_SESSION", session}, e2e::StopAt("velkor25")},
                       .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);

@@ -17,27 +17,10 @@ namespace {
 const std::string kSetUp = "C{Enter}{Enter}{Enter}{Enter}";
 const std::string kLeave = "{Esc}{Down}{Enter}";
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void Touch(const std::string& path, const std::string& text = "x\r\n") { std::ofstream(path, std::ios::binary) << text; }
-
-int Find(const std::vector<e2e::LoggedScreen>& screens, const std::string& text, int from = 0) {
-    for (int i = from; i < static_cast<int>(screens.size()); ++i)
-        if (screens[static_cast<std::size_t>(i)].Text().find(text) != std::string::npos) return i;
-    return -1;
-}
-
-bool Has(const std::string& log, const std::string& text) { return log.find(text) != std::string::npos; }
-
 // Runs the shell until it chains to `program`, whose block is then in the log.
-e2e::Run StopAt(const std::string& program, const std::string& keys, const std::string& folder = "",
-                std::vector<std::pair<std::string, std::string>> env = {}) {
-    env.emplace_back("VELKOR_STOP_AT", program);
+e2e::Run ShellUntil(const std::string& program, const std::string& keys, const std::string& folder = "",
+                    std::vector<e2e::EnvVar> env = {}) {
+    env.push_back(e2e::StopAt(program));
     return e2e::RunProgram("velkor25", {.keys = keys, .env = env, .folder = folder});
 }
 
@@ -45,38 +28,38 @@ TEST(ShellSetUp, AFreshStartAsksDriveDirectoryAndPrinterAndWritesBothFiles) {
     const e2e::Run run = e2e::RunProgram("velkor25", {.keys = "C{Enter}{Enter}{Enter}{Down}{Down}{Enter}" + kLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    ASSERT_GE(Find(screens, "--SPECIFICATION OF DRIVE FOR FILTER DATA FILES--"), 0);
-    ASSERT_GE(Find(screens, "Specify directory for data file storage on drive C:"), 0);
-    ASSERT_GE(Find(screens, "Creating FILES.INX on path C:\\"), 0);
-    ASSERT_GE(Find(screens, "SELECT GRAPHICS PRINTER TYPE"), 0);
-    EXPECT_EQ(ReadFile(run.folder + "/VELKOR25.CFG"), "C:\r\nC:\\\r\nFILE\r\n");
+    ASSERT_TRUE(e2e::Has(screens, "--SPECIFICATION OF DRIVE FOR FILTER DATA FILES--"));
+    ASSERT_TRUE(e2e::Has(screens, "Specify directory for data file storage on drive C:"));
+    ASSERT_TRUE(e2e::Has(screens, "Creating FILES.INX on path C:\\"));
+    ASSERT_TRUE(e2e::Has(screens, "SELECT GRAPHICS PRINTER TYPE"));
+    EXPECT_EQ(e2e::ReadFile(run.folder + "/VELKOR25.CFG"), "C:\r\nC:\\\r\nFILE\r\n");
     EXPECT_EQ(fs::file_size(run.folder + "/FILES.INX"), 6144u);
 }
 
 TEST(ShellSetUp, AStartWithBothFilesTakesThePrinterFromTheFile) {
     const std::string folder = e2e::NewFolder("cfg");
     fs::create_directory(folder + "/DATA");
-    Touch(folder + "/VELKOR25.CFG", "C:\r\nC:\\DATA\\\r\nHPLASER\r\n");
-    Touch(folder + "/DATA/FILES.INX", std::string(6144, '\0'));
-    const e2e::Run run = StopAt("ARMINTOK", "{Enter}{Enter}{Enter}", folder);
+    e2e::Touch(folder + "/VELKOR25.CFG", "C:\r\nC:\\DATA\\\r\nHPLASER\r\n");
+    e2e::Touch(folder + "/DATA/FILES.INX", std::string(6144, '\0'));
+    const e2e::Run run = ShellUntil("ARMINTOK", "{Enter}{Enter}{Enter}", folder);
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    EXPECT_GE(Find(screens, "Using FILES.INX on path C:\\DATA\\"), 0) << run.log;
-    EXPECT_EQ(Find(screens, "SELECT GRAPHICS PRINTER TYPE"), -1);
-    EXPECT_TRUE(Has(run.log, "\nDataPath = \"C:\\DATA\\\"\n"));
-    EXPECT_TRUE(Has(run.log, "\nPrinterType = \"HPLASER\"\n"));
-    EXPECT_EQ(ReadFile(folder + "/VELKOR25.CFG"), "C:\r\nC:\\DATA\\\r\nHPLASER\r\n");
+    EXPECT_TRUE(e2e::Has(screens, "Using FILES.INX on path C:\\DATA\\")) << run.log;
+    EXPECT_FALSE(e2e::Has(screens, "SELECT GRAPHICS PRINTER TYPE"));
+    EXPECT_TRUE(e2e::Has(run.log, "\nDataPath = \"C:\\DATA\\\"\n"));
+    EXPECT_TRUE(e2e::Has(run.log, "\nPrinterType = \"HPLASER\"\n"));
+    EXPECT_EQ(e2e::ReadFile(folder + "/VELKOR25.CFG"), "C:\r\nC:\\DATA\\\r\nHPLASER\r\n");
 }
 
 TEST(ShellSetUp, ABadConfigurationLineIsAskedForAgain) {
     const std::string folder = e2e::NewFolder("badcfg");
-    Touch(folder + "/VELKOR25.CFG", "C:\r\nC:\\\r\nPLOTTER\r\n");
-    Touch(folder + "/FILES.INX", std::string(6144, '\0'));
-    const e2e::Run run = StopAt("ARMINTOK", "{Enter}{Enter}{Down}{Enter}{Enter}", folder);
+    e2e::Touch(folder + "/VELKOR25.CFG", "C:\r\nC:\\\r\nPLOTTER\r\n");
+    e2e::Touch(folder + "/FILES.INX", std::string(6144, '\0'));
+    const e2e::Run run = ShellUntil("ARMINTOK", "{Enter}{Enter}{Down}{Enter}{Enter}", folder);
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), "SELECT GRAPHICS PRINTER TYPE"), 0);
-    EXPECT_TRUE(Has(run.log, "\nPrinterType = \"HPLASER\"\n"));
-    EXPECT_EQ(ReadFile(folder + "/VELKOR25.CFG"), "C:\r\nC:\\\r\nHPLASER\r\n");
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "SELECT GRAPHICS PRINTER TYPE"));
+    EXPECT_TRUE(e2e::Has(run.log, "\nPrinterType = \"HPLASER\"\n"));
+    EXPECT_EQ(e2e::ReadFile(folder + "/VELKOR25.CFG"), "C:\r\nC:\\\r\nHPLASER\r\n");
 }
 
 TEST(ShellSetUp, DirectoryEntries) {
@@ -102,27 +85,27 @@ TEST(ShellSetUp, DirectoryEntries) {
         const std::string folder = e2e::NewFolder("dir");
         fs::create_directories(folder + "/FILTERS");
         fs::create_directories(folder + "/d/DATA");
-        const e2e::Run run = StopAt("ARMINTOK", "C{Enter}" + t.entry + "{Enter}" + t.more + "{Enter}{Enter}", folder,
+        const e2e::Run run = ShellUntil("ARMINTOK", "C{Enter}" + t.entry + "{Enter}" + t.more + "{Enter}{Enter}", folder,
                                     {{"VELKOR_DRIVE_D", folder + "/d"}});
         ASSERT_EQ(run.status, 0) << run.log;
-        EXPECT_TRUE(Has(run.log, "\nDataPath = \"" + t.path + "\"\n")) << run.log;
+        EXPECT_TRUE(e2e::Has(run.log, "\nDataPath = \"" + t.path + "\"\n")) << run.log;
         if (!t.message.empty()) {
-            EXPECT_GE(Find(e2e::Screens(run.log), t.message), 0) << run.log;
+            EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), t.message)) << run.log;
         }
-        EXPECT_EQ(ReadFile(folder + "/VELKOR25.CFG").substr(0, 4), t.drive + "\r\n");
+        EXPECT_EQ(e2e::ReadFile(folder + "/VELKOR25.CFG").substr(0, 4), t.drive + "\r\n");
     }
 }
 
 TEST(ShellSetUp, TheDriveListShowsTheMappedDrivesAndRefusesOthers) {
     const std::string folder = e2e::NewFolder("drives");
     fs::create_directories(folder + "/e");
-    const e2e::Run run = StopAt("ARMINTOK", "x,{Enter} {Enter}E{Enter}{Enter}{Enter}{Enter}{Enter}", folder,
+    const e2e::Run run = ShellUntil("ARMINTOK", "x,{Enter} {Enter}E{Enter}{Enter}{Enter}{Enter}{Enter}", folder,
                                 {{"VELKOR_DRIVE_E", folder + "/e"}});
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), "C, E"), 0);
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "C, E"));
     EXPECT_EQ(std::count(run.log.begin(), run.log.end(), '\n') > 0, true);
     EXPECT_GE(static_cast<int>(std::string(run.log).find("--- VELKOR25 tone")), 0);  // a refused letter beeps
-    EXPECT_TRUE(Has(run.log, "\nDataPath = \"E:\\\"\n"));
+    EXPECT_TRUE(e2e::Has(run.log, "\nDataPath = \"E:\\\"\n"));
 }
 
 TEST(ShellMenu, NavigationAndTheChainSteps) {
@@ -145,10 +128,10 @@ TEST(ShellMenu, NavigationAndTheChainSteps) {
     };
     for (const auto& t : table) {
         SCOPED_TRACE(t.name);
-        const e2e::Run run = StopAt(t.program, kSetUp + t.keys);
+        const e2e::Run run = ShellUntil(t.program, kSetUp + t.keys);
         ASSERT_EQ(run.status, 0) << run.log;
-        EXPECT_TRUE(Has(run.log, "--- VELKOR25 chain to " + t.program + "\n")) << run.log;
-        for (const std::string& l : t.lines) EXPECT_TRUE(Has(run.log, "\n" + l + "\n")) << l;
+        EXPECT_TRUE(e2e::Has(run.log, "--- VELKOR25 chain to " + t.program + "\n")) << run.log;
+        for (const std::string& l : t.lines) EXPECT_TRUE(e2e::Has(run.log, "\n" + l + "\n")) << l;
     }
 }
 
@@ -156,8 +139,8 @@ TEST(ShellMenu, ColumnsWrapAndShowTheirItems) {
     const e2e::Run run = e2e::RunProgram("velkor25", {.keys = kSetUp + "{Left}{Left}{Right}{Right}{Right}{Right}x" + kLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const int help = Find(screens, "General");
-    ASSERT_GE(help, 0);
+    const std::size_t help = e2e::Find(screens, "General");
+    ASSERT_NE(help, e2e::npos);
     const auto& config = screens[static_cast<std::size_t>(help + 1)];  // Left from Help: Config
     EXPECT_NE(config.lines[2].find("Change Filter Data File Path"), std::string::npos) << config.Text();
     const auto& coeff = screens[static_cast<std::size_t>(help + 4)];  // Coefficients: two items
@@ -174,8 +157,8 @@ TEST(ShellMenu, EscAsksTheExitQuestionWhichEscDoesNotClose) {
     const e2e::Run run = e2e::RunProgram("velkor25", {.keys = kSetUp + "{Right}{Esc}{Esc}{Enter}" + kLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const int q = Find(screens, "EXIT VELKOR ?");
-    ASSERT_GE(q, 0);
+    const std::size_t q = e2e::Find(screens, "EXIT VELKOR ?");
+    ASSERT_NE(q, e2e::npos);
     EXPECT_NE(screens[static_cast<std::size_t>(q + 1)].Text().find("EXIT VELKOR ?"), std::string::npos);  // Esc ignored
     // NO: the menu again, on the same column (Coefficients).
     EXPECT_NE(screens[static_cast<std::size_t>(q + 2)].lines[2].find("Quantize"), std::string::npos);
@@ -185,34 +168,34 @@ TEST(ShellFiles, NoDesignYetReportsNoFileSpecified) {
     const e2e::Run run = e2e::RunProgram("velkor25", {.keys = kSetUp + "{Right}{Enter}{Enter}x" + kLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const int box = Find(screens, "DATA FILE SELECTION");
-    ASSERT_GE(box, 0);
+    const std::size_t box = e2e::Find(screens, "DATA FILE SELECTION");
+    ASSERT_NE(box, e2e::npos);
     EXPECT_NE(screens[static_cast<std::size_t>(box)].Text().find("(Latest design file):   *None Yet*"), std::string::npos);
     EXPECT_NE(screens[static_cast<std::size_t>(box)].Text().find("(Last referenced file): *None Yet*"), std::string::npos);
     EXPECT_NE(screens[static_cast<std::size_t>(box)].lines[24].find("   Path Name for Data Files: C:\\"), std::string::npos);
-    EXPECT_GE(Find(screens, "**ERROR.. No file specified.."), 0);
+    EXPECT_TRUE(e2e::Has(screens, "**ERROR.. No file specified.."));
 }
 
 TEST(ShellFiles, ATypedNameGetsItsExtensionAndTheDataPath) {
     const std::string folder = e2e::NewFolder("typed");
-    Touch(folder + "/TEST.FDF");
-    const e2e::Run run = StopAt("KESTAVIN", kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}", folder);
+    e2e::Touch(folder + "/TEST.FDF");
+    const e2e::Run run = ShellUntil("KESTAVIN", kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}", folder);
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), ">> File name ?         .fdf"), 0);
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), ">> File name ?         .fdf"));
     for (const char* l : {"DataFileName = \"C:\\TEST.FDF\"", "LastReferencedFile = \"C:\\TEST.FDF\"", "ActionCode = \"RC\"",
                           "LastMenuColumn = 2"})
-        EXPECT_TRUE(Has(run.log, "\n" + std::string(l) + "\n")) << l;
+        EXPECT_TRUE(e2e::Has(run.log, "\n" + std::string(l) + "\n")) << l;
 }
 
 TEST(ShellFiles, AMissingOrBadlyNamedFileReturnsToTheMenu) {
     const e2e::Run missing = e2e::RunProgram(
         "velkor25", {.keys = kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}nope{Enter}x" + kLeave});
     ASSERT_EQ(missing.status, 0) << missing.log;
-    EXPECT_GE(Find(e2e::Screens(missing.log), "File not found"), 0) << missing.log;
+    EXPECT_TRUE(e2e::Has(e2e::Screens(missing.log), "File not found")) << missing.log;
     const e2e::Run wild = e2e::RunProgram(
         "velkor25", {.keys = kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}a*{Enter}x" + kLeave});
     ASSERT_EQ(wild.status, 0) << wild.log;
-    EXPECT_GE(Find(e2e::Screens(wild.log), "Invalid file name"), 0) << wild.log;
+    EXPECT_TRUE(e2e::Has(e2e::Screens(wild.log), "Invalid file name")) << wild.log;
 }
 
 TEST(ShellFiles, FortyFilesArePagedByColumns) {
@@ -220,19 +203,19 @@ TEST(ShellFiles, FortyFilesArePagedByColumns) {
     for (int i = 1; i <= 40; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "F%02d.FDF", i);
-        Touch(folder + "/" + name);
+        e2e::Touch(folder + "/" + name);
     }
-    Touch(folder + "/NOTES.TXT");
-    Touch(folder + "/A.DMR");
+    e2e::Touch(folder + "/NOTES.TXT");
+    e2e::Touch(folder + "/A.DMR");
     std::string keys = kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}";  // list, *.*: FILES.INX and
                                                                                       // VELKOR25.CFG are excluded
     for (int i = 0; i < 35; ++i) keys += "{Down}";
     keys += "{Enter}";
-    const e2e::Run run = StopAt("KESTAVIN", keys, folder);
+    const e2e::Run run = ShellUntil("KESTAVIN", keys, folder);
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const int first = Find(screens, "file(s) found");
-    ASSERT_GE(first, 0) << run.log;
+    const std::size_t first = e2e::Find(screens, "file(s) found");
+    ASSERT_NE(first, e2e::npos) << run.log;
     const auto& page1 = screens[static_cast<std::size_t>(first)];
     EXPECT_NE(page1.lines[6].find("40 file(s) found"), std::string::npos) << page1.Text();
     EXPECT_NE(page1.lines[1].find(" Directory for C:\\*.*"), std::string::npos);
@@ -244,65 +227,65 @@ TEST(ShellFiles, FortyFilesArePagedByColumns) {
     EXPECT_NE(page2.lines[9].find("F08.FDF"), std::string::npos) << page2.Text();
     EXPECT_NE(page2.lines[13].find("F40.FDF"), std::string::npos);
     EXPECT_NE(page2.lines[18].find("Filename : F36.FDF"), std::string::npos);
-    EXPECT_TRUE(Has(run.log, "\nDataFileName = \"C:\\F36.FDF\"\n"));
+    EXPECT_TRUE(e2e::Has(run.log, "\nDataFileName = \"C:\\F36.FDF\"\n"));
 }
 
 TEST(ShellFiles, OnlyExcludedFilesMeanNoDataFiles) {
     const std::string folder = e2e::NewFolder("excluded");
-    Touch(folder + "/NOTES.TXT");
-    Touch(folder + "/A.DMR");
+    e2e::Touch(folder + "/NOTES.TXT");
+    e2e::Touch(folder + "/A.DMR");
     const e2e::Run run = e2e::RunProgram(
         "velkor25", {.keys = kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}x" + kLeave, .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), "No data files in current directory"), 0) << run.log;
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "No data files in current directory")) << run.log;
 }
 
 TEST(ShellFiles, KeyboardInputForTheSpectrumChainsWithCon) {
-    const e2e::Run run = StopAt("MORBELK", kSetUp + "{Right}{Right}{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Down}{Enter}");
+    const e2e::Run run = ShellUntil("MORBELK", kSetUp + "{Right}{Right}{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Down}{Enter}");
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), "SELECT INPUT SOURCE FOR SPECTRAL ANALYSIS"), 0);
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "SELECT INPUT SOURCE FOR SPECTRAL ANALYSIS"));
     for (const char* l : {"DataFileName = \"CON:\"", "LastReferencedFile = \"\"", "ActionCode = \"FSP\""})
-        EXPECT_TRUE(Has(run.log, "\n" + std::string(l) + "\n")) << l;
+        EXPECT_TRUE(e2e::Has(run.log, "\n" + std::string(l) + "\n")) << l;
 }
 
 TEST(ShellFiles, ComputePrintPlotChainsWithTheFile) {
     const std::string folder = e2e::NewFolder("fcp");
-    Touch(folder + "/BUTTR04A.FDF");
-    const e2e::Run run = StopAt(
+    e2e::Touch(folder + "/BUTTR04A.FDF");
+    const e2e::Run run = ShellUntil(
         "WESKARIN", kSetUp + "{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}buttr04a{Enter}", folder);
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* l : {"ActionCode = \"FCP\"", "SpecBandType = 0", "DataFileName = \"C:\\BUTTR04A.FDF\"",
                           "LastMenuColumn = 3"})
-        EXPECT_TRUE(Has(run.log, "\n" + std::string(l) + "\n")) << l;
+        EXPECT_TRUE(e2e::Has(run.log, "\n" + std::string(l) + "\n")) << l;
 }
 
 TEST(ShellFiles, TheForcedResponseAsksForAnExcitationFileToo) {
     const std::string folder = e2e::NewFolder("tr");
-    Touch(folder + "/BUTTR04A.FDF");
-    Touch(folder + "/SINE.EXC");
-    const e2e::Run run = StopAt("GALUNDER",
+    e2e::Touch(folder + "/BUTTR04A.FDF");
+    e2e::Touch(folder + "/SINE.EXC");
+    const e2e::Run run = ShellUntil("GALUNDER",
                                 kSetUp + "{Right}{Right}{Right}{Down}{Enter}{Down}{Down}{Enter}{Down}{Enter}buttr04a{Enter}"
                                          "{Enter}sine{Enter}",  // the last answer is preselected
                                 folder);
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), ">> File name ?         .exc"), 0);
-    EXPECT_TRUE(Has(run.log, "\nExcitationFileName = \"C:\\SINE.EXC\"\n")) << run.log;
-    EXPECT_TRUE(Has(run.log, "\nActionCode = \"TR\"\n"));
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), ">> File name ?         .exc"));
+    EXPECT_TRUE(e2e::Has(run.log, "\nExcitationFileName = \"C:\\SINE.EXC\"\n")) << run.log;
+    EXPECT_TRUE(e2e::Has(run.log, "\nActionCode = \"TR\"\n"));
 }
 
 TEST(ShellHelp, PagingStopsAtTheEndsOfTheFile) {
     const std::string folder = e2e::NewFolder("help");
     std::string help = "41\r\n";
     for (int i = 1; i <= 40; ++i) help += "help line " + std::to_string(i) + "\r\n";
-    Touch(folder + "/HELPD.TXT", help);
+    e2e::Touch(folder + "/HELPD.TXT", help);
     const e2e::Run run = e2e::RunProgram(
         "velkor25",
         {.keys = kSetUp + "{Left}{Enter}{PgUp}{PgDn}{PgDn}{PgDn}{Down}{Home}{Esc}" + kLeave, .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const int top = Find(screens, "help line 1 ");
-    ASSERT_GE(top, 0) << run.log;
-    auto row = [&](int screen, int r) { return screens[static_cast<std::size_t>(screen)].lines[static_cast<std::size_t>(r - 1)]; };
+    const std::size_t top = e2e::Find(screens, "help line 1 ");
+    ASSERT_NE(top, e2e::npos) << run.log;
+    auto row = [&](std::size_t screen, int r) { return screens[static_cast<std::size_t>(screen)].lines[static_cast<std::size_t>(r - 1)]; };
     EXPECT_NE(row(top, 5).find("help line 1"), std::string::npos);
     EXPECT_NE(row(top, 19).find("help line 15"), std::string::npos);
     EXPECT_NE(row(top, 20).find("↑ ↓ PgUp PgDn Esc"), std::string::npos);
@@ -318,23 +301,23 @@ TEST(ShellHelp, PagingStopsAtTheEndsOfTheFile) {
 TEST(ShellHelp, TheSuitesOwnHelpFilesAreFoundBesideThePrograms) {
     const e2e::Run run = e2e::RunProgram("velkor25", {.keys = kSetUp + "{Left}{Up}{Enter}{Esc}" + kLeave});
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), "HELP -- GENERAL"), 0) << run.log;
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "HELP -- GENERAL")) << run.log;
 }
 
 TEST(ShellOut, ANamedProgramReceivesExactlyTheFileName) {
     const std::string folder = e2e::NewFolder("shellout");
     fs::create_directories(folder + "/tools");
-    Touch(folder + "/tools/showarg", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$PWD/args.txt\"\n");
+    e2e::Touch(folder + "/tools/showarg", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$PWD/args.txt\"\n");
     fs::permissions(folder + "/tools/showarg", fs::perms::owner_all);
-    Touch(folder + "/TEST.FDF");
+    e2e::Touch(folder + "/TEST.FDF");
     const std::string quantize = "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}{Enter}";  // to the missing KESTAVIN
     const std::string shellOut = "{Down}{Enter}{Down}{Down}{Enter}SHOWARG{Enter}{Down}{Enter}";  // back on Coefficients
     const e2e::Run run = e2e::RunProgram(
         "velkor25", {.keys = kSetUp + quantize + shellOut + kLeave,
                      .env = {{"PATH", folder + "/tools:" + std::string(std::getenv("PATH"))}}, .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_EQ(ReadFile(folder + "/args.txt"), "1\nTEST.FDF\n") << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), "SELECT FILE NAME TO PASS ON COMMAND LINE"), 0);
+    EXPECT_EQ(e2e::ReadFile(folder + "/args.txt"), "1\nTEST.FDF\n") << run.log;
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "SELECT FILE NAME TO PASS ON COMMAND LINE"));
 }
 
 TEST(ShellOut, ANameThatIsNoPlainProgramNameIsRefused) {
@@ -343,7 +326,7 @@ TEST(ShellOut, ANameThatIsNoPlainProgramNameIsRefused) {
         "velkor25", {.keys = kSetUp + "{Right}{Down}{Enter}{Down}{Down}{Enter}a;b{Enter}{Down}{Down}{Enter}x" + kLeave,
                      .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_GE(Find(e2e::Screens(run.log), "A program name has 1 to 8 letters, digits or underscores"), 0) << run.log;
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "A program name has 1 to 8 letters, digits or underscores")) << run.log;
 }
 
 }  // namespace

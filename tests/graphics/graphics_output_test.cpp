@@ -125,7 +125,7 @@ TEST(PngFile, DecodesToThePagesPixelsAndPalette) {
          {GraphicsMode::Ega640x350, GraphicsMode::Vga640x480, GraphicsMode::Cga640x200}) {
         pc::GraphicsPage p = SamplePage(mode);
         pc::Palette(p, 0, 1);
-        const DecodedPng png = DecodePng(pc::EncodePng(p));
+        const e2e::DecodedPng png = e2e::DecodePng(pc::EncodePng(p));
         ASSERT_TRUE(png.error.empty()) << png.error;
         EXPECT_EQ(png.width, p.width);
         EXPECT_EQ(png.height, p.height);

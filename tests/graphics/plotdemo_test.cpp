@@ -2,42 +2,20 @@
 // graphics page, the PNG beside the log holds the plot, and the text screen
 // comes back as it was.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "png_read.h"
+#include "e2e_util.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
 TEST(PlotDemoHeadless, WritesThePngBesideTheScreenLog) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("velkor_plotdemo_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "keys.txt") << "xyz";
-    const std::string cmd =
-        "cd '" + dir.string() +
-        "' && env -u VELKOR_SESSION VELKOR_DISPLAY=headless VELKOR_KEYS=keys.txt "
-        "VELKOR_SCREENS=screens.log '" VELKOR_PLOTDEMO "' </dev/null >out.txt 2>&1";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadAll(dir / "out.txt");
+    const e2e::Run run = e2e::RunProgram("plotdemo", {.keys = "xyz"});
+    EXPECT_EQ(run.status, 0) << run.log;
 
-    const std::string log = ReadAll(dir / "screens.log");
+    const std::string& log = run.log;
     EXPECT_NE(log.find("--- PLOTDEMO screen 1\n"), std::string::npos);
     EXPECT_NE(log.find("PLOT DEMO: strike a key for the plot"), std::string::npos);
     EXPECT_NE(
@@ -50,9 +28,12 @@ TEST(PlotDemoHeadless, WritesThePngBesideTheScreenLog) {
     EXPECT_NE(log.find("PLOT DEMO: strike a key for the plot", third), std::string::npos)
         << "the text screen as it was";
     EXPECT_NE(log.find("BACK FROM THE PLOT", third), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "screens-1.png")) << "text screens get no PNG";
+    EXPECT_FALSE(fs::exists(run.io + "/screens-1.png")) << "text screens get no PNG";
 
-    const DecodedPng png = DecodePng(ReadAll(dir / "screens-2.png"));
+    const auto screens = e2e::Screens(log);
+    ASSERT_EQ(screens.size(), 3u) << log;
+    ASSERT_EQ(screens[1].png, "screens-2.png");
+    const e2e::DecodedPng png = e2e::PagePng(run, screens[1]);
     ASSERT_TRUE(png.error.empty()) << png.error;
     ASSERT_EQ(png.width, 640);
     ASSERT_EQ(png.height, 350);
@@ -74,7 +55,6 @@ TEST(PlotDemoHeadless, WritesThePngBesideTheScreenLog) {
     int zeroDbRow = 0;
     for (int x = 64; x <= 86; ++x) zeroDbRow += at(x, 32) == 14;
     EXPECT_EQ(zeroDbRow, 23);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,69 +1,30 @@
 // The demonstration program run headless from a key script: every dialog of
 // the screen library walked end to end, its screens read from the log.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "e2e_util.h"
+
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Screen {
-    int number = 0;
-    std::vector<std::string> rows;  // 25 rows, UTF-8, trailing blanks dropped
-    bool afterTone = false;         // a tone was logged just before this screen
-};
 
 struct RunResult {
     int status = -1;
-    std::vector<Screen> screens;
+    std::vector<e2e::LoggedScreen> screens;
 };
 
-RunResult RunLibDemo(const std::string& keys, const std::string& extraEnv = "") {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("libdemo_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    std::ofstream(dir / "keys") << keys;
-    const std::string cmd =
-        "cd '" + dir.string() +
-        "' && env -u VELKOR_SESSION VELKOR_DISPLAY=headless VELKOR_KEYS=keys VELKOR_SCREENS=log "
-        "VELKOR_CLOCK=10:11:12 VELKOR_DATE=12-21-2026 " +
-        extraEnv + " '" LIBDEMO_PATH "' </dev/null >/dev/null 2>&1";
-    RunResult r;
-    const int raw = std::system(cmd.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream log(dir / "log");
-    std::string line;
-    bool tone = false;
-    while (std::getline(log, line)) {
-        if (line == "--- LIBDEMO tone") {
-            tone = true;
-        } else if (line.rfind("--- LIBDEMO screen ", 0) == 0) {
-            Screen s;
-            s.number = std::stoi(line.substr(19));
-            s.afterTone = tone;
-            tone = false;
-            for (int k = 0; k < 25 && std::getline(log, line); ++k) s.rows.push_back(line);
-            r.screens.push_back(s);
-        }
-    }
-    fs::remove_all(dir);
-    return r;
+RunResult RunLibDemo(const std::string& keys, std::vector<e2e::EnvVar> env = {}) {
+    env.emplace_back("VELKOR_CLOCK", "10:11:12");
+    env.emplace_back("VELKOR_DATE", "12-21-2026");
+    const e2e::Run run = e2e::RunProgram("libdemo", {.keys = keys, .env = env});
+    return {run.status, e2e::Screens(run.log)};
 }
 
 // The first screen whose row (1-based) reads text, or -1.
 int Find(const RunResult& r, int row, const std::string& text, int from = 0) {
-    for (std::size_t i = static_cast<std::size_t>(from); i < r.screens.size(); ++i)
-        if (r.screens[i].rows.size() == 25 &&
-            r.screens[i].rows[static_cast<std::size_t>(row - 1)] == text)
-            return static_cast<int>(i);
-    return -1;
+    const std::size_t i = e2e::FindLine(r.screens, row, text, static_cast<std::size_t>(from));
+    return i == e2e::npos ? -1 : static_cast<int>(i);
 }
 
 std::string Pad(int blanks, const std::string& s) {
@@ -84,7 +45,7 @@ const char* kWalk =
 class LibDemo : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        walk = new RunResult(RunLibDemo(kWalk, "VELKOR_LPT1=/nonexistent-folder/lpt1"));
+        walk = new RunResult(RunLibDemo(kWalk, {{"VELKOR_LPT1", "/nonexistent-folder/lpt1"}}));
     }
     static void TearDownTestSuite() { delete walk; }
     static RunResult* walk;
@@ -98,40 +59,40 @@ TEST_F(LibDemo, EndsNormallyOnEsc) {
 
 TEST_F(LibDemo, BoxMenuScreen) {
     ASSERT_FALSE(walk->screens.empty());
-    const Screen& s = walk->screens[0];
-    EXPECT_EQ(s.rows[0],
+    const e2e::LoggedScreen& s = walk->screens[0];
+    EXPECT_EQ(s.lines[0],
               "12-21-2026                         VELKOR(R)                           10:11:12");
-    EXPECT_EQ(s.rows[2], Pad(12, "╔════════════════╡LIBRARY DEMONSTRATION╞════════════════╗"));
-    EXPECT_EQ(s.rows[4], Pad(12, "║ 1 Choice box                                          ║"));
-    EXPECT_EQ(s.rows[18], Pad(12, "║ 8 Banner and title line                               ║"));
-    EXPECT_EQ(s.rows[20], Pad(12, "╚═══════════════════════════════════════════════════════╝"));
-    EXPECT_EQ(s.rows[22], Pad(14, "[Type Esc to EXIT].....Choice? .... ▬"));
-    EXPECT_EQ(s.rows[24],
+    EXPECT_EQ(s.lines[2], Pad(12, "╔════════════════╡LIBRARY DEMONSTRATION╞════════════════╗"));
+    EXPECT_EQ(s.lines[4], Pad(12, "║ 1 Choice box                                          ║"));
+    EXPECT_EQ(s.lines[18], Pad(12, "║ 8 Banner and title line                               ║"));
+    EXPECT_EQ(s.lines[20], Pad(12, "╚═══════════════════════════════════════════════════════╝"));
+    EXPECT_EQ(s.lines[22], Pad(14, "[Type Esc to EXIT].....Choice? .... ▬"));
+    EXPECT_EQ(s.lines[24],
               " Use cursor keys or type menu item number. [Strike ENTER key to make selection]");
 }
 
 TEST_F(LibDemo, ChoiceBoxSkipsTheSeparator) {
     const int i = Find(*walk, 5, Pad(19, "┌─SELECT BAND TYPE─┐"));
     ASSERT_GE(i, 0);
-    const Screen& s = walk->screens[static_cast<std::size_t>(i)];
-    EXPECT_EQ(s.rows[5], Pad(19, "│     Lowpass      │"));
-    EXPECT_EQ(s.rows[7], Pad(19, "│                  │"));
-    EXPECT_EQ(s.rows[10], Pad(19, "│                  │"));
-    EXPECT_EQ(s.rows[11], Pad(19, "└─── ↑ ↓ ◄─┘ Esc───┘"));
+    const e2e::LoggedScreen& s = walk->screens[static_cast<std::size_t>(i)];
+    EXPECT_EQ(s.lines[5], Pad(19, "│     Lowpass      │"));
+    EXPECT_EQ(s.lines[7], Pad(19, "│                  │"));
+    EXPECT_EQ(s.lines[10], Pad(19, "│                  │"));
+    EXPECT_EQ(s.lines[11], Pad(19, "└─── ↑ ↓ ◄─┘ Esc───┘"));
     const int after = Find(*walk, 20, "    Choice = 4", i);
     ASSERT_GE(after, 0);
-    EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].rows[4],
+    EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].lines[4],
               "");  // the box is gone: screen restored
 }
 
 TEST_F(LibDemo, MessageBoxAndItsKey) {
     const int i = Find(*walk, 12, Pad(19, "Design stored in C:\\FILTERS\\BUTTR04A.FDF"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(walk->screens[static_cast<std::size_t>(i)].rows[12],
+    EXPECT_EQ(walk->screens[static_cast<std::size_t>(i)].lines[12],
               Pad(17, "...strike a key when ready...(Esc to cancel)..."));
     const int after = Find(*walk, 20, "    Key = 120", i);
     ASSERT_GE(after, 0);
-    EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].rows[11], "");
+    EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].lines[11], "");
 }
 
 TEST_F(LibDemo, FieldEditorAndFileNameCheck) {
@@ -140,25 +101,25 @@ TEST_F(LibDemo, FieldEditorAndFileNameCheck) {
     EXPECT_GE(Find(*walk, 8, "    File name: C:\\FILTERS\\", i), 0);
     const int done = Find(*walk, 12, "    Text = [C:\\FILTERS\\Y.LST]  Key = 13", i);
     ASSERT_GE(done, 0);
-    EXPECT_EQ(walk->screens[static_cast<std::size_t>(done)].rows[12],
+    EXPECT_EQ(walk->screens[static_cast<std::size_t>(done)].lines[12],
               "    Valid = -1  Last backslash at 11");
 }
 
 TEST_F(LibDemo, ParameterTable) {
     const int i = Find(*walk, 12, "    Values = 100 4000 512");
     ASSERT_GE(i, 0);
-    const Screen& s = walk->screens[static_cast<std::size_t>(i)];
-    EXPECT_EQ(s.rows[12], "    Changed = Y  Esc = no");
-    EXPECT_EQ(s.rows[5], "         Start frequency (Hz)  100");
-    EXPECT_EQ(s.rows[6], "         Stop frequency (Hz)   4.00000E+03");
-    EXPECT_EQ(s.rows[24],
+    const e2e::LoggedScreen& s = walk->screens[static_cast<std::size_t>(i)];
+    EXPECT_EQ(s.lines[12], "    Changed = Y  Esc = no");
+    EXPECT_EQ(s.lines[5], "         Start frequency (Hz)  100");
+    EXPECT_EQ(s.lines[6], "         Stop frequency (Hz)   4.00000E+03");
+    EXPECT_EQ(s.lines[24],
               " Type new values. ↓ or ENTER for no change. ESC to exit. ↑ to redo parameters.");
 }
 
 TEST_F(LibDemo, NumberForms) {
     const int i = Find(*walk, 4, "    value          plain          engineering    #####.##");
     ASSERT_GE(i, 0);
-    const Screen& s = walk->screens[static_cast<std::size_t>(i)];
+    const e2e::LoggedScreen& s = walk->screens[static_cast<std::size_t>(i)];
     const char* rows[] = {
         "     12.5          12.5           12.5              12.50  ###.####",
         "     8000          8000           8.00000E+03     8000.00  ##.#####^^^^",
@@ -169,20 +130,20 @@ TEST_F(LibDemo, NumberForms) {
         "     50            50             50                50.00  ###.####",
         "     0             0              0                  0.00  ##.#####",
     };
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(s.rows[static_cast<std::size_t>(4 + k)], rows[k]);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(s.lines[static_cast<std::size_t>(4 + k)], rows[k]);
 }
 
 TEST_F(LibDemo, PrinterNotReadyDialog) {
     const int i = Find(*walk, 16, Pad(21, "┌─LINE PRINTER MAY NOT BE ONLINE─┐"));
     ASSERT_GE(i, 0);
-    const Screen& s = walk->screens[static_cast<std::size_t>(i)];
-    EXPECT_TRUE(s.afterTone);
-    EXPECT_EQ(s.rows[16], Pad(21, "│   Cancel printing operation    │"));
-    EXPECT_EQ(s.rows[17], Pad(21, "│       Continue printing        │"));
-    EXPECT_EQ(s.rows[19], Pad(21, "└─────────── ↑ ↓ ◄─┘ ────────────┘"));
+    const e2e::LoggedScreen& s = walk->screens[static_cast<std::size_t>(i)];
+    EXPECT_GT(s.tonesBefore, 0);
+    EXPECT_EQ(s.lines[16], Pad(21, "│   Cancel printing operation    │"));
+    EXPECT_EQ(s.lines[17], Pad(21, "│       Continue printing        │"));
+    EXPECT_EQ(s.lines[19], Pad(21, "└─────────── ↑ ↓ ◄─┘ ────────────┘"));
     const int after = Find(*walk, 20, "    Printer dialog = 0", i);
     ASSERT_GE(after, 0);
-    EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].rows[15], "");
+    EXPECT_EQ(walk->screens[static_cast<std::size_t>(after)].lines[15], "");
 }
 
 TEST_F(LibDemo, WaitForKeyBannerAndTitle) {
@@ -191,13 +152,13 @@ TEST_F(LibDemo, WaitForKeyBannerAndTitle) {
     EXPECT_GE(Find(*walk, 12, "    Key = 107", i), 0);
     const int b = Find(*walk, 25, Pad(14, "VELKOR filter design suite - library demonstration"));
     ASSERT_GE(b, 0);
-    const Screen& s = walk->screens[static_cast<std::size_t>(b)];
-    EXPECT_EQ(s.rows[5], Pad(30, "FILE C:\\FILTERS\\BUTTR04A.FDF"));
-    EXPECT_EQ(s.rows[11], "    Cursor row after the banner = 10");
+    const e2e::LoggedScreen& s = walk->screens[static_cast<std::size_t>(b)];
+    EXPECT_EQ(s.lines[5], Pad(30, "FILE C:\\FILTERS\\BUTTR04A.FDF"));
+    EXPECT_EQ(s.lines[11], "    Cursor row after the banner = 10");
 }
 
 TEST(LibDemoRun, ReadyPrinterShowsNoDialogAndEscLeavesTheMenu) {
-    const RunResult r = RunLibDemo("6{Enter}{Esc}", "VELKOR_LPT1=lpt1.prn");
+    const RunResult r = RunLibDemo("6{Enter}{Esc}", {{"VELKOR_LPT1", "lpt1.prn"}});
     EXPECT_EQ(r.status, 0);
     EXPECT_GE(Find(r, 20, "    Printer dialog = 0"), 0);
     EXPECT_LT(Find(r, 16, Pad(21, "┌─LINE PRINTER MAY NOT BE ONLINE─┐")), 0);
