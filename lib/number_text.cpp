@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/number_format.h"
+#include "platform/text.h"
 
 namespace velkor {
 
@@ -80,9 +81,7 @@ std::string NumberToText(float value, int engineering) {
             }
         }
     }
-    const std::size_t first = t.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+    return pc::Trim(t);
 }
 
 }  // namespace velkor

@@ -1,38 +1,30 @@
 #include "platform/drives.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
+#include "platform/internal/drive_paths.h"
 #include "platform/internal/machine_state.h"
 #include "platform/machine.h"
+#include "platform/runtime_file.h"
+#include "platform/text.h"
 
 namespace pc {
 namespace {
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string UpperText(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = Upper(c);
-    return u;
-}
 
 // The folder C: stands for when VELKOR_DRIVE_C is not set: the current folder
 // of the first program of the session, which every chained program inherits.
 std::string StartFolder() {
     char buf[PATH_MAX];
     return ::getcwd(buf, sizeof buf) ? buf : ".";
-}
-
-std::string RealPath(const std::string& p) {
-    char buf[PATH_MAX];
-    return ::realpath(p.c_str(), buf) ? buf : "";
 }
 
 bool IsDir(const std::string& p) {
@@ -51,9 +43,9 @@ std::string FindNoCase(const std::string& dir, const std::string& name) {
     DIR* d = ::opendir(dir.c_str());
     if (!d) return "";
     std::string found;
-    const std::string want = UpperText(name);
+    const std::string want = Upper(name);
     while (dirent* e = ::readdir(d)) {
-        if (UpperText(e->d_name) == want) {
+        if (Upper(e->d_name) == want) {
             found = e->d_name;
             break;
         }
@@ -81,18 +73,9 @@ bool Resolve(std::string_view path, std::vector<std::string>& parts) {
     return true;
 }
 
-bool ValidPart(const std::string& p) {
-    for (char c : p) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 32 || c == ':' || c == '*' || c == '?' || c == '<' || c == '>' || c == '|' || c == '"') return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-std::string DriveFolder(char letter) {
-    letter = Upper(letter);
+// The folder named for a drive letter, whether or not it is there.
+std::string NamedFolder(char letter) {
+    letter = UpperChar(letter);
     if (letter < 'A' || letter > 'Z') return "";
     const std::string var = std::string("VELKOR_DRIVE_") + letter;
     std::string dir = Env(var.c_str());
@@ -100,12 +83,75 @@ std::string DriveFolder(char letter) {
         static const std::string start = StartFolder();
         dir = start;
     }
+    return dir;
+}
+
+}  // namespace
+
+namespace internal {
+
+std::string RealPath(const std::string& p) {
+    char buf[PATH_MAX];
+    return ::realpath(p.c_str(), buf) ? buf : "";
+}
+
+bool InsideFolder(const std::string& realRoot, const std::string& realPath) {
+    return !realPath.empty() &&
+           (realPath == realRoot || realPath.compare(0, realRoot.size() + 1, realRoot + "/") == 0);
+}
+
+bool ValidPart(std::string_view p) {
+    for (char c : p) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 32 || c == ':' || c == '*' || c == '?' || c == '<' || c == '>' || c == '|' ||
+            c == '"')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace internal
+
+std::string DriveFolder(char letter) {
+    std::string dir = NamedFolder(letter);
     if (dir.empty() || !IsDir(dir)) return "";
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
 }
 
 bool DriveMapped(char letter) { return !DriveFolder(letter).empty(); }
+
+DriveState GetDriveState(char letter) {
+    const std::string dir = NamedFolder(letter);
+    if (dir.empty()) return DriveState::NotMapped;
+    return IsDir(dir) ? DriveState::Ready : DriveState::Missing;
+}
+
+int UnavailableDriveError(char letter) {
+    return GetDriveState(letter) == DriveState::Missing ? kErrDiskNotReady : kErrPathNotFound;
+}
+
+int ProbeWritable(char letter) {
+    letter = UpperChar(letter);
+    if (!DriveMapped(letter)) return kErrInvalidDrive;
+    std::string host;
+    if (int e = TranslatePath(std::string(1, letter) + ":", host); e != 0)
+        return e == kErrPathNotFound ? kErrInvalidDrive : e;
+    std::random_device rd;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string probe =
+            host + "/.velkor-probe-" + std::to_string(::getpid()) + "-" + std::to_string(rd());
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            return 0;
+        }
+        if (errno == EEXIST) continue;
+        return errno == ENOENT || errno == ENOTDIR ? kErrInvalidDrive : ErrnoToDosError(errno);
+    }
+    return kErrAccessDenied;
+}
 
 char LastDrive() {
     for (char l = 'Z'; l >= 'A'; --l)
@@ -116,54 +162,52 @@ char LastDrive() {
 char DefaultDrive() { return internal::Machine().defaultDrive; }
 
 void SetDefaultDrive(char letter) {
-    letter = Upper(letter);
+    letter = UpperChar(letter);
     if (DriveMapped(letter)) internal::Machine().defaultDrive = letter;
 }
 
 std::string CurrentDir(char letter) {
-    letter = Upper(letter);
+    letter = UpperChar(letter);
     if (letter < 'A' || letter > 'Z') return "\\";
     return "\\" + internal::Machine().currentDir[static_cast<std::size_t>(letter - 'A')];
 }
 
 int TranslatePath(std::string_view name, std::string& hostPath) {
-    if (name.empty()) return kDosBadFileName;
+    if (name.empty()) return kErrBadFileName;
     // A forward slash would let a host path in; DOS names use backslashes.
-    if (name.find('/') != std::string_view::npos) return kDosPathNotFound;
+    if (name.find('/') != std::string_view::npos) return kErrPathNotFound;
     char drive = DefaultDrive();
     if (name.size() >= 2 && name[1] == ':') {
-        drive = Upper(name[0]);
-        if (drive < 'A' || drive > 'Z') return kDosBadFileName;
+        drive = UpperChar(name[0]);
+        if (drive < 'A' || drive > 'Z') return kErrBadFileName;
         name.remove_prefix(2);
     }
     const std::string root = DriveFolder(drive);
-    if (root.empty()) return kDosDeviceUnavailable;
+    if (root.empty()) return kErrDeviceUnavailable;
     std::vector<std::string> parts;
     if (name.empty() || name[0] != '\\') {
         if (!Resolve(internal::Machine().currentDir[static_cast<std::size_t>(drive - 'A')], parts))
-            return kDosPathNotFound;
+            return kErrPathNotFound;
     }
-    if (!Resolve(name, parts)) return kDosPathNotFound;
+    if (!Resolve(name, parts)) return kErrPathNotFound;
     std::string host = root;
     bool exists = true;
     for (const std::string& p : parts) {
-        if (!ValidPart(p)) return kDosBadFileName;
+        if (!internal::ValidPart(p)) return kErrBadFileName;
         std::string entry = exists ? FindNoCase(host, p) : "";
         if (entry.empty()) {
             exists = false;
-            entry = UpperText(p);
+            entry = Upper(p);
         }
         host += "/" + entry;
     }
     // A link inside the drive may point anywhere: whatever exists of the path
     // must still lie inside the drive's folder once links are followed.
-    const std::string realRoot = RealPath(root);
+    const std::string realRoot = internal::RealPath(root);
     std::string probe = host;
     while (!Exists(probe) && probe.size() > root.size()) probe.erase(probe.rfind('/'));
-    const std::string realProbe = RealPath(probe);
-    if (Exists(probe) && (realProbe.empty() ||
-                          (realProbe != realRoot && realProbe.compare(0, realRoot.size() + 1, realRoot + "/") != 0)))
-        return kDosPathNotFound;
+    if (Exists(probe) && !internal::InsideFolder(realRoot, internal::RealPath(probe)))
+        return kErrPathNotFound;
     hostPath = host;
     return 0;
 }
@@ -172,16 +216,16 @@ int ChangeDir(std::string_view dosPath) {
     std::string_view rest = dosPath;
     char drive = DefaultDrive();
     if (rest.size() >= 2 && rest[1] == ':') {
-        drive = Upper(rest[0]);
+        drive = UpperChar(rest[0]);
         rest.remove_prefix(2);
     }
     std::string host;
     if (int e = TranslatePath(dosPath, host); e != 0) return e;
-    if (!IsDir(host)) return kDosPathNotFound;
+    if (!IsDir(host)) return kErrPathNotFound;
     // Keep the directory as DOS names, as they were found on the host.
     const std::string root = DriveFolder(drive);
     std::string rel = host.size() > root.size() ? host.substr(root.size() + 1) : "";
-    for (char& c : rel) c = c == '/' ? '\\' : Upper(c);
+    for (char& c : rel) c = c == '/' ? '\\' : UpperChar(c);
     internal::Machine().currentDir[static_cast<std::size_t>(drive - 'A')] = rel;
     return 0;
 }

@@ -8,15 +8,28 @@
 #include <string>
 #include <string_view>
 
-namespace pc {
+#include "platform/dos_errors.h"
 
-inline constexpr int kDosBadFileName = 64;
-inline constexpr int kDosDeviceUnavailable = 68;
-inline constexpr int kDosPathNotFound = 76;
+namespace pc {
 
 // The host folder of a drive letter, "" when the drive is not mapped.
 std::string DriveFolder(char letter);
 bool DriveMapped(char letter);
+
+// NotMapped: no folder is named for the letter (DOS: no such drive).
+// Missing: a folder is named but is not there (DOS: a drive without its disk).
+// Ready: the folder is there.
+enum class DriveState { NotMapped, Missing, Ready };
+DriveState GetDriveState(char letter);
+// The error a search or a directory query on a drive that is not ready
+// reports: 71 (drive not ready) when it is Missing, else 76 (path not found).
+int UnavailableDriveError(char letter);
+
+// Whether a file can be created in the current directory of a drive: 0, or
+// the DOS error (77 when the drive or that directory is not there). The
+// probe creates a fresh unique name exclusively and removes it again, so no
+// user's file is ever opened, replaced or removed.
+int ProbeWritable(char letter);
 // The highest mapped drive letter.
 char LastDrive();
 char DefaultDrive();

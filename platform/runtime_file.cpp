@@ -11,8 +11,10 @@
 #include <random>
 
 #include "platform/drives.h"
+#include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 
@@ -111,7 +113,7 @@ namespace {
 Device DeviceOf(std::string_view name) {
     std::string n;
     for (char c : name)
-        if (c != ' ') n.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if (c != ' ') n.push_back(UpperChar(c));
     if (!n.empty() && n.back() == ':') n.pop_back();
     if (n == "SCRN") return Device::Screen;
     if (n == "LPT1" || n == "PRN") return Device::Printer;
@@ -345,6 +347,23 @@ int ReadWholeFile(std::string_view dosName, std::string& bytes) {
     bytes = std::move(ch.in.data);
     ch.in.data.clear();
     return CloseFile(ch);
+}
+
+int ReadSuiteFile(std::string_view dosName, std::string& bytes) {
+    const int e = ReadWholeFile(dosName, bytes);
+    if (e == 0) return 0;
+    const bool plain = !dosName.empty() && dosName != "." && dosName != ".." &&
+                       dosName.find_first_of("/\\:") == std::string_view::npos;
+    if (!plain) return e;
+    const int fd = ::open((InstallFolder() + "/" + std::string(dosName)).c_str(),
+                          O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return e;
+    std::string installed;
+    const int r = ReadAll(fd, installed);
+    ::close(fd);
+    if (r != 0) return e;
+    bytes = std::move(installed);
+    return 0;
 }
 
 }  // namespace pc

@@ -10,22 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_errors.h"
 #include "platform/runtime_file_items.h"
 
 namespace pc {
-
-inline constexpr int kErrBadFileMode = 54;
-inline constexpr int kErrFileNotFound = 53;
-inline constexpr int kErrFileAlreadyExists = 58;
-inline constexpr int kErrDiskFull = 61;
-inline constexpr int kErrBadRecordNumber = 63;
-inline constexpr int kErrBadFileName = 64;
-inline constexpr int kErrPermissionDenied = 70;
-inline constexpr int kErrDiskNotReady = 71;
-inline constexpr int kErrPathNotFound = 76;
-inline constexpr int kErrDeviceIo = 57;
-inline constexpr int kErrTooManyHandles = 78;
-inline constexpr int kErrLockingConflict = 85;
 
 // errno to the runtime's error number. ENOENT gives 53 (the caller that knows
 // a folder is missing says 76).
@@ -93,6 +81,11 @@ int LockChannel(FileChannel& ch);
 int ReplaceFile(std::string_view dosName, std::string_view bytes);
 int AppendAll(std::string_view dosName, std::string_view bytes);
 int ReadWholeFile(std::string_view dosName, std::string& bytes);
+// The suite's own files (configuration, help): the file of that DOS name in
+// the current directory of the default drive, else the one of that name
+// beside the programs. Only a plain name (no drive, no folder, no "..") is
+// looked for beside the programs. 0, or the error of the first place.
+int ReadSuiteFile(std::string_view dosName, std::string& bytes);
 // Creates a file that must not exist yet, with its whole content, or leaves
 // everything as it was: 58 when a file of that name is already there.
 int CreateNewFile(std::string_view dosName, std::string_view bytes);

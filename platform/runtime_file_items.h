@@ -15,11 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dos_errors.h"
+
 namespace pc {
 
-inline constexpr int kErrTypeMismatch = 13;  // an item that is not a number
-inline constexpr int kErrOverflow = 6;       // a number beyond the integer type
-inline constexpr int kErrInputPastEnd = 62;
 
 struct TextInput {
     std::string data;

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace velkor {
 
-std::string Upper(std::string_view s);
-std::string Trim(std::string_view s);
+using pc::Trim;
+using pc::Upper;
 // What follows the last backslash of a full file name.
 std::string NamePart(const std::string& fullName);
 // The name part, or "*None Yet*" when there is none (the shell's choice boxes).

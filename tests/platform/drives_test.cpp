@@ -7,12 +7,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/file_search.h"
+#include "platform/machine.h"
+#include "platform/runtime_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class DrivesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base_ = fs::temp_directory_path() / ("velkor-drives-" + std::to_string(::getpid()));
         fs::remove_all(base_);
@@ -44,16 +48,17 @@ TEST_F(DrivesTest, TranslatesDosNamesInsideTheDrive) {
         const char* dos;
         std::string host;
     } table[] = {
-        {"C:\\FILTERS\\BUTTR4A.FDF", C("/Filters/buttr4a.fdf")},  // existing entries found without case
+        {"C:\\FILTERS\\BUTTR4A.FDF",
+         C("/Filters/buttr4a.fdf")},  // existing entries found without case
         {"c:\\filters\\Buttr4a.Fdf", C("/Filters/buttr4a.fdf")},
-        {"C:\\FILTERS\\NEW.FDF", C("/Filters/NEW.FDF")},          // new names in upper case
+        {"C:\\FILTERS\\NEW.FDF", C("/Filters/NEW.FDF")},  // new names in upper case
         {"C:\\filters\\new.fdf", C("/Filters/NEW.FDF")},
         {"C:\\NOPE\\deeper\\x.fdf", C("/NOPE/DEEPER/X.FDF")},
-        {"\\FILTERS\\SUB", C("/Filters/Sub")},                    // default drive
+        {"\\FILTERS\\SUB", C("/Filters/Sub")},  // default drive
         {"C:\\FILTERS\\.\\SUB\\..\\BUTTR4A.FDF", C("/Filters/buttr4a.fdf")},
         {"C:\\", C("")},
         {"C:", C("")},
-        {"C:\\LINKIN\\BUTTR4A.FDF", C("/LINKIN/buttr4a.fdf")},    // a link that stays inside
+        {"C:\\LINKIN\\BUTTR4A.FDF", C("/LINKIN/buttr4a.fdf")},  // a link that stays inside
     };
     for (const auto& t : table) {
         std::string host;
@@ -70,19 +75,21 @@ TEST_F(DrivesTest, RefusesNamesThatWouldLeaveTheDrive) {
         const char* dos;
         int error;
     } table[] = {
-        {"C:\\..\\outside\\secret", pc::kDosPathNotFound},       // .. at the root
-        {"C:\\FILTERS\\..\\..\\x", pc::kDosPathNotFound},
-        {"..", pc::kDosPathNotFound},
-        {"/etc/passwd", pc::kDosPathNotFound},                   // an absolute host path
-        {"C:\\FILTERS/../../x", pc::kDosPathNotFound},
-        {"C:\\LINKOUT\\secret", pc::kDosPathNotFound},           // a link pointing out
-        {"C:\\LINKOUT", pc::kDosPathNotFound},
-        {"C:\\FILTERS\\SECRET.FDF", pc::kDosPathNotFound},       // a file link pointing out
-        {"F:\\X.FDF", pc::kDosDeviceUnavailable},                // a drive that is not mapped
-        {"1:\\X", pc::kDosBadFileName},
-        {"", pc::kDosBadFileName},
-        {"C:\\A*B.FDF", pc::kDosBadFileName},
-        {"C:\\A\x01" "B", pc::kDosBadFileName},
+        {"C:\\..\\outside\\secret", pc::kErrPathNotFound},  // .. at the root
+        {"C:\\FILTERS\\..\\..\\x", pc::kErrPathNotFound},
+        {"..", pc::kErrPathNotFound},
+        {"/etc/passwd", pc::kErrPathNotFound},  // an absolute host path
+        {"C:\\FILTERS/../../x", pc::kErrPathNotFound},
+        {"C:\\LINKOUT\\secret", pc::kErrPathNotFound},  // a link pointing out
+        {"C:\\LINKOUT", pc::kErrPathNotFound},
+        {"C:\\FILTERS\\SECRET.FDF", pc::kErrPathNotFound},  // a file link pointing out
+        {"F:\\X.FDF", pc::kErrDeviceUnavailable},           // a drive that is not mapped
+        {"1:\\X", pc::kErrBadFileName},
+        {"", pc::kErrBadFileName},
+        {"C:\\A*B.FDF", pc::kErrBadFileName},
+        {"C:\\A\x01"
+         "B",
+         pc::kErrBadFileName},
     };
     for (const auto& t : table) {
         std::string host = "unchanged";
@@ -101,9 +108,10 @@ TEST_F(DrivesTest, CurrentDirectoryPerDriveAndRelativeNames) {
     EXPECT_EQ(host, C("/Filters/buttr4a.fdf"));
     ASSERT_EQ(pc::TranslatePath("C:SUB", host), 0);
     EXPECT_EQ(host, C("/Filters/Sub"));
-    EXPECT_EQ(pc::TranslatePath("..\\..\\x", host), pc::kDosPathNotFound);
-    EXPECT_EQ(pc::ChangeDir("C:\\NOPE"), pc::kDosPathNotFound);
-    EXPECT_EQ(pc::ChangeDir("C:\\FILTERS\\BUTTR4A.FDF"), pc::kDosPathNotFound);  // a file, not a folder
+    EXPECT_EQ(pc::TranslatePath("..\\..\\x", host), pc::kErrPathNotFound);
+    EXPECT_EQ(pc::ChangeDir("C:\\NOPE"), pc::kErrPathNotFound);
+    EXPECT_EQ(pc::ChangeDir("C:\\FILTERS\\BUTTR4A.FDF"),
+              pc::kErrPathNotFound);  // a file, not a folder
     EXPECT_EQ(pc::CurrentDir('C'), "\\FILTERS");
 }
 
@@ -116,6 +124,139 @@ TEST_F(DrivesTest, MappedDrivesAndTheLastDrive) {
     EXPECT_FALSE(pc::DriveMapped('F'));
     EXPECT_EQ(pc::LastDrive(), 'D');
     ::unsetenv("VELKOR_DRIVE_F");
+}
+
+TEST_F(DrivesTest, DosPatternsAndShortNames) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.FDF", "buttr4a.fdf", true},
+        {"*.FDF", "BUTTR4A.FDX", false},
+        {"BUTTR?A.*", "BUTTR4A.FDF", true},
+        {"BUTTR?A.*", "BUTTR44A.FDF", false},
+        {"*.*", "README", true},
+        {"*.", "README", true},
+        {"?", "", false},
+        {"*", "A.B", true},
+        {"A*B", "AXXB", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pc::MatchDosPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+    for (const char* name : {"A", "BUTTR4A.FDF", "ABCDEFGH.IJK", "X."})
+        EXPECT_TRUE(pc::IsShortName(name)) << name;
+    for (const char* name : {"", ".HIDDEN", "ABCDEFGHI", "A.BCDE", "A.B.C", ".", ".."})
+        EXPECT_FALSE(pc::IsShortName(name)) << name;
+}
+
+// Every name the search gives opens by its DOS name: a link out of the drive,
+// a dangling link, a folder, a name DOS cannot reach are left out.
+TEST_F(DrivesTest, DirectorySearchFindsOnlyFilesThatOpen) {
+    const fs::path f = base_ / "c" / "Filters";
+    std::ofstream(f / "ELLIP6B.FDF") << "x";
+    std::ofstream(base_ / "c" / "INSIDE.FDF") << "x";
+    fs::create_symlink(base_ / "c" / "INSIDE.FDF", f / "LINKED.FDF");     // a link inside: found
+    fs::create_symlink(base_ / "outside" / "secret", f / "secret2.fdf");  // out, other case
+    fs::create_symlink(base_ / "c" / "NONE.FDF", f / "DANGLING.FDF");
+    fs::create_directories(f / "DIR.FDF");
+    std::ofstream(f / "A<B.FDF") << "x";
+    std::ofstream(f / "A\\B.FDF") << "x";
+    std::ofstream(f / "LONGNAME9.FDF") << "x";
+
+    pc::FileSearch r = pc::FindFiles("C:\\FILTERS\\*.FDF");
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.names, (std::vector<std::string>{"BUTTR4A.FDF", "ELLIP6B.FDF", "LINKED.FDF"}));
+    for (const std::string& name : r.names) {
+        std::string bytes;
+        EXPECT_EQ(pc::ReadWholeFile("C:\\FILTERS\\" + name, bytes), 0) << name;
+    }
+    // What was left out is what opening refuses.
+    std::string bytes;
+    EXPECT_EQ(pc::ReadWholeFile("C:\\FILTERS\\SECRET.FDF", bytes), pc::kErrPathNotFound);
+    EXPECT_EQ(pc::ReadWholeFile("C:\\FILTERS\\SECRET2.FDF", bytes), pc::kErrPathNotFound);
+
+    // The same through a link into the drive and relative to the current directory.
+    EXPECT_EQ(pc::FindFiles("C:\\LINKIN\\*.FDF").names, r.names);
+    ASSERT_EQ(pc::ChangeDir("C:\\FILTERS"), 0);
+    EXPECT_EQ(pc::FindFiles("*.FDF").names, r.names);
+    EXPECT_EQ(pc::FindFiles("C:E*.*").names, std::vector<std::string>{"ELLIP6B.FDF"});
+    EXPECT_EQ(pc::FindFiles("C:\\*.FDF").names, std::vector<std::string>{"INSIDE.FDF"});
+
+    // One name once, though the host holds it in two cases.
+    std::ofstream(f / "ellip6b.fdf") << "y";
+    EXPECT_EQ(pc::FindFiles("C:\\FILTERS\\ELLIP*.FDF").names,
+              std::vector<std::string>{"ELLIP6B.FDF"});
+
+    struct Failure {
+        std::string spec;
+        int error;
+    } failures[] = {
+        {"", pc::kErrBadFileName},
+        {std::string(65, 'A'), pc::kErrBadFileName},
+        {"C:\\FILTERS\\", pc::kErrFileNotFound},
+        {"C:\\NODIR\\*.*", pc::kErrPathNotFound},
+        {"C:\\LINKOUT\\*.*", pc::kErrPathNotFound},
+        {"E:\\*.*", pc::kErrPathNotFound},  // not mapped
+    };
+    for (const Failure& c : failures) {
+        const pc::FileSearch x = pc::FindFiles(c.spec);
+        EXPECT_EQ(x.error, c.error) << c.spec;
+        EXPECT_TRUE(x.names.empty()) << c.spec;
+    }
+    ::setenv("VELKOR_DRIVE_F", (base_ / "missing").c_str(), 1);
+    EXPECT_EQ(pc::FindFiles("F:\\*.*").error, pc::kErrDiskNotReady);  // mapped, folder missing
+    ::unsetenv("VELKOR_DRIVE_F");
+}
+
+TEST_F(DrivesTest, DriveStatesAndTheWriteProbe) {
+    ::setenv("VELKOR_DRIVE_F", (base_ / "missing").c_str(), 1);
+    struct Case {
+        char letter;
+        pc::DriveState state;
+        int unavailable;
+        int probe;
+    } cases[] = {
+        {'C', pc::DriveState::Ready, pc::kErrPathNotFound, 0},
+        {'d', pc::DriveState::Ready, pc::kErrPathNotFound, 0},
+        {'E', pc::DriveState::NotMapped, pc::kErrPathNotFound, pc::kErrInvalidDrive},
+        {'F', pc::DriveState::Missing, pc::kErrDiskNotReady, pc::kErrInvalidDrive},
+        {'1', pc::DriveState::NotMapped, pc::kErrPathNotFound, pc::kErrInvalidDrive},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pc::GetDriveState(c.letter), c.state) << c.letter;
+        EXPECT_EQ(pc::UnavailableDriveError(c.letter), c.unavailable) << c.letter;
+        EXPECT_EQ(pc::ProbeWritable(c.letter), c.probe) << c.letter;
+    }
+    ::unsetenv("VELKOR_DRIVE_F");
+    // The probe writes in the drive's current directory and leaves nothing there.
+    ASSERT_EQ(pc::ChangeDir("C:\\FILTERS\\SUB"), 0);
+    EXPECT_EQ(pc::ProbeWritable('C'), 0);
+    EXPECT_TRUE(fs::is_empty(base_ / "c" / "Filters" / "Sub"));
+    fs::remove(base_ / "c" / "Filters" / "Sub");
+    EXPECT_EQ(pc::ProbeWritable('C'), pc::kErrInvalidDrive);  // its directory went away
+}
+
+TEST_F(DrivesTest, SuiteFilesFallBackToTheInstallFolder) {
+    const std::string name = "T" + std::to_string(::getpid() % 10000000) + ".CFG";
+    const fs::path installed = fs::path(pc::InstallFolder()) / name;
+    std::ofstream(installed) << "installed";
+    std::string bytes;
+    EXPECT_EQ(pc::ReadSuiteFile(name, bytes), 0);
+    EXPECT_EQ(bytes, "installed");
+    std::ofstream(base_ / "c" / name) << "own";  // the current directory comes first
+    EXPECT_EQ(pc::ReadSuiteFile(name, bytes), 0);
+    EXPECT_EQ(bytes, "own");
+    fs::remove(base_ / "c" / name);
+    // Only a plain name is looked for beside the programs.
+    ASSERT_EQ(pc::ChangeDir("C:\\FILTERS"), 0);
+    bytes = "kept";
+    for (const std::string& other : {"..\\" + name, "C:" + name, "\\" + name, "SUB\\" + name}) {
+        EXPECT_NE(pc::ReadSuiteFile(other, bytes), 0) << other;
+        EXPECT_EQ(bytes, "kept") << other;
+    }
+    EXPECT_EQ(pc::ReadSuiteFile("NONE.CFG", bytes), pc::kErrFileNotFound);
+    fs::remove(installed);
 }
 
 }  // namespace
