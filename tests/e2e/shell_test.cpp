@@ -230,6 +230,25 @@ TEST(ShellFiles, FortyFilesArePagedByColumns) {
     EXPECT_TRUE(e2e::Has(run.log, "\nDataFileName = \"C:\\F36.FDF\"\n"));
 }
 
+TEST(ShellFiles, ALinkOutOfTheDriveIsNotOffered) {
+    const std::string folder = e2e::NewFolder("linkout");
+    const std::string outside = e2e::NewFolder("outside");
+    e2e::Touch(outside + "/SECRET.FDF");
+    e2e::Touch(folder + "/A.FDF");
+    e2e::Touch(folder + "/B.FDF");
+    fs::create_symlink(outside + "/SECRET.FDF", folder + "/LEAK.FDF");
+    const e2e::Run run =
+        ShellUntil("KESTAVIN", kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}{Down}{Down}{Enter}", folder);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const auto screens = e2e::Screens(run.log);
+    const std::size_t first = e2e::Find(screens, "file(s) found");
+    ASSERT_NE(first, e2e::npos) << run.log;
+    EXPECT_NE(screens[first].lines[6].find("2 file(s) found"), std::string::npos) << screens[first].Text();
+    EXPECT_FALSE(e2e::Has(screens, "LEAK.FDF")) << run.log;
+    // A second Down finds no third name to move to.
+    EXPECT_TRUE(e2e::Has(run.log, "\nDataFileName = \"C:\\B.FDF\"\n")) << run.log;
+}
+
 TEST(ShellFiles, OnlyExcludedFilesMeanNoDataFiles) {
     const std::string folder = e2e::NewFolder("excluded");
     e2e::Touch(folder + "/NOTES.TXT");
