@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fir_equiripple/desired_points.h"
-#include "fir_equiripple/equiripple_extension.h"
-#include "iir_spec/spec_extension.h"
+#include "suite/equiripple_extension.h"
+#include "suite/spec_extension.h"
 
 namespace velkor {
 

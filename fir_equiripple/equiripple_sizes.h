@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "fir_equiripple/equiripple_extension.h"
+#include "suite/equiripple_extension.h"
 
 namespace velkor {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "fir_equiripple/equiripple_extension.h"
-#include "iir_spec/spec_extension.h"
+#include "suite/equiripple_extension.h"
+#include "suite/spec_extension.h"
 
 namespace velkor {
 

@@ -89,12 +89,12 @@ bool EvaluateCascade(const LoadedDesign& d, const CascadePlan& plan, float f, Ii
     double phi = 0.0;
     bool stable = true;
     for (int k = plan.firstBiquad; k < plan.endBiquad; ++k) {
-        const SectionCoefficients& s = d.WorkSections[static_cast<std::size_t>(k)];
+        const Section& s = d.WorkSections[static_cast<std::size_t>(k)];
         const double a = s.A;
         stable &= SectionStep(t, a, a * s.D, a * s.E, 1.0, s.B, s.C, p, phi);
     }
     if (plan.firstOrder) {
-        const SectionCoefficients& s = d.WorkSections[static_cast<std::size_t>(d.SectionCount - 1)];
+        const Section& s = d.WorkSections[static_cast<std::size_t>(d.SectionCount - 1)];
         const double a = s.A;
         stable &= SectionStep(t, 0.0, a, a * plan.sign, 0.0, 1.0, s.C, p, phi);
     }

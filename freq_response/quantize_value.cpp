@@ -31,12 +31,12 @@ FreqStatus QuantizeWorkingCoefficients(LoadedDesign& design, ResponseSet& r, int
         if (design.SectionCount < 0 ||
             design.DesignSections.size() < static_cast<std::size_t>(design.SectionCount))
             return FreqRefused("Fewer design sections than the section count");
-        std::vector<SectionCoefficients> work = design.WorkSections;
+        std::vector<Section> work = design.WorkSections;
         if (work.size() < static_cast<std::size_t>(design.SectionCount))
             work.resize(static_cast<std::size_t>(design.SectionCount));
         for (std::size_t k = 0; k < static_cast<std::size_t>(design.SectionCount); ++k) {
-            const SectionCoefficients& from = design.DesignSections[k];
-            SectionCoefficients& to = work[k];
+            const Section& from = design.DesignSections[k];
+            Section& to = work[k];
             if (floating) {
                 to = from;
             } else {

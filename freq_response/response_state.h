@@ -8,23 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "suite/codes.h"
+#include "suite/section.h"
+
 namespace velkor {
 
-inline constexpr int16_t kTrue = -1;
-inline constexpr int16_t kFalse = 0;
-
-// A (1 + D z^-1 + E z^-2) / (1 + B z^-1 + C z^-2), stored in file order. A
-// first-order section uses only A and C (its numerator sign comes from the
-// band type).
-struct SectionCoefficients {
-    float A = 0.0f;
-    float D = 0.0f;
-    float E = 0.0f;
-    float B = 0.0f;
-    float C = 0.0f;
-    bool operator==(const SectionCoefficients&) const = default;
-};
-
+// Sections are kept in file order (suite/section.h). Of a first-order
+// section the response uses only A and C; its numerator sign comes from the
+// band type.
 // Filled once at start from the filter data file, never written back. Arrays
 // are 0-based here: section k is element k-1, tap n+1 (h(n)) is element n.
 struct LoadedDesign {
@@ -39,8 +30,8 @@ struct LoadedDesign {
     int16_t BiquadCount = 0;
     int16_t FirstOrderCount = 0;
     int16_t SectionCount = 0;
-    std::vector<SectionCoefficients> DesignSections;
-    std::vector<SectionCoefficients> WorkSections;
+    std::vector<Section> DesignSections;
+    std::vector<Section> WorkSections;
 
     // FIR: N taps, symmetric; only the first half h(0)..h(HalfLength-1) is kept.
     int16_t Length = 0;

@@ -201,9 +201,9 @@ void Bandstop(const PrototypeExtension& p, bool zeros, bool elliptic, SectionCas
     }
 }
 
-RealizeStatus Fail(const char* m) { return {false, m}; }
+Status Fail(const char* m) { return {false, m}; }
 
-RealizeStatus CheckPrototype(const PrototypeExtension& p, const std::string& code) {
+Status CheckPrototype(const PrototypeExtension& p, const std::string& code) {
     const int n = p.PolePairCount;
     if (p.IirBandType < 1 || p.IirBandType > 4)
         return Fail("Band type of the prototype must be 1 to 4.");
@@ -245,9 +245,9 @@ const char* BandTypeNameOf(int bandType) {
     }
 }
 
-RealizeStatus PrototypeToSections(PrototypeExtension& p, const std::string& code,
+Status PrototypeToSections(PrototypeExtension& p, const std::string& code,
                                   SectionCascade& out) {
-    if (RealizeStatus st = CheckPrototype(p, code); !st.ok) return st;
+    if (Status st = CheckPrototype(p, code); !st.ok) return st;
     const int n = p.PolePairCount;
     const bool zeros = code == "CHEB2" || code == "ELLIP";
     const bool elliptic = code == "ELLIP";

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "iir_realize/prototype_extension.h"
+#include "suite/prototype_extension.h"
 #include "iir_realize/section_cascade.h"
 
 namespace velkor {
@@ -20,7 +20,7 @@ const char* BandTypeNameOf(int bandType);
 // pairs are sorted by descending real part and (with zeros) the zeros
 // ascending. designTypeCode decides the zeros and the elliptic constants.
 // The input is checked first; on failure proto and out are untouched.
-RealizeStatus PrototypeToSections(PrototypeExtension& proto, const std::string& designTypeCode,
+Status PrototypeToSections(PrototypeExtension& proto, const std::string& designTypeCode,
                                   SectionCascade& out);
 
 }  // namespace velkor

@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace velkor {
+#include "suite/status.h"
 
-struct RealizeStatus {
-    bool ok = true;
-    std::string message;
-};
+namespace velkor {
 
 struct SectionCascade {
     int BiquadCount = 0;         // second-order sections

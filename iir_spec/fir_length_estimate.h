@@ -8,9 +8,8 @@
 
 namespace velkor {
 
-// The length estimate is kept between these limits.
+// The length estimate is kept between this and kMaxFirLength.
 inline constexpr float kMinFirLength = 5;
-inline constexpr float kMaxFirLength = 9999;
 
 // Equiripple FIR length for the normalised transition width deltaF (fraction
 // of the sampling frequency), kept between 5 and 9999. Pre: deltaF > 0,

@@ -20,23 +20,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "iir_spec/spec_extension.h"
+#include "suite/codes.h"
+#include "suite/spec_extension.h"
 
 namespace velkor {
 
-// Band type codes, the values of SpecBandType and IirBandType in the block.
-inline constexpr int16_t kBandLowpass = 1;
-inline constexpr int16_t kBandHighpass = 2;
-inline constexpr int16_t kBandBandpass = 3;
-inline constexpr int16_t kBandBandstop = 4;
-
 // "LP", "HP", "BP", "BS" (the form's band type texts) to 1..4; 0 for any other text.
 int16_t BandTypeCode(std::string_view text);
-
-// The largest order a design file name can hold (two digits), and the largest
-// even one, which bounds bandpass and bandstop orders.
-inline constexpr int16_t kMaxIirOrder = 99;
-inline constexpr int16_t kMaxEvenIirOrder = 98;
 
 // One row of the order table: the nominal order or length and its integer bounds.
 struct OrderEstimate {

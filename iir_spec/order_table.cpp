@@ -6,7 +6,7 @@ namespace velkor {
 EstimateResult EvaluateOrderEstimates(const SpecExtension& spec, int16_t bandType,
                                       OrderEstimates& rows, OrderEvaluation& eval) {
     // Both Chebyshev types need the same order.
-    static constexpr const char* kCodes[] = {"BUTTR", "CHEBY", "CHEBY", "ELLIP"};
+    static constexpr const char* kCodes[] = {kCodeButterworth, kCodeChebyshev1, kCodeChebyshev1, kCodeElliptic};
     EstimateResult overall;
     for (int row = kRowButterworth; row <= kRowElliptic; ++row) {
         const EstimateResult r = EstimateIirOrder(spec, bandType, kCodes[row - 1], rows[row], eval);

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "iir_spec/spec_extension.h"
+#include "suite/spec_extension.h"
 
 namespace velkor {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "iir_spec/print_centered.h"
+#include "lib/print_centered.h"
 #include "lib/dialogs.h"
 #include "lib/field_editor.h"
 #include "lib/lowlevel.h"

@@ -16,19 +16,17 @@
 #include <variant>
 #include <vector>
 
+#include "suite/codes.h"
+#include "suite/section.h"
+#include "suite/status.h"
+
 namespace velkor {
 
-// Limits a reader checks counts against before it sizes anything.
-inline constexpr int kMaxIirOrder = 99;     // two order digits in a file name
-inline constexpr int kMaxFirLength = 9999;  // four length digits in a file name
+// Limits a reader checks counts against before it sizes anything, besides
+// the order and length limits of suite/codes.h.
 inline constexpr int kMaxFirBands = 64;
 inline constexpr int32_t kMaxTimeResponseSamples = 1 << 20;
 inline constexpr int kMaxExcitationSamplesUsed = 16384;
-
-struct FileStatus {
-    bool ok = true;
-    std::string message;  // why a file or a block was refused
-};
 
 enum class FilterKind { Iir, Fir };
 
@@ -59,13 +57,6 @@ struct FirSpecBlock {
     int16_t length = 0;
     float samplingFrequency = 0;
     std::vector<FirBand> bands;  // the band count is its size
-};
-
-// A(1 + D z^-1 + E z^-2) / (1 + B z^-1 + C z^-2); a first-order section
-// comes last.
-struct Section {
-    int16_t number = 0;
-    float a = 0, d = 0, e = 0, b = 0, c = 0;
 };
 
 // The coefficients for one wordlength (24 = floating point). IIR files fill
@@ -139,45 +130,44 @@ struct ExcitationFile {
 
 // Texts of the headers.
 const char* ResponseKindTag(ResponseKind kind);  // "<T>Time Response" ...
-int SectionCountForOrder(int order);             // order div 2 + order mod 2
 int HalfLength(int length);                      // (N + 1) div 2
 
 // Writers: each appends its block's text to out, or refuses the block (a
 // number that is not finite, a text with a quote or line end, counts that do
 // not agree) and leaves out unchanged.
-FileStatus FormatIirSpecBlock(const IirSpecBlock& spec, std::string& out);
-FileStatus FormatFirSpecBlock(const FirSpecBlock& spec, std::string& out);
-FileStatus FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& block, std::string& out);
-FileStatus FormatDmrBlock(const DmrBlock& dmr, std::string& out);
-FileStatus FormatZohLine(std::string& out);
-FileStatus FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& block,
+Status FormatIirSpecBlock(const IirSpecBlock& spec, std::string& out);
+Status FormatFirSpecBlock(const FirSpecBlock& spec, std::string& out);
+Status FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& block, std::string& out);
+Status FormatDmrBlock(const DmrBlock& dmr, std::string& out);
+Status FormatZohLine(std::string& out);
+Status FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& block,
                                         std::string& out);
-FileStatus FormatTimeResponseBlock(const TimeResponseBlock& block, std::string& out);
-FileStatus FormatFilterDataFile(const FilterDataFile& file, std::string& out);
-FileStatus FormatExcitationFile(const ExcitationFile& file, std::string& out);
+Status FormatTimeResponseBlock(const TimeResponseBlock& block, std::string& out);
+Status FormatFilterDataFile(const FilterDataFile& file, std::string& out);
+Status FormatExcitationFile(const ExcitationFile& file, std::string& out);
 
 // Readers over a file's text. ReadFilterDataFile takes the whole file and
 // refuses anything outside the grammar; ReadFilterDesign stops after the
 // design block (specification and first coefficient block), as the analysis
 // programs read. Messages name the line.
-FileStatus ReadFilterDataFile(std::string_view text, FilterDataFile& file);
-FileStatus ReadFilterDesign(std::string_view text, FilterDataFile& file);
-FileStatus ReadExcitationFile(std::string_view text, ExcitationFile& file);
+Status ReadFilterDataFile(std::string_view text, FilterDataFile& file);
+Status ReadFilterDesign(std::string_view text, FilterDataFile& file);
+Status ReadExcitationFile(std::string_view text, ExcitationFile& file);
 // A desired-magnitude file, to be copied into a filter data file as its
 // desired-magnitude block: its first line must carry "<DMR>" in characters
 // 2-6 ("...not a DMR file..."), and it must hold bandCount bands ("...end of
 // file encountered..." when it ends early). The block is then written whole,
 // never a part of it.
-FileStatus ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr);
+Status ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr);
 // The kind in characters 5-7 of the first line; refuses an empty file and
 // any other kind.
-FileStatus ReadFilterKind(std::string_view text, FilterKind& kind);
+Status ReadFilterKind(std::string_view text, FilterKind& kind);
 
 // Files by DOS name: a design file is created anew in one piece (an old file
 // of that name is replaced only once the new one is complete); every other
 // block is appended whole or not at all.
-FileStatus LoadDataFile(std::string_view dosName, std::string& text);
-FileStatus CreateDataFile(std::string_view dosName, std::string_view text);
-FileStatus AppendToDataFile(std::string_view dosName, std::string_view text);
+Status LoadDataFile(std::string_view dosName, std::string& text);
+Status CreateDataFile(std::string_view dosName, std::string_view text);
+Status AppendToDataFile(std::string_view dosName, std::string_view text);
 
 }  // namespace velkor

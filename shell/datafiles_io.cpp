@@ -6,22 +6,22 @@
 namespace velkor {
 namespace {
 
-FileStatus FromError(int e, std::string_view dosName) {
+Status FromError(int e, std::string_view dosName) {
     if (e == 0) return {};
     return {false, std::string(dosName) + ": " + ErrorText(e)};
 }
 
 }  // namespace
 
-FileStatus LoadDataFile(std::string_view dosName, std::string& text) {
+Status LoadDataFile(std::string_view dosName, std::string& text) {
     return FromError(pc::ReadWholeFile(dosName, text), dosName);
 }
 
-FileStatus CreateDataFile(std::string_view dosName, std::string_view text) {
+Status CreateDataFile(std::string_view dosName, std::string_view text) {
     return FromError(pc::ReplaceFile(dosName, text), dosName);
 }
 
-FileStatus AppendToDataFile(std::string_view dosName, std::string_view text) {
+Status AppendToDataFile(std::string_view dosName, std::string_view text) {
     return FromError(pc::AppendAll(dosName, text), dosName);
 }
 

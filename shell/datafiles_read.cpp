@@ -208,9 +208,9 @@ bool ReadCoefficients(Reader& r, FilterKind kind, int count, CoefficientBlock& c
     for (int i = 0; i < count; ++i) {
         Section s;
         const std::string n = "section " + std::to_string(i + 1);
-        if (!r.Number(s.number, n + " number") || !r.Number(s.a, n + " A") ||
-            !r.Number(s.d, n + " D") || !r.Number(s.e, n + " E") || !r.Number(s.b, n + " B") ||
-            !r.Number(s.c, n + " C") || !r.LineDone())
+        if (!r.Number(s.number, n + " number") || !r.Number(s.A, n + " A") ||
+            !r.Number(s.D, n + " D") || !r.Number(s.E, n + " E") || !r.Number(s.B, n + " B") ||
+            !r.Number(s.C, n + " C") || !r.LineDone())
             return false;
         c.sections.push_back(s);
     }
@@ -314,11 +314,11 @@ bool HeaderIs(const std::string& line, std::string_view tag) {
     return line.size() > tag.size() && line[0] == '"' && line.compare(1, tag.size(), tag) == 0;
 }
 
-FileStatus Refuse(Reader& r) { return {false, r.fault}; }
+Status Refuse(Reader& r) { return {false, r.fault}; }
 
-FileStatus ReadFile(std::string_view text, FilterDataFile& f, bool whole) {
+Status ReadFile(std::string_view text, FilterDataFile& f, bool whole) {
     FilterKind kind;
-    if (FileStatus s = ReadFilterKind(text, kind); !s.ok) return s;
+    if (Status s = ReadFilterKind(text, kind); !s.ok) return s;
     Reader r;
     r.in.data.assign(text);
     f = FilterDataFile{};
@@ -383,7 +383,7 @@ FileStatus ReadFile(std::string_view text, FilterDataFile& f, bool whole) {
 
 }  // namespace
 
-FileStatus ReadFilterKind(std::string_view text, FilterKind& kind) {
+Status ReadFilterKind(std::string_view text, FilterKind& kind) {
     pc::TextInput in;
     in.data.assign(text.substr(0, std::min<std::size_t>(text.size(), 4096)));
     std::string first;
@@ -399,14 +399,14 @@ FileStatus ReadFilterKind(std::string_view text, FilterKind& kind) {
     return {};
 }
 
-FileStatus ReadFilterDataFile(std::string_view text, FilterDataFile& file) {
+Status ReadFilterDataFile(std::string_view text, FilterDataFile& file) {
     return ReadFile(text, file, true);
 }
-FileStatus ReadFilterDesign(std::string_view text, FilterDataFile& file) {
+Status ReadFilterDesign(std::string_view text, FilterDataFile& file) {
     return ReadFile(text, file, false);
 }
 
-FileStatus ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr) {
+Status ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr) {
     Reader r;
     r.in.data.assign(text);
     const std::string first = r.PeekLine();
@@ -424,7 +424,7 @@ FileStatus ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& d
     return {};
 }
 
-FileStatus ReadExcitationFile(std::string_view text, ExcitationFile& e) {
+Status ReadExcitationFile(std::string_view text, ExcitationFile& e) {
     Reader r;
     r.in.data.assign(text);
     if (pc::AtEnd(r.in)) return {false, "File is empty"};

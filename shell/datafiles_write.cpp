@@ -44,7 +44,7 @@ struct BlockWriter {
     void Fail(std::string why) {
         if (fault.empty()) fault = std::move(why);
     }
-    FileStatus Finish(std::string& out) {
+    Status Finish(std::string& out) {
         if (!fault.empty()) return {false, fault};
         out += text;
         return {};
@@ -73,10 +73,9 @@ const char* ResponseKindTag(ResponseKind kind) {
     return "";
 }
 
-int SectionCountForOrder(int order) { return order / 2 + order % 2; }
 int HalfLength(int length) { return (length + 1) / 2; }
 
-FileStatus FormatIirSpecBlock(const IirSpecBlock& s, std::string& out) {
+Status FormatIirSpecBlock(const IirSpecBlock& s, std::string& out) {
     BlockWriter w;
     if (!OneOf(s.approximation, {"BUTTERWORTH", "CHEBYSHEV 1", "CHEBYSHEV 2", " ELLIPTIC"}))
         w.Fail("unknown approximation \"" + s.approximation + "\"");
@@ -111,7 +110,7 @@ FileStatus FormatIirSpecBlock(const IirSpecBlock& s, std::string& out) {
     return w.Finish(out);
 }
 
-FileStatus FormatFirSpecBlock(const FirSpecBlock& s, std::string& out) {
+Status FormatFirSpecBlock(const FirSpecBlock& s, std::string& out) {
     BlockWriter w;
     if (!OneOf(s.method, {"Kaiser Window Linear Phase", "Equiripple Linear Phase"}))
         w.Fail("unknown design method \"" + s.method + "\"");
@@ -150,7 +149,7 @@ FileStatus FormatFirSpecBlock(const FirSpecBlock& s, std::string& out) {
     return w.Finish(out);
 }
 
-FileStatus FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& c, std::string& out) {
+Status FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& c, std::string& out) {
     BlockWriter w;
     if (c.wordlength < 2 || c.wordlength > 24) w.Fail("wordlength out of range");
     if (kind == FilterKind::Iir) {
@@ -160,11 +159,11 @@ FileStatus FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& c, st
         w.EndLine();
         for (const Section& s : c.sections) {
             w.Integer(s.number);
-            w.Number(s.a);
-            w.Number(s.d);
-            w.Number(s.e);
-            w.Number(s.b);
-            w.Number(s.c);
+            w.Number(s.A);
+            w.Number(s.D);
+            w.Number(s.E);
+            w.Number(s.B);
+            w.Number(s.C);
             w.EndLine();
         }
     } else {
@@ -178,7 +177,7 @@ FileStatus FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& c, st
     return w.Finish(out);
 }
 
-FileStatus FormatDmrBlock(const DmrBlock& d, std::string& out) {
+Status FormatDmrBlock(const DmrBlock& d, std::string& out) {
     BlockWriter w;
     if (d.firstLine.size() < 6 || d.firstLine.compare(1, 5, "<DMR>") != 0)
         w.Fail("first line does not carry <DMR>");
@@ -201,12 +200,12 @@ FileStatus FormatDmrBlock(const DmrBlock& d, std::string& out) {
     return w.Finish(out);
 }
 
-FileStatus FormatZohLine(std::string& out) {
+Status FormatZohLine(std::string& out) {
     out += std::string("\"") + kZohText + "\"\r\n";
     return {};
 }
 
-FileStatus FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& f,
+Status FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& f,
                                         std::string& out) {
     BlockWriter w;
     if (f.points.empty() || f.points.size() > 32768) w.Fail("point count out of range");
@@ -229,7 +228,7 @@ FileStatus FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponse
     return w.Finish(out);
 }
 
-FileStatus FormatTimeResponseBlock(const TimeResponseBlock& t, std::string& out) {
+Status FormatTimeResponseBlock(const TimeResponseBlock& t, std::string& out) {
     BlockWriter w;
     if (!OneOf(t.formText, {", A1 <> 1", ", A1 =  1", ""})) w.Fail("unknown form text");
     if (t.samples.empty() || t.samples.size() > static_cast<std::size_t>(kMaxTimeResponseSamples))
@@ -262,9 +261,9 @@ FileStatus FormatTimeResponseBlock(const TimeResponseBlock& t, std::string& out)
     return w.Finish(out);
 }
 
-FileStatus FormatFilterDataFile(const FilterDataFile& f, std::string& out) {
+Status FormatFilterDataFile(const FilterDataFile& f, std::string& out) {
     std::string text;
-    FileStatus s;
+    Status s;
     if (f.kind == FilterKind::Iir) {
         s = FormatIirSpecBlock(f.iirSpec, text);
         if (s.ok && f.design.sections.size() !=
@@ -289,7 +288,7 @@ FileStatus FormatFilterDataFile(const FilterDataFile& f, std::string& out) {
                                   ? c->sections.size() == f.design.sections.size()
                                   : c->taps.size() == f.design.taps.size();
             s = fits ? FormatCoefficientBlock(f.kind, *c, text)
-                     : FileStatus{false, "quantized block does not match the design"};
+                     : Status{false, "quantized block does not match the design"};
         } else if (const auto* r = std::get_if<FrequencyResponseBlock>(&b)) {
             s = FormatFrequencyResponseBlock(f.kind, *r, text);
         } else {
@@ -300,7 +299,7 @@ FileStatus FormatFilterDataFile(const FilterDataFile& f, std::string& out) {
     return s;
 }
 
-FileStatus FormatExcitationFile(const ExcitationFile& e, std::string& out) {
+Status FormatExcitationFile(const ExcitationFile& e, std::string& out) {
     BlockWriter w;
     if (e.samples.empty() || e.samples.size() > 32767) w.Fail("sample count out of range");
     w.Text("<E>" + e.label);

@@ -12,7 +12,7 @@ std::string UsingIndexText(std::string_view dataPath) {
     return "Using FILES.INX on path " + std::string(dataPath);
 }
 
-FileStatus CreateFileIndex(std::string_view dataPath, bool& created) {
+Status CreateFileIndex(std::string_view dataPath, bool& created) {
     created = false;
     const std::string name = std::string(dataPath) + kIndexFileName;
     std::string bytes;
@@ -24,10 +24,10 @@ FileStatus CreateFileIndex(std::string_view dataPath, bool& created) {
     return {};
 }
 
-FileStatus OpenFileIndex(std::string_view dataPath, FileIndex& index) {
+Status OpenFileIndex(std::string_view dataPath, FileIndex& index) {
     const std::string name = std::string(dataPath) + kIndexFileName;
     bool created = false;
-    if (FileStatus s = CreateFileIndex(dataPath, created); !s.ok) return s;
+    if (Status s = CreateFileIndex(dataPath, created); !s.ok) return s;
     if (int e = pc::OpenFile(name, pc::FileMode::Random, index.channel, kIndexRecordLength); e != 0)
         return {false, name + ": " + ErrorText(e)};
     if (int e = pc::LockChannel(index.channel); e != 0) {
@@ -37,7 +37,7 @@ FileStatus OpenFileIndex(std::string_view dataPath, FileIndex& index) {
     return {};
 }
 
-FileStatus ReadIndexRecord(FileIndex& index, int record, IndexRecord& out) {
+Status ReadIndexRecord(FileIndex& index, int record, IndexRecord& out) {
     if (record < 1 || record > kIndexRecordCount) return {false, "no such FILES.INX record"};
     std::string bytes;
     if (int e = pc::GetRecord(index.channel, record, bytes); e != 0)
@@ -45,7 +45,7 @@ FileStatus ReadIndexRecord(FileIndex& index, int record, IndexRecord& out) {
     return ParseIndexRecord(bytes, record, out);
 }
 
-FileStatus WriteIndexRecord(FileIndex& index, int record, const IndexRecord& in) {
+Status WriteIndexRecord(FileIndex& index, int record, const IndexRecord& in) {
     if (record < 1 || record > kIndexRecordCount) return {false, "no such FILES.INX record"};
     if (int e = pc::PutRecord(index.channel, record, IndexRecordBytes(in)); e != 0)
         return {false, "FILES.INX: " + ErrorText(e)};

@@ -36,7 +36,7 @@ std::string IndexRecordBytes(const IndexRecord& record);
 // Takes a record apart and checks it: the count agrees with the entries,
 // every entry has the record's width, digits and a letter, and the list
 // stays within the record. A record of zero bytes (never written) is empty.
-FileStatus ParseIndexRecord(std::string_view bytes, int record, IndexRecord& out);
+Status ParseIndexRecord(std::string_view bytes, int record, IndexRecord& out);
 
 // The messages of the shell while it sets up the index.
 std::string CreatingIndexText(std::string_view dataPath);  // "Creating FILES.INX on path " + path
@@ -44,16 +44,16 @@ std::string UsingIndexText(std::string_view dataPath);     // "Using FILES.INX o
 
 // Creates DataPath + "FILES.INX" with six empty records when there is none;
 // an existing index is left exactly as it is (created = false).
-FileStatus CreateFileIndex(std::string_view dataPath, bool& created);
+Status CreateFileIndex(std::string_view dataPath, bool& created);
 
 // The index opened for one read-change-write: the channel holds an exclusive
 // lock until CloseFileIndex.
 struct FileIndex {
     pc::FileChannel channel;
 };
-FileStatus OpenFileIndex(std::string_view dataPath, FileIndex& index);
-FileStatus ReadIndexRecord(FileIndex& index, int record, IndexRecord& out);
-FileStatus WriteIndexRecord(FileIndex& index, int record, const IndexRecord& in);
+Status OpenFileIndex(std::string_view dataPath, FileIndex& index);
+Status ReadIndexRecord(FileIndex& index, int record, IndexRecord& out);
+Status WriteIndexRecord(FileIndex& index, int record, const IndexRecord& in);
 void CloseFileIndex(FileIndex& index);
 
 }  // namespace velkor

@@ -1,12 +1,13 @@
 // The records of FILES.INX: category table, entry widths, record bytes.
 #include "platform/runtime_file_items.h"
 #include "shell/file_index.h"
+#include "suite/codes.h"
 
 namespace velkor {
 namespace {
 
-constexpr const char* kCodes[kIndexRecordCount] = {"BUTTR", "CHEBY", "CHEB2",
-                                                   "ELLIP", "EQR",   "KSR"};
+// The records are numbered as the design codes.
+static_assert(kIndexRecordCount == kDesignCodeCount);
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -14,15 +15,9 @@ std::string RecordName(int record) { return "FILES.INX record " + std::to_string
 
 }  // namespace
 
-int CategoryRecord(std::string_view code) {
-    for (int r = 0; r < kIndexRecordCount; ++r)
-        if (code == kCodes[r]) return r + 1;
-    return 0;
-}
+int CategoryRecord(std::string_view code) { return ApproximationIndex(code); }
 
-const char* CategoryCode(int record) {
-    return record >= 1 && record <= kIndexRecordCount ? kCodes[record - 1] : "";
-}
+const char* CategoryCode(int record) { return DesignCode(record); }
 int EntryWidth(int record) { return record >= 5 ? 6 : 4; }
 int OrderDigits(int record) { return record >= 5 ? 4 : 2; }
 int RecordListLimit(int record) { return 1016 - EntryWidth(record); }
@@ -36,7 +31,7 @@ std::string IndexRecordBytes(const IndexRecord& r) {
     return bytes;
 }
 
-FileStatus ParseIndexRecord(std::string_view bytes, int record, IndexRecord& out) {
+Status ParseIndexRecord(std::string_view bytes, int record, IndexRecord& out) {
     if (bytes.find_first_not_of('\0') == std::string_view::npos) {
         out = IndexRecord{};
         return {};

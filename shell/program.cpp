@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "platform/sound.h"
+#include "suite/codes.h"
 
 namespace velkor {
 namespace {
@@ -52,9 +53,9 @@ void ChainTo(std::string_view programName, HandOver& block) {
     const auto dump = [&block] { return DumpHandOver(block); };
     pc::Chain(programName, HandOverSchemaFingerprint(), EncodeHandOver(block), dump);
     // Still here: the program is missing or could not start.
-    if (Upper(programName) != "VELKOR25") {
+    if (Upper(programName) != kVelkor25) {
         Notice(" Program " + Upper(programName) + " is not available...returning to VELKOR command level... ");
-        pc::Chain("velkor25", HandOverSchemaFingerprint(), EncodeHandOver(block), dump);
+        pc::Chain(kVelkor25, HandOverSchemaFingerprint(), EncodeHandOver(block), dump);
     }
     pc::EndProgram(1);
 }

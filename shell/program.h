@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 namespace velkor {
 

@@ -2,7 +2,7 @@
 // returning, before anything is shown.
 #pragma once
 
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 namespace velkor {
 

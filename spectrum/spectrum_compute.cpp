@@ -67,20 +67,20 @@ bool MagnitudeToDb(const std::vector<float>& magnitude, std::vector<float>& db) 
     return zero;
 }
 
-SpectrumStatus ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
+Status ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
                                std::vector<float>& work, const SpectrumScaling& scaling,
                                bool& zeroMagnitude) {
     int n = plan.fftSize;
     if (n < 8 || n > kMaxSpectrumSamples || (n & (n - 1)) != 0 || plan.fftHalf != n / 2 ||
         (1 << plan.fftStages) != n / 2)
-        return SpectrumStatus::Fail("no FFT size has been chosen");
+        return Status::Fail("no FFT size has been chosen");
     if (static_cast<int>(work.size()) < n)
-        return SpectrumStatus::Fail("work array shorter than the FFT size");
+        return Status::Fail("work array shorter than the FFT size");
     if (scaling.mode == SpectrumMode::kTransform && scaling.scaleByPeriod &&
         scaling.samplingFrequency == 0.0f)
-        return SpectrumStatus::Fail("sampling frequency of 0");
+        return Status::Fail("sampling frequency of 0");
     FreqStatus f = Fft(std::span<float>(work), plan.fftHalf, plan.fftStages);
-    if (!f.ok()) return SpectrumStatus::Fail(f.message);
+    if (!f.ok()) return Status::Fail(f.message);
 
     // The transform has run: the state now describes this spectrum.
     st.FftSize = plan.fftSize;
@@ -108,7 +108,7 @@ SpectrumStatus ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
     MagnitudeAndPhase(work, n, st.SpectrumMagnitude, st.SpectrumPhase);
     std::vector<float>().swap(work);
     zeroMagnitude = MagnitudeToDb(st.SpectrumMagnitude, st.SpectrumDb);
-    return SpectrumStatus::Ok();
+    return Status::Ok();
 }
 
 }  // namespace velkor

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "spectrum/spectrum_state.h"
-#include "spectrum/spectrum_status.h"
+#include "suite/status.h"
 #include "spectrum/transform_prep.h"
 
 namespace velkor {
@@ -41,7 +41,7 @@ bool MagnitudeToDb(const std::vector<float>& magnitude, std::vector<float>& db);
 // window) in the state: only now does the state change. zeroMagnitude tells
 // whether some component was exactly 0 (its dB value is -500). The work
 // array is consumed (released on return).
-SpectrumStatus ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
+Status ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
                                std::vector<float>& work, const SpectrumScaling& scaling,
                                bool& zeroMagnitude);
 

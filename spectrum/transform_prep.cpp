@@ -23,14 +23,14 @@ int DefaultFftSizeItem(int count) {
     return item;
 }
 
-SpectrumStatus PlanFftSize(int item, int selectedCount, TransformPlan& plan) {
+Status PlanFftSize(int item, int selectedCount, TransformPlan& plan) {
     int n = FftSizeOfItem(item);
-    if (n == 0) return SpectrumStatus::Fail("FFT size item must be 1 to 11");
-    if (selectedCount > n) return SpectrumStatus::Fail("FFT size below the sample count");
+    if (n == 0) return Status::Fail("FFT size item must be 1 to 11");
+    if (selectedCount > n) return Status::Fail("FFT size below the sample count");
     plan.fftSize = static_cast<int16_t>(n);
     plan.fftHalf = static_cast<int16_t>(n / 2);
     plan.fftStages = static_cast<int16_t>(item + 1);
-    return SpectrumStatus::Ok();
+    return Status::Ok();
 }
 
 float SampleMaxMagnitude(const std::vector<float>& samples, int selectedCount) {
@@ -44,11 +44,11 @@ float ScaleFactorFromEntry(float entered) { return entered > 0.0f ? entered : 1.
 
 bool ScaleFactorFits(float factor, float maxMagnitude) { return !(factor * maxMagnitude > 1.0f); }
 
-SpectrumStatus SampleWordlengthFromEntry(double entered, int16_t& wordlength) {
+Status SampleWordlengthFromEntry(double entered, int16_t& wordlength) {
     int16_t w = pc::CInt(entered);
-    if (w < 2 || w > 23) return SpectrumStatus::Fail("wordlength must be 2 to 23 bits");
+    if (w < 2 || w > 23) return Status::Fail("wordlength must be 2 to 23 bits");
     wordlength = w;
-    return SpectrumStatus::Ok();
+    return Status::Ok();
 }
 
 float RoundToWordlength(float x, float steps) {
@@ -57,14 +57,14 @@ float RoundToWordlength(float x, float steps) {
     return s * std::floor(t) / steps;
 }
 
-SpectrumStatus FillWorkArray(const std::vector<float>& samples, int selectedCount,
+Status FillWorkArray(const std::vector<float>& samples, int selectedCount,
                              const TransformPlan& plan, std::vector<float>& work) {
     int n = plan.fftSize;
-    if (n < 8 || (n & (n - 1)) != 0) return SpectrumStatus::Fail("no FFT size has been chosen");
+    if (n < 8 || (n & (n - 1)) != 0) return Status::Fail("no FFT size has been chosen");
     if (selectedCount < 1 || selectedCount > n)
-        return SpectrumStatus::Fail("sample count outside 1 to the FFT size");
+        return Status::Fail("sample count outside 1 to the FFT size");
     if (plan.quantizeChoice == 2 && (plan.sampleWordlength < 2 || plan.sampleWordlength > 23))
-        return SpectrumStatus::Fail("wordlength must be 2 to 23 bits");
+        return Status::Fail("wordlength must be 2 to 23 bits");
     float steps = std::ldexp(1.0f, plan.sampleWordlength);
     work.assign(static_cast<size_t>(n) + 1, 0.0f);
     for (int i = 0; i <= selectedCount && i < static_cast<int>(samples.size()); ++i) {
@@ -72,7 +72,7 @@ SpectrumStatus FillWorkArray(const std::vector<float>& samples, int selectedCoun
         if (plan.quantizeChoice == 2) v = RoundToWordlength(v * plan.scaleFactor, steps);
         work[static_cast<size_t>(i)] = v;
     }
-    return SpectrumStatus::Ok();
+    return Status::Ok();
 }
 
 }  // namespace velkor

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "spectrum/spectrum_status.h"
+#include "suite/status.h"
 
 namespace velkor {
 
@@ -37,7 +37,7 @@ int FftSizeOfItem(int item);
 int DefaultFftSizeItem(int count);
 // Sets the size fields of the plan for a list item; refuses an item outside
 // the list or a size below the sample count (then the plan is unchanged).
-SpectrumStatus PlanFftSize(int item, int selectedCount, TransformPlan& plan);
+Status PlanFftSize(int item, int selectedCount, TransformPlan& plan);
 
 // The largest |sample| of samples 0..selectedCount (missing elements count as 0).
 float SampleMaxMagnitude(const std::vector<float>& samples, int selectedCount);
@@ -47,7 +47,7 @@ float ScaleFactorFromEntry(float entered);
 bool ScaleFactorFits(float factor, float maxMagnitude);
 // An entered wordlength rounded to the nearest integer (halves to even);
 // refused outside 2..23.
-SpectrumStatus SampleWordlengthFromEntry(double entered, int16_t& wordlength);
+Status SampleWordlengthFromEntry(double entered, int16_t& wordlength);
 
 // sign(x) * floor(min(S|x| + 0.5, S - 1)) / S in float: rounding half away
 // from zero onto the grid of S steps, the magnitude at most (S - 1)/S.
@@ -56,7 +56,7 @@ float RoundToWordlength(float x, float steps);
 // The work array 0..N, all 0 but samples 0..selectedCount, each scaled and
 // rounded when the plan says so. Refuses a plan without a size or one smaller
 // than the count.
-SpectrumStatus FillWorkArray(const std::vector<float>& samples, int selectedCount,
+Status FillWorkArray(const std::vector<float>& samples, int selectedCount,
                              const TransformPlan& plan, std::vector<float>& work);
 
 }  // namespace velkor

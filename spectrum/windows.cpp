@@ -84,10 +84,10 @@ float WindowWeight(int item, int i, int count) {
     return BesselI0(arg) / BesselI0(beta);
 }
 
-SpectrumStatus ApplyWindow(std::vector<float>& work, int count, int item) {
-    if (item < 1 || item > kWindowCount) return SpectrumStatus::Fail("window item must be 1 to 5");
+Status ApplyWindow(std::vector<float>& work, int count, int item) {
+    if (item < 1 || item > kWindowCount) return Status::Fail("window item must be 1 to 5");
     if (count < 1 || count > static_cast<int>(work.size()))
-        return SpectrumStatus::Fail("sample count outside the work array");
+        return Status::Fail("sample count outside the work array");
     if (item >= 3 && count > 1) {
         // The Kaiser denominator and M once per block.
         float beta = KaiserBeta(item);
@@ -98,7 +98,7 @@ SpectrumStatus ApplyWindow(std::vector<float>& work, int count, int item) {
             float w = BesselI0(beta * std::sqrt(1.0f - r * r)) / denom;
             work[static_cast<size_t>(i)] = work[static_cast<size_t>(i)] * w;
         }
-        return SpectrumStatus::Ok();
+        return Status::Ok();
     }
     for (int i = 0; i < count; ++i) {
         double w;
@@ -110,7 +110,7 @@ SpectrumStatus ApplyWindow(std::vector<float>& work, int count, int item) {
             w = (1.0 - std::cos(kTwoPi * i / (count - 1))) / 2.0;
         work[static_cast<size_t>(i)] = static_cast<float>(work[static_cast<size_t>(i)] * w);
     }
-    return SpectrumStatus::Ok();
+    return Status::Ok();
 }
 
 }  // namespace velkor

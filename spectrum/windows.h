@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "spectrum/spectrum_status.h"
+#include "suite/status.h"
 
 namespace velkor {
 
@@ -34,6 +34,6 @@ float WindowWeight(int item, int i, int count);
 
 // Multiplies work[0..count-1] by the window. Refuses an unknown item or a
 // count outside 1..work.size() (then nothing changes).
-SpectrumStatus ApplyWindow(std::vector<float>& work, int count, int item);
+Status ApplyWindow(std::vector<float>& work, int count, int item);
 
 }  // namespace velkor

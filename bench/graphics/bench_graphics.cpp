@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "freq_response/plot_axes.h"
+#include "plot/plot_axes.h"
 #include "platform/graphics.h"
 #include "platform/graphics_encode.h"
 #include "platform/png.h"

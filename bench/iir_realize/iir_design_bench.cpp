@@ -3,7 +3,7 @@
 // four approximations. Reports the time per design.
 #include <benchmark/benchmark.h>
 
-#include "companions/pravok/prototype_design.h"
+#include "iir_prototype/prototype_design.h"
 #include "iir_realize/peak_scaling.h"
 #include "iir_realize/prototype_to_sections.h"
 

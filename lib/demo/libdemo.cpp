@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "iir_spec/print_centered.h"
+#include "lib/print_centered.h"
 #include "lib/banner_line.h"
 #include "lib/box_menu.h"
 #include "lib/dialogs.h"

@@ -3,10 +3,11 @@
 #include "shell/start_fixups.h"
 #include "shell/velkor25/main_loop.h"
 #include "shell/velkor25/setup.h"
+#include "suite/codes.h"
 
 int main() {
     velkor::shell::ShellState s;
-    velkor::StartSuiteProgram("VELKOR25", s.block);
+    velkor::StartSuiteProgram(velkor::kVelkor25, s.block);
     for (;;) {
         velkor::shell::DisplayStart(s);
         if (velkor::NeedsSetUp(s.block)) velkor::shell::RunSetUp(s);

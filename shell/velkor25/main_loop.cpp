@@ -13,6 +13,7 @@
 #include "shell/velkor25/menu_tables.h"
 #include "shell/velkor25/setup.h"
 #include "shell/velkor25/shell_files.h"
+#include "suite/codes.h"
 
 namespace velkor::shell {
 namespace {
@@ -86,7 +87,7 @@ void MainLoop(ShellState& s) {
                 chain = SelectDataFile(s, code);
             } else if (chain) {
                 s.block.DesignTypeCode = "";
-                if (column == 1 && row >= 2 && row <= 6) s.block.DesignTypeCode = kDesignCodes[static_cast<std::size_t>(row - 1)];
+                if (column == 1 && row >= 2 && row <= 6) s.block.DesignTypeCode = DesignCode(row - 1);
             }
             if (chain) ChainStep(s, code, row, column);
         }

@@ -1,5 +1,7 @@
 #include "shell/velkor25/menu_tables.h"
 
+#include "suite/codes.h"
+
 namespace velkor::shell {
 
 const MenuTables& Tables() {
@@ -20,25 +22,25 @@ const MenuTables& Tables() {
             {4, 0, "Time-Response", "HT", ""},
             {5, 0, "Spectrum", "HS", ""},
             {6, 0, "General", "HG", ""},
-            {1, 1, "Compare Designs IIR+FIR", "ORD", "ARMINTOK"},
-            {2, 1, "Butterworth         IIR", "B", "ARMINTOK"},
-            {3, 1, "1 Chebyshev         IIR", "C1", "ARMINTOK"},
-            {4, 1, "2 Chebyshev         IIR", "C2", "ARMINTOK"},
-            {5, 1, "Elliptic            IIR", "E", "ARMINTOK"},
-            {6, 1, "ParksMcClellanRemez FIR", "EQ", "YORVINTA"},
-            {7, 1, "Kaiser Window       FIR", "K", "LUMBRAZE"},
-            {8, 1, "Modify Design   IIR+FIR", "MOD", "ARMINTOK"},
-            {1, 2, "Quantize", "RC", "KESTAVIN"},
-            {2, 2, "Tambic/Shell", "EX", "TAMBIC"},
-            {3, 2, "", "FI", "MIRDAKO"},  // a row without a title: never shown
-            {1, 3, "Compute, print, plot", "FCP", "WESKARIN"},
-            {2, 3, "", "FCP", "WESKARIN"},  // never shown
-            {1, 4, "Compute Impulse/Step/Sinusoidal Response", "IR", "GALUNDER"},
-            {2, 4, "Compute Forced Time Response", "TR", "GALUNDER"},
-            {3, 4, "Generate Test Signal", "FSY", "TUSKOLA"},
-            {4, 4, "Plot Time Samples", "PT", "ZAMBUREL"},
-            {1, 5, "Fourier Spectrum", "FSP", "MORBELK"},
-            {2, 5, "Fourier Series", "FSE", "MORBELK"},
+            {1, 1, "Compare Designs IIR+FIR", "ORD", kArmintok},
+            {2, 1, "Butterworth         IIR", "B", kArmintok},
+            {3, 1, "1 Chebyshev         IIR", "C1", kArmintok},
+            {4, 1, "2 Chebyshev         IIR", "C2", kArmintok},
+            {5, 1, "Elliptic            IIR", "E", kArmintok},
+            {6, 1, "ParksMcClellanRemez FIR", "EQ", kYorvinta},
+            {7, 1, "Kaiser Window       FIR", "K", kLumbraze},
+            {8, 1, "Modify Design   IIR+FIR", "MOD", kArmintok},
+            {1, 2, "Quantize", "RC", kKestavin},
+            {2, 2, "Tambic/Shell", "EX", kTambic},
+            {3, 2, "", "FI", kMirdako},  // a row without a title: never shown
+            {1, 3, "Compute, print, plot", "FCP", kWeskarin},
+            {2, 3, "", "FCP", kWeskarin},  // never shown
+            {1, 4, "Compute Impulse/Step/Sinusoidal Response", "IR", kGalunder},
+            {2, 4, "Compute Forced Time Response", "TR", kGalunder},
+            {3, 4, "Generate Test Signal", "FSY", kTuskola},
+            {4, 4, "Plot Time Samples", "PT", kZamburel},
+            {1, 5, "Fourier Spectrum", "FSP", kMorbelk},
+            {2, 5, "Fourier Series", "FSE", kMorbelk},
             {1, 6, "Change Filter Data File Path", "DFP", ""},
             {2, 6, "Select Graphics Printer Type", "PRT", ""},
         };

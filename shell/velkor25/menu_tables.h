@@ -18,9 +18,6 @@ struct MenuTables {
 
 const MenuTables& Tables();
 
-// The design codes of Design rows 2 to 6 (entries 1-5).
-inline constexpr std::array<const char*, 6> kDesignCodes = {"", "BUTTR", "CHEBY", "CHEB2", "ELLIP", "EQR"};
-
 // The number of items a column shows: up to its first empty title.
 int ItemCount(int column);
 // The start column (1-based) of a column's head on the menu bar.

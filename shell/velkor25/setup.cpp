@@ -234,7 +234,7 @@ void RunDirectoryDialogue(ShellState& s, const std::string& preset) {
                 Message(s, CreatingIndexText(s.block.DataPath), 17, true, &k);
                 if (k == pc::kKeyEsc) continue;
                 bool created = false;
-                const FileStatus st = CreateFileIndex(s.block.DataPath, created);
+                const Status st = CreateFileIndex(s.block.DataPath, created);
                 if (st.ok) {
                     s.dos.rememberedError = 0;
                     return;

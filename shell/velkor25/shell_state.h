@@ -6,7 +6,7 @@
 
 #include "lib/lowlevel.h"
 #include "shell/doshelpers.h"
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 namespace velkor::shell {
 

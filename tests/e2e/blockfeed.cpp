@@ -17,7 +17,7 @@
 #include <string>
 
 #include "platform/machine.h"
-#include "shell/handover.h"
+#include "suite/handover.h"
 #include "shell/program.h"
 
 namespace {
@@ -64,7 +64,7 @@ int main() {
 
     velkor::HandOver block;
     velkor::StartSuiteProgram("BLOCKFEED", block);
-    const velkor::DumpParse parsed = velkor::ParseHandOverDump(lines, block);
+    const velkor::Status parsed = velkor::ParseHandOverDump(lines, block);
     if (!parsed.ok) Refuse(parsed.message, true);
     velkor::ChainTo(target, block);
 }

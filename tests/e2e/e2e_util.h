@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "png_read.h"
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 namespace e2e {
 

@@ -114,7 +114,7 @@ TEST(DataFilesMalformed, FilterDataFilesAreRefused) {
     };
     for (const Malformed& c : cases) {
         FilterDataFile f;
-        const FileStatus s = ReadFilterDataFile(c.text, f);
+        const Status s = ReadFilterDataFile(c.text, f);
         EXPECT_FALSE(s.ok) << c.what;
         EXPECT_NE(s.message.find(c.message), std::string::npos) << c.what << ": " << s.message;
     }
@@ -136,7 +136,7 @@ TEST(DataFilesMalformed, ExcitationFilesAreRefused) {
     };
     for (const Malformed& c : cases) {
         ExcitationFile e;
-        const FileStatus s = ReadExcitationFile(c.text, e);
+        const Status s = ReadExcitationFile(c.text, e);
         EXPECT_FALSE(s.ok) << c.what;
         EXPECT_NE(s.message.find(c.message), std::string::npos) << c.what << ": " << s.message;
     }

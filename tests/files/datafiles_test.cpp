@@ -29,7 +29,7 @@ std::string Replace(std::string s, const std::string& from, const std::string& t
 void ExpectRoundTrip(const std::string& name, FilterDataFile& file) {
     const std::string text = Fixture(name);
     ASSERT_FALSE(text.empty()) << name;
-    FileStatus s = ReadFilterDataFile(text, file);
+    Status s = ReadFilterDataFile(text, file);
     ASSERT_TRUE(s.ok) << name << ": " << s.message;
     std::string written;
     s = FormatFilterDataFile(file, written);
@@ -55,16 +55,16 @@ TEST(DataFiles, IirDesignWithAppendedBlocks) {
     // Order 5: two second-order sections and the first-order one last.
     ASSERT_EQ(f.design.sections.size(), 3u);
     EXPECT_EQ(f.design.sections[0].number, 2);
-    EXPECT_EQ(f.design.sections[0].a, 0.05f);
-    EXPECT_EQ(f.design.sections[0].b, -1.2345678f);
-    EXPECT_EQ(f.design.sections[1].a, 1.5e-7f);
-    EXPECT_EQ(f.design.sections[2].e, -1.0f);
+    EXPECT_EQ(f.design.sections[0].A, 0.05f);
+    EXPECT_EQ(f.design.sections[0].B, -1.2345678f);
+    EXPECT_EQ(f.design.sections[1].A, 1.5e-7f);
+    EXPECT_EQ(f.design.sections[2].E, -1.0f);
     EXPECT_EQ(f.design.wordlength, 24);
     ASSERT_EQ(f.appended.size(), 5u);
     // The second <C> block is the quantized one; the design block stays first.
     const auto& q = std::get<CoefficientBlock>(f.appended[0]);
     EXPECT_EQ(q.wordlength, 12);
-    EXPECT_EQ(q.sections[0].b, -1.234375f);
+    EXPECT_EQ(q.sections[0].B, -1.234375f);
     const auto& fr = std::get<FrequencyResponseBlock>(f.appended[1]);
     ASSERT_EQ(fr.points.size(), 3u);
     EXPECT_EQ(fr.points[2].db, -12345680.0f);
@@ -154,10 +154,10 @@ TEST(DataFiles, EquirippleDesignWithDesiredMagnitudeAndZoh) {
 
 TEST(DataFiles, DesignReaderTakesTheFirstCoefficientBlock) {
     FilterDataFile f;
-    const FileStatus s = ReadFilterDesign(Fixture("IIR_ORDER5.FDF"), f);
+    const Status s = ReadFilterDesign(Fixture("IIR_ORDER5.FDF"), f);
     ASSERT_TRUE(s.ok) << s.message;
     EXPECT_EQ(f.design.wordlength, 24);
-    EXPECT_EQ(f.design.sections[0].b, -1.2345678f);
+    EXPECT_EQ(f.design.sections[0].B, -1.2345678f);
     EXPECT_TRUE(f.appended.empty());
 }
 
@@ -169,7 +169,7 @@ TEST(DataFiles, OtherNumberFormsReadAlike) {
     text = Replace(text, "1,1.5E-07,2,1,-.9,.2", "1,1.5d-7,2,1,-0.9,2E-01");
     text = Replace(text, "\"   Stopband loss:\",40", "\"   Stopband loss:\", 40 ");
     FilterDataFile f;
-    const FileStatus s = ReadFilterDataFile(text, f);
+    const Status s = ReadFilterDataFile(text, f);
     ASSERT_TRUE(s.ok) << s.message;
     std::string written;
     ASSERT_TRUE(FormatFilterDataFile(f, written).ok);
@@ -182,7 +182,7 @@ TEST(DataFiles, DesiredMagnitudeFileCopiedWhole) {
     const std::string dmrFile =
         "\"<DMR>\",\"SHAPED PASSBAND\"\r\n48000\r\n2\r\n0,0\r\n.1,-.5\r\n0\r\n1\r\n.35,-1\r\n";
     DmrBlock d;
-    FileStatus s = ReadDmrFile(dmrFile, 3, d);
+    Status s = ReadDmrFile(dmrFile, 3, d);
     ASSERT_TRUE(s.ok) << s.message;
     std::string block;
     ASSERT_TRUE(FormatDmrBlock(d, block).ok);
@@ -222,7 +222,7 @@ TEST(DataFiles, ExcitationFiles) {
         const std::string text = Fixture(c.file);
         for (const std::string& t : {text, WithLf(text)}) {
             ExcitationFile e;
-            const FileStatus s = ReadExcitationFile(t, e);
+            const Status s = ReadExcitationFile(t, e);
             ASSERT_TRUE(s.ok) << c.file << ": " << s.message;
             EXPECT_EQ(e.label, c.label);
             EXPECT_EQ(e.count, static_cast<int16_t>(c.samples.size()));
@@ -261,7 +261,7 @@ TEST(DataFiles, WritersRefuseWhatCouldNotBeReadBack) {
     quote.typeName = "LOW\"PASS";
     order.order = 0;
     for (const Case& c : {Case{"NaN", nan}, Case{"quote", quote}, Case{"order", order}}) {
-        const FileStatus s = FormatIirSpecBlock(c.spec, out);
+        const Status s = FormatIirSpecBlock(c.spec, out);
         EXPECT_FALSE(s.ok) << c.what;
         EXPECT_FALSE(s.message.empty());
         EXPECT_EQ(out.size(), size) << c.what;  // nothing of a refused block is written
@@ -288,7 +288,7 @@ TEST_F(DataFileOnDisk, CreateAndAppend) {
     std::string text;
     ASSERT_TRUE(LoadDataFile("C:\\KSR0031A.FDF", text).ok);
     EXPECT_EQ(text, design);
-    const FileStatus missing = LoadDataFile("C:\\NONE.FDF", text);
+    const Status missing = LoadDataFile("C:\\NONE.FDF", text);
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.message.find("File not found"), std::string::npos);
 }

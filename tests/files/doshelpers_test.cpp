@@ -163,7 +163,7 @@ TEST(FileIndexRecords, DamagedRecordsAreRefused) {
         {"not a list line", "garbage\r\n"},
     };
     for (const auto& [what, bytes] : bad) {
-        const FileStatus s = ParseIndexRecord(bytes, 1, r);
+        const Status s = ParseIndexRecord(bytes, 1, r);
         EXPECT_FALSE(s.ok) << what;
         EXPECT_NE(s.message.find("FILES.INX record 1"), std::string::npos) << what;
     }

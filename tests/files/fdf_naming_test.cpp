@@ -1,4 +1,4 @@
-#include "iir_realize/fdf_naming.h"
+#include "shell/fdf_naming.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,6 +1,6 @@
 // The naming dialog and the error report on the headless screen, driven by
 // key scripts.
-#include "iir_realize/fdf_naming.h"
+#include "shell/fdf_naming.h"
 #include "platform/machine.h"
 #include "platform/screen_text.h"
 #include "shell/doshelpers.h"

@@ -10,7 +10,7 @@
 #include "fir_equiripple/dense_grid.h"
 #include "fir_equiripple/equiripple_sizes.h"
 #include "fir_equiripple/remez_exchange.h"
-#include "iir_spec/spec_extension.h"
+#include "suite/spec_extension.h"
 
 namespace velkor::test {
 

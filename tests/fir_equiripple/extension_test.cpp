@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "fir_equiripple/equiripple_sizes.h"
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 namespace velkor {
 namespace {

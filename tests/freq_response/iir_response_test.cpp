@@ -13,7 +13,7 @@
 namespace velkor {
 namespace {
 
-LoadedDesign IirDesign(const std::string& type, float fs, std::vector<SectionCoefficients> sections,
+LoadedDesign IirDesign(const std::string& type, float fs, std::vector<Section> sections,
                        int16_t firstOrder) {
     LoadedDesign d;
     d.Kind = "IIR";
@@ -43,7 +43,7 @@ std::vector<Reference> LoadReferences() {
     std::string name, type;
     float fs = 0;
     int biquads = 0, firstOrder = 0;
-    std::vector<SectionCoefficients> sections;
+    std::vector<Section> sections;
     for (std::size_t at = 0; at < lines.size();) {
         std::istringstream in(lines[at++]);
         std::string tag;
@@ -52,7 +52,7 @@ std::vector<Reference> LoadReferences() {
             in >> name >> type >> fs >> biquads >> firstOrder;
             sections.clear();
         } else if (tag == "section") {
-            SectionCoefficients s;
+            Section s;
             in >> s.A >> s.D >> s.E >> s.B >> s.C;
             sections.push_back(s);
         } else if (tag == "grid") {
@@ -161,7 +161,7 @@ TEST(IirResponseAt, PhaseOfACascadeIsNotFolded) {
     // Each section: numerator z^2 (angle 2w), denominator z^2 - 2.5 z + 2 just
     // below the positive real axis (angle near 2 pi): about -349 degrees each,
     // so three sections give about -1047 degrees.
-    const SectionCoefficients s{1.0f, 0.0f, 0.0f, -2.5f, 2.0f};
+    const Section s{1.0f, 0.0f, 0.0f, -2.5f, 2.0f};
     const LoadedDesign d = IirDesign("LOWPASS", 1000.0f, {s, s, s}, 0);
     const float f = 10.0f;
     const double w = static_cast<double>(f) * d.RadianFactor;
@@ -201,7 +201,7 @@ TEST(IirResponseGrid, DelayOfALinearPhaseSectionIsOneSample) {
 TEST(IirResponseGrid, StopsAtTheFirstUnstablePoint) {
     struct Case {
         const char* name;
-        SectionCoefficients section;
+        Section section;
         int failingPoint;  // grid 0..500 Hz, 10 intervals, Fs 1000
     };
     const Case cases[] = {
@@ -233,7 +233,7 @@ TEST(IirResponseGrid, StopsAtTheFirstUnstablePoint) {
 }
 
 TEST(IirResponseGrid, RefusesDegenerateGridsAndRangesWithoutTouchingTheResponse) {
-    const SectionCoefficients s{0.5f, 1.0f, 0.0f, 0.1f, 0.2f};
+    const Section s{0.5f, 1.0f, 0.0f, 0.1f, 0.2f};
     const LoadedDesign odd = IirDesign("LOWPASS", 1000.0f, {s, s}, 1);
     LoadedDesign multiband = odd;
     multiband.TypeName = "MULTIBAND";

@@ -93,8 +93,8 @@ TEST(QuantizeWorkingCoefficients, RoundsEveryIirCoefficientAndRestoresAt24) {
     ExpectResponseMarkedStale(r, 8);
     EXPECT_EQ(d.DesignSections, design);
     for (std::size_t k = 0; k < design.size(); ++k) {
-        const SectionCoefficients& q = d.WorkSections[k];
-        const SectionCoefficients& s = design[k];
+        const Section& q = d.WorkSections[k];
+        const Section& s = design[k];
         EXPECT_EQ(q.A, QuantizeValue(s.A, 256));
         EXPECT_EQ(q.D, QuantizeValue(s.D, 256));
         EXPECT_EQ(q.E, QuantizeValue(s.E, 256));

@@ -2,7 +2,7 @@
 // the dot-matrix image, raster rows and their repeat counts on the
 // LaserJet, colour 8 not printing, labels, and whole byte streams against
 // streams worked out independently (data/generate_hardcopy.py).
-#include "iir_realize/hardcopy.h"
+#include "plot/hardcopy.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

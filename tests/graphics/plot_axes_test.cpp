@@ -1,6 +1,6 @@
 // Axis label texts, glyph labels against pixels drawn by hand from the
 // glyph tables, and the frame and labels of a full set of axes.
-#include "freq_response/plot_axes.h"
+#include "plot/plot_axes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Axis ranges: the worked ranges of the axis rules (values by hand from
 // the rules), the refused ranges, and the helpers of the scale dialog.
-#include "freq_response/plot_scales.h"
+#include "plot/plot_scales.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // text screen again.
 #include <cmath>
 
-#include "freq_response/plot_axes.h"
+#include "plot/plot_axes.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "realize_test_support.h"
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 namespace velkor::test {
 namespace {
@@ -16,7 +16,7 @@ TEST(PrototypeExtension, DesignCrossesAChainAndRealizesIdentically) {
     b.spec.SamplingFrequency = 8000;
     b.spec.FA1 = 800, b.spec.FP1 = 1000, b.spec.FP2 = 1500, b.spec.FA2 = 1800;
     b.spec.Amax = 0.5f, b.spec.Amin = 40;
-    ASSERT_TRUE(DesignIntoHandOver(b, 4, 10).ok);
+    ASSERT_TRUE(pravok::DesignIntoHandOver(b, 4, 10).ok);
     ASSERT_EQ(b.proto.PolePairCount, 2);
     ASSERT_EQ(b.proto.OrderParity, "ODD");
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "companions/pravok/analog_prototypes.h"
-#include "companions/pravok/elliptic_functions.h"
+#include "iir_prototype/analog_prototypes.h"
+#include "iir_prototype/elliptic_functions.h"
 #include "realize_test_support.h"
 
 namespace velkor::test {

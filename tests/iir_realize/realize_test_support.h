@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "companions/pravok/prototype_design.h"
+#include "companions/pravok/design_into_handover.h"
+#include "iir_prototype/prototype_design.h"
 #include "iir_realize/prototype_to_sections.h"
 #include "iir_realize/section_cascade.h"
 
@@ -100,8 +101,8 @@ inline double CascadeDb(const SectionCascade& s, double hz, double fs, int posit
 }
 
 struct Realized {
-    PravokStatus pravok;
-    RealizeStatus realize;
+    Status pravok;
+    Status realize;
     PrototypeDesign design;
     SectionCascade cascade;
 };

@@ -249,7 +249,7 @@ TEST(PrototypeToSections, RefusesABrokenPrototypeAndLeavesEverythingAlone) {
         const PrototypeExtension before = p;
         SectionCascade s;
         s.BiquadCount = 77;
-        const RealizeStatus st = PrototypeToSections(p, c.code, s);
+        const Status st = PrototypeToSections(p, c.code, s);
         EXPECT_FALSE(st.ok);
         EXPECT_FALSE(st.message.empty());
         EXPECT_EQ(p, before);
@@ -285,7 +285,7 @@ TEST(PrototypeDesign, FillsTheExtensionAsTheRealizationExpects) {
                 b.SpecBandType = static_cast<int16_t>(band);
                 b.DesignTypeCode = "EQR";
                 const SpecExtension received = b.spec;
-                const PravokStatus st = DesignIntoHandOver(b, approx, order);
+                const Status st = pravok::DesignIntoHandOver(b, approx, order);
                 ASSERT_TRUE(st.ok) << st.message;
                 const PrototypeExtension& p = b.proto;
                 const int proto = band >= 3 ? order / 2 : order, n = proto / 2;
@@ -369,7 +369,7 @@ TEST(PrototypeDesign, RefusesWhatItCannotDesignAndLeavesTheBlockAlone) {
         b.DesignTypeCode = "BUTTR";
         b.FilterOrder = 3;
         const HandOver before = b;
-        const PravokStatus st = DesignIntoHandOver(b, c.approx, c.order);
+        const Status st = pravok::DesignIntoHandOver(b, c.approx, c.order);
         EXPECT_FALSE(st.ok);
         EXPECT_FALSE(st.message.empty());
         EXPECT_EQ(EncodeHandOver(b),

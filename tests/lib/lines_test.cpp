@@ -1,7 +1,7 @@
 // The title line, the banner line and the centred prompt.
 #include <string>
 
-#include "iir_spec/print_centered.h"
+#include "lib/print_centered.h"
 #include "lib/banner_line.h"
 #include "lib/dialogs.h"
 #include "screen_fixture.h"

@@ -29,7 +29,7 @@ TEST(HelpFile, TheFirstLineCountsTheFile) {
 }
 
 TEST(HelpFile, ACountThatTheFileCannotHoldIsRefused) {
-    for (const std::string bad : {std::string(""), std::string("x\r\nA\r\n"), HelpFile(12, 9), std::string("1e9\r\n"),
+    for (const std::string& bad : {std::string(""), std::string("x\r\nA\r\n"), HelpFile(12, 9), std::string("1e9\r\n"),
                                   std::string("0\r\n"), std::string("nan\r\n"), std::string("5 lines\r\n")}) {
         HelpText h;
         std::string msg;

@@ -57,7 +57,7 @@ Result Spectrum(const std::vector<float>& samples, int sizeItem, int window,
     if (window) {
         EXPECT_TRUE(ApplyWindow(work, static_cast<int>(samples.size()), window).ok);
     }
-    SpectrumStatus s = ComputeSpectrum(r.st, plan, work, scaling, r.zero);
+    Status s = ComputeSpectrum(r.st, plan, work, scaling, r.zero);
     EXPECT_TRUE(s.ok) << s.message;
     EXPECT_TRUE(work.empty());
     return r;

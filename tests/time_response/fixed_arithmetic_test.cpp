@@ -187,7 +187,7 @@ TEST(FixedArithmetic, ChoosingTheArithmeticSetsScalesAndRefusesBadSettings) {
                {8, "U", "S", "", "C"}};
     for (const Bad& r : bad) {
         TimeResponseState before = st;
-        TimeStatus s =
+        Status s =
             SetFixedPointArithmetic(st, static_cast<int16_t>(r.b), r.add, r.acc, r.quant, r.topo);
         EXPECT_FALSE(s.ok) << r.b << r.add << r.acc << r.quant << r.topo;
         EXPECT_FALSE(s.message.empty());

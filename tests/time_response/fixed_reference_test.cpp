@@ -117,7 +117,7 @@ TEST(FixedReference, BufferRunEqualsStepByStep) {
         StatePtr st = Build(c);
         std::vector<float> out(t.input.size());
         int32_t overflows = -1;
-        TimeStatus s = RunKernelBuffer(*st, ChooseKernelKind(*st), t.input.data(), out.data(),
+        Status s = RunKernelBuffer(*st, ChooseKernelKind(*st), t.input.data(), out.data(),
                                        static_cast<int32_t>(out.size()), overflows);
         ASSERT_TRUE(s.ok) << s.message;
         int expectedOverflows = 0;

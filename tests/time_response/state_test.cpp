@@ -1,6 +1,6 @@
 // The time-response state: its defaults, its block order, and its crossing of
 // a chain inside the hand-over block.
-#include "shell/handover.h"
+#include "suite/handover.h"
 #include "test_support.h"
 
 namespace velkor::timetest {

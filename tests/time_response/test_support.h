@@ -13,7 +13,7 @@
 #include "time_response/compfxfp/coefficients.h"
 #include "time_response/compfxfp/fixed_arithmetic.h"
 #include "time_response/compfxfp/kernels.h"
-#include "time_response/private_state.h"
+#include "suite/private_state.h"
 
 namespace velkor::timetest {
 
@@ -45,7 +45,7 @@ inline StatePtr MakeFixedIir(int order, const std::vector<float>& coefs, const F
     }
     st->CoefficientWordlength = static_cast<int16_t>(s.c);
     st->CoefficientScale = std::ldexp(1.0f, s.c);
-    TimeStatus r =
+    Status r =
         SetFixedPointArithmetic(*st, static_cast<int16_t>(s.b), s.add, s.acc, s.quant, s.topology);
     EXPECT_TRUE(r.ok) << r.message;
     st->AForm = static_cast<int16_t>(s.aform);
@@ -63,7 +63,7 @@ inline StatePtr MakeFixedFir(const std::vector<float>& taps, const FixedSetup& s
     for (size_t n = 0; n < taps.size(); ++n) st->FirCoefficient(static_cast<int>(n)) = taps[n];
     st->CoefficientWordlength = static_cast<int16_t>(s.c);
     st->CoefficientScale = std::ldexp(1.0f, s.c);
-    TimeStatus r =
+    Status r =
         SetFixedPointArithmetic(*st, static_cast<int16_t>(s.b), s.add, s.acc, s.quant, "");
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_TRUE(SetCoefficientPlacement(*st, s.place == "LOWER").ok);

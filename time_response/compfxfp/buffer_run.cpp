@@ -83,42 +83,42 @@ KernelKind ChooseKernelKind(const TimeResponseState& st) {
     return canonic ? KernelKind::kFloatCanonic : KernelKind::kFloatMerged;
 }
 
-TimeStatus CheckKernelState(const TimeResponseState& st, KernelKind kind) {
+Status CheckKernelState(const TimeResponseState& st, KernelKind kind) {
     if (IsFixed(kind)) {
         FixedModel m;  // validates the arithmetic fields
-        TimeStatus s = MakeFixedModel(st, m);
+        Status s = MakeFixedModel(st, m);
         if (!s.ok) return s;
     }
     if (IsFirKind(kind)) {
         int n = st.FirTapCount;
-        if (st.IsFir == 0 || n < 1) return TimeStatus::Fail("no FIR filter is loaded");
+        if (st.IsFir == 0 || n < 1) return Status::Fail("no FIR filter is loaded");
         const auto& h = kind == KernelKind::kFixedFir ? st.FirCoefficientScaled : st.FirCoefficient;
         if (!Covers(h, n - 1) || !Covers(st.FirDelay, n - 1) ||
             (kind == KernelKind::kFixedFir && !Covers(st.FirCoefficientDouble, n - 1)))
-            return TimeStatus::Fail("the FIR arrays are not dimensioned for the filter length");
+            return Status::Fail("the FIR arrays are not dimensioned for the filter length");
         if (!Covers(st.OverflowFlag[1], 1) || !Covers(st.OverflowFlag[2], 1))
-            return TimeStatus::Fail("the overflow flags are not dimensioned");
-        return TimeStatus::Ok();
+            return Status::Fail("the overflow flags are not dimensioned");
+        return Status::Ok();
     }
     int sc = st.SectionCount;
     if (st.IsFir != 0 || sc < 1 || st.FirstOrderCount < 0 || st.FirstOrderCount > 1 ||
         st.SecondOrderCount + st.FirstOrderCount != sc)
-        return TimeStatus::Fail("no IIR filter is loaded");
+        return Status::Fail("no IIR filter is loaded");
     for (const pc::BoundedArray<float>* a :
          {&st.WorkA1, &st.WorkA2, &st.WorkA2D, &st.WorkA2E, &st.WorkB, &st.WorkC, &st.WN, &st.WNm1,
           &st.WNm2, &st.SectionSignal, &st.YNm1, &st.YNm2})
         if (!Covers(*a, sc))
-            return TimeStatus::Fail("the IIR arrays are not dimensioned for the sections");
+            return Status::Fail("the IIR arrays are not dimensioned for the sections");
     if (IsFixed(kind))
         for (const pc::BoundedArray<double>* a :
              {&st.WorkA1Double, &st.WorkA2Double, &st.WorkA2DDouble, &st.WorkA2EDouble,
               &st.WorkBDouble, &st.WorkCDouble})
             if (!Covers(*a, sc))
-                return TimeStatus::Fail("the IIR arrays are not dimensioned for the sections");
+                return Status::Fail("the IIR arrays are not dimensioned for the sections");
     for (int i = 0; i < 7; ++i)
         if (!Covers(st.PartialTerm[i], sc) || !Covers(st.OverflowFlag[i], sc))
-            return TimeStatus::Fail("the partial terms are not dimensioned for the sections");
-    return TimeStatus::Ok();
+            return Status::Fail("the partial terms are not dimensioned for the sections");
+    return Status::Ok();
 }
 
 bool FixedCanonicStep(TimeResponseState& st) {
@@ -157,13 +157,13 @@ void FloatFirStep(TimeResponseState& st) {
     st.FirOutput = detail::FloatFirSample(v, st.InputSample);
 }
 
-TimeStatus RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input,
+Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input,
                            float* output, int32_t count, int32_t& overflowSamples) {
     overflowSamples = 0;
-    if (count < 0) return TimeStatus::Fail("negative sample count");
+    if (count < 0) return Status::Fail("negative sample count");
     if (count > 0 && (input == nullptr || output == nullptr))
-        return TimeStatus::Fail("no sample buffer");
-    TimeStatus s = CheckKernelState(st, kind);
+        return Status::Fail("no sample buffer");
+    Status s = CheckKernelState(st, kind);
     if (!s.ok) return s;
     FixedModel m;
     if (IsFixed(kind)) MakeFixedModel(st, m);
@@ -202,7 +202,7 @@ TimeStatus RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* 
         }
     }
     overflowSamples = overflows;
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
 }  // namespace velkor

@@ -26,8 +26,8 @@ bool FirReady(const TimeResponseState& st) {
 
 }  // namespace
 
-TimeStatus DimensionIirArrays(TimeResponseState& st, int order) {
-    if (order < 1 || order > 32767) return TimeStatus::Fail("IIR order must be at least 1");
+Status DimensionIirArrays(TimeResponseState& st, int order) {
+    if (order < 1 || order > 32767) return Status::Fail("IIR order must be at least 1");
     st.FilterKind = "IIR";
     st.IsIir = -1;
     st.IsFir = 0;
@@ -47,11 +47,11 @@ TimeStatus DimensionIirArrays(TimeResponseState& st, int order) {
         st.PartialTerm[i].Redim(0, sc);
         st.OverflowFlag[i].Redim(0, sc);
     }
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
-TimeStatus DimensionFirArrays(TimeResponseState& st, int tapCount) {
-    if (tapCount < 1 || tapCount > 32767) return TimeStatus::Fail("FIR length must be at least 1");
+Status DimensionFirArrays(TimeResponseState& st, int tapCount) {
+    if (tapCount < 1 || tapCount > 32767) return Status::Fail("FIR length must be at least 1");
     st.FilterKind = "FIR";
     st.IsFir = -1;
     st.IsIir = 0;
@@ -68,7 +68,7 @@ TimeStatus DimensionFirArrays(TimeResponseState& st, int tapCount) {
         else
             st.OverflowFlag[i].Redim(0, -1);
     }
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
 void ClearFilterStates(TimeResponseState& st) {
@@ -83,12 +83,12 @@ void ClearFilterStates(TimeResponseState& st) {
     for (auto& row : st.OverflowFlag) Zero(row);
 }
 
-TimeStatus FormWorkingCoefficients(TimeResponseState& st) {
-    if (!IirReady(st)) return TimeStatus::Fail("the IIR arrays are not dimensioned");
+Status FormWorkingCoefficients(TimeResponseState& st) {
+    if (!IirReady(st)) return Status::Fail("the IIR arrays are not dimensioned");
     if (st.AForm != 1 && st.AForm != 2)
-        return TimeStatus::Fail("the split of the gain A is not chosen");
+        return Status::Fail("the split of the gain A is not chosen");
     int b = st.ComputationWordlength;
-    if (b < 2 || b > 24) return TimeStatus::Fail("no arithmetic has been chosen");
+    if (b < 2 || b > 24) return Status::Fail("no arithmetic has been chosen");
     for (int k = 1; k <= st.SectionCount; ++k) {
         if (st.AForm == 1) {
             st.SectionA2(k) = 1.0f - std::ldexp(1.0f, 1 - b);
@@ -104,15 +104,15 @@ TimeStatus FormWorkingCoefficients(TimeResponseState& st) {
         st.WorkB(k) = st.SectionB(k);
         st.WorkC(k) = st.SectionC(k);
     }
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
-TimeStatus SetCoefficientPlacement(TimeResponseState& st, bool lower) {
+Status SetCoefficientPlacement(TimeResponseState& st, bool lower) {
     int b = st.ComputationWordlength;
     int c = st.CoefficientWordlength;
     if (lower) {
         if (!(b > c))
-            return TimeStatus::Fail(
+            return Status::Fail(
                 "lower placement needs a computation word longer than the coefficients");
         st.CoefficientPlacement = "LOWER";
         st.PlacementFactor = std::ldexp(1.0f, b - c);
@@ -120,13 +120,13 @@ TimeStatus SetCoefficientPlacement(TimeResponseState& st, bool lower) {
         st.CoefficientPlacement = "UPPER";
         st.PlacementFactor = 1.0f;
     }
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
-TimeStatus ApplyCoefficientScaling(TimeResponseState& st, const std::string& option) {
-    if (!IirReady(st)) return TimeStatus::Fail("the IIR arrays are not dimensioned");
+Status ApplyCoefficientScaling(TimeResponseState& st, const std::string& option) {
+    if (!IirReady(st)) return Status::Fail("the IIR arrays are not dimensioned");
     if (option != "(none)" && option != "FACT2BD" && option != "FACT2ALL")
-        return TimeStatus::Fail("scaling must be (none), FACT2BD or FACT2ALL");
+        return Status::Fail("scaling must be (none), FACT2BD or FACT2ALL");
     st.ScalingOption = option;
     for (int k = 1; k <= st.SecondOrderCount; ++k) {
         if (option == "FACT2BD") {
@@ -142,28 +142,28 @@ TimeStatus ApplyCoefficientScaling(TimeResponseState& st, const std::string& opt
     if (option == "(none)" && st.PlacementFactor > 1.0f)
         st.SectionOutputFactor = st.PlacementFactor;
     if (option == "FACT2ALL") st.SectionOutputFactor = 2.0f;
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
-TimeStatus ConvertCoefficientsToGrid(TimeResponseState& st) {
+Status ConvertCoefficientsToGrid(TimeResponseState& st) {
     float s;
     if (st.CoefficientPlacement == "LOWER") {
         if (st.CoefficientScale != std::ldexp(1.0f, st.CoefficientWordlength))
-            return TimeStatus::Fail("the coefficient wordlength is not set");
+            return Status::Fail("the coefficient wordlength is not set");
         s = st.CoefficientScale;
     } else {
         s = st.FixedPointScale;
     }
-    if (!(s >= 4.0f)) return TimeStatus::Fail("no fixed-point arithmetic has been chosen");
+    if (!(s >= 4.0f)) return Status::Fail("no fixed-point arithmetic has been chosen");
     if (st.IsFir != 0) {
-        if (!FirReady(st)) return TimeStatus::Fail("the FIR arrays are not dimensioned");
+        if (!FirReady(st)) return Status::Fail("the FIR arrays are not dimensioned");
         for (int n = 0; n < st.FirTapCount; ++n) {
             st.FirCoefficientScaled(n) = RoundScaledClamped(st.FirCoefficient(n), s);
             st.FirCoefficientDouble(n) = st.FirCoefficientScaled(n);
         }
-        return TimeStatus::Ok();
+        return Status::Ok();
     }
-    if (!IirReady(st)) return TimeStatus::Fail("the IIR arrays are not dimensioned");
+    if (!IirReady(st)) return Status::Fail("the IIR arrays are not dimensioned");
     bool unityA1 = st.AForm == 2 && st.CoefficientPlacement != "LOWER";
     for (int k = 1; k <= st.SectionCount; ++k) {
         // Unity gain is one beyond the largest word, held without the clamp
@@ -181,7 +181,7 @@ TimeStatus ConvertCoefficientsToGrid(TimeResponseState& st) {
         st.WorkBDouble(k) = st.WorkB(k);
         st.WorkCDouble(k) = st.WorkC(k);
     }
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
 }  // namespace velkor

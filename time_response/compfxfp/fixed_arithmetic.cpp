@@ -74,19 +74,19 @@ void DoubleSaturationLimits(float scale, QuantMode mode, double& high, double& l
     }
 }
 
-TimeStatus SetFixedPointArithmetic(TimeResponseState& st, int16_t b, const std::string& addition,
+Status SetFixedPointArithmetic(TimeResponseState& st, int16_t b, const std::string& addition,
                                    const std::string& accumulation, const std::string& quantization,
                                    const std::string& topology) {
-    if (b < 2 || b > 23) return TimeStatus::Fail("computation wordlength must be 2 to 23 bits");
-    if (addition != "U" && addition != "S") return TimeStatus::Fail("addition must be U or S");
+    if (b < 2 || b > 23) return Status::Fail("computation wordlength must be 2 to 23 bits");
+    if (addition != "U" && addition != "S") return Status::Fail("addition must be U or S");
     if (accumulation != "S" && accumulation != "D")
-        return TimeStatus::Fail("accumulation must be S or D");
+        return Status::Fail("accumulation must be S or D");
     QuantMode mode;
     if (!ParseQuantMode(quantization, mode))
-        return TimeStatus::Fail("quantization must be RD, TR or SM");
+        return Status::Fail("quantization must be RD, TR or SM");
     bool iir = st.IsFir == 0;
     if (iir && topology != "M" && topology != "C")
-        return TimeStatus::Fail("topology must be M or C");
+        return Status::Fail("topology must be M or C");
 
     st.ArithmeticType = "FX";
     st.StopReason = "";
@@ -102,39 +102,39 @@ TimeStatus SetFixedPointArithmetic(TimeResponseState& st, int16_t b, const std::
     st.QuantizationMode = quantization;
     if (iir) st.BiquadTopology = topology;
     DoubleSaturationLimits(s, mode, st.DoubleSaturationHigh, st.DoubleSaturationLow);
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
-TimeStatus SetFloatingPointArithmetic(TimeResponseState& st, const std::string& topology) {
+Status SetFloatingPointArithmetic(TimeResponseState& st, const std::string& topology) {
     bool iir = st.IsFir == 0;
     if (iir && topology != "M" && topology != "C")
-        return TimeStatus::Fail("topology must be M or C");
+        return Status::Fail("topology must be M or C");
     st.ArithmeticType = "FP";
     st.ComputationWordlength = 24;
     st.FixedPointScale = std::ldexp(1.0f, 24);
     st.StopReason = "";
     st.TimeIndex = 0;
     if (iir) st.BiquadTopology = topology;
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
-TimeStatus MakeFixedModel(const TimeResponseState& st, FixedModel& m) {
+Status MakeFixedModel(const TimeResponseState& st, FixedModel& m) {
     int b = st.ComputationWordlength;
     if (b < 2 || b > 23 || st.FixedPointScale != std::ldexp(1.0f, b))
-        return TimeStatus::Fail("no fixed-point arithmetic has been chosen");
+        return Status::Fail("no fixed-point arithmetic has been chosen");
     QuantMode mode;
     if (!ParseQuantMode(st.QuantizationMode, mode))
-        return TimeStatus::Fail("unknown quantization mode");
+        return Status::Fail("unknown quantization mode");
     if (st.AdditionMode != "U" && st.AdditionMode != "S")
-        return TimeStatus::Fail("unknown addition mode");
+        return Status::Fail("unknown addition mode");
     if (st.AccumulationMode != "S" && st.AccumulationMode != "D")
-        return TimeStatus::Fail("unknown accumulation mode");
+        return Status::Fail("unknown accumulation mode");
     m = ModelFor(st.FixedPointScale, mode);
     m.satHigh = st.DoubleSaturationHigh;
     m.satLow = st.DoubleSaturationLow;
     m.saturate = st.AdditionMode == "S";
     m.doubleLength = st.AccumulationMode == "D";
-    return TimeStatus::Ok();
+    return Status::Ok();
 }
 
 bool HandleOverflowSingle(TimeResponseState& st, int i, int k, float& x) {

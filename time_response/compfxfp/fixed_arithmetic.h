@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "time_response/compfxfp/status.h"
-#include "time_response/private_state.h"
+#include "suite/status.h"
+#include "suite/private_state.h"
 
 namespace velkor {
 
@@ -45,11 +45,11 @@ void DoubleSaturationLimits(float scale, QuantMode mode, double& high, double& l
 // for FIR filters: pass ""). Sets the scales, the double-length saturation
 // limits and the mode fields, and ends any computation in progress. Nothing
 // changes when an argument is refused.
-TimeStatus SetFixedPointArithmetic(TimeResponseState& st, int16_t b, const std::string& addition,
+Status SetFixedPointArithmetic(TimeResponseState& st, int16_t b, const std::string& addition,
                                    const std::string& accumulation, const std::string& quantization,
                                    const std::string& topology);
 // Chooses 32-bit floating point (b = 24) with topology "M" or "C" ("" for FIR).
-TimeStatus SetFloatingPointArithmetic(TimeResponseState& st, const std::string& topology);
+Status SetFloatingPointArithmetic(TimeResponseState& st, const std::string& topology);
 
 // The overflow handlers on the state: test x against the range, set
 // OverflowFlag[i](k) to -1 on overflow, and saturate or wrap x by AdditionMode.
@@ -76,7 +76,7 @@ struct FixedModel {
 };
 
 // Fails when the state holds no valid fixed-point arithmetic.
-TimeStatus MakeFixedModel(const TimeResponseState& st, FixedModel& m);
+Status MakeFixedModel(const TimeResponseState& st, FixedModel& m);
 
 // floor of a non-negative value without a library call: below 2^23 (2^52 for
 // double) through an integer conversion, above it every value is whole.

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "time_response/compfxfp/fixed_arithmetic.h"
-#include "time_response/private_state.h"
+#include "suite/private_state.h"
 
 namespace velkor::detail {
 

@@ -16,8 +16,8 @@
 
 #include <cstdint>
 
-#include "time_response/compfxfp/status.h"
-#include "time_response/private_state.h"
+#include "suite/status.h"
+#include "suite/private_state.h"
 
 namespace velkor {
 
@@ -36,7 +36,7 @@ KernelKind ChooseKernelKind(const TimeResponseState& st);
 
 // Checks that the arrays the kernel uses are dimensioned for the filter and,
 // for fixed point, that a valid arithmetic has been chosen.
-TimeStatus CheckKernelState(const TimeResponseState& st, KernelKind kind);
+Status CheckKernelState(const TimeResponseState& st, KernelKind kind);
 
 // One sample each. The fixed-point steps return true when any step of this
 // sample overflowed (the same as a non-zero sum of the overflow flags).
@@ -51,7 +51,7 @@ void FloatFirStep(TimeResponseState& st);
 // output[n] (which may be the same array as input). overflowSamples counts the
 // samples at which some step overflowed (0 for floating point). The states
 // carry over from and to the state, as for count single steps.
-TimeStatus RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input,
+Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input,
                            float* output, int32_t count, int32_t& overflowSamples);
 
 }  // namespace velkor

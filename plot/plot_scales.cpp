@@ -1,4 +1,4 @@
-#include "freq_response/plot_scales.h"
+#include "plot/plot_scales.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,5 @@
+// Owned by the menu shell and hand-over subsystem (velkor25).
+//
 // The hand-over block: the only state that crosses from one program of the
 // suite to the next. A 188-byte core that every program shares, then the
 // extensions of the design paths. Each extension is a plain struct owned by
@@ -15,10 +17,11 @@
 #include <string>
 #include <string_view>
 
-#include "fir_equiripple/equiripple_extension.h"
-#include "iir_realize/prototype_extension.h"
-#include "iir_spec/spec_extension.h"
-#include "time_response/private_state.h"
+#include "suite/equiripple_extension.h"
+#include "suite/prototype_extension.h"
+#include "suite/spec_extension.h"
+#include "suite/private_state.h"
+#include "suite/status.h"
 
 namespace velkor {
 
@@ -82,17 +85,12 @@ uint64_t HandOverSchemaFingerprint();
 // [v v ...], bounded arrays as (lower To upper) [v v ...].
 std::string DumpHandOver(const HandOver& b);
 
-// The outcome of reading a dump: ok, or what stopped it, naming the line.
-struct DumpParse {
-    bool ok = true;
-    std::string message;
-};
 // Sets the fields named by "field = value" lines, in the form DumpHandOver
 // writes, on top of b; fields not named keep their values, blank lines are
 // skipped. A name given twice in the block (SamplingFrequency) means the
 // first field of that name after the previous line's field, else the first
 // in the block, so a whole dump reads back field for field. On any unknown
-// name or unreadable value b is left untouched.
-DumpParse ParseHandOverDump(std::string_view text, HandOver& b);
+// name or unreadable value b is left untouched and the message names the line.
+Status ParseHandOverDump(std::string_view text, HandOver& b);
 
 }  // namespace velkor

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "freq_response/plot_scales.h"
+#include "plot/plot_scales.h"
 #include "platform/graphics.h"
 
 namespace velkor {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "freq_response/plot_scales.h"
+#include "plot/plot_scales.h"
 #include "freq_response/response_state.h"
 #include "lib/lowlevel.h"
 

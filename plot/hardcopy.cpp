@@ -1,4 +1,4 @@
-#include "iir_realize/hardcopy.h"
+#include "plot/hardcopy.h"
 
 #include "platform/numbers.h"
 #include "platform/printer.h"

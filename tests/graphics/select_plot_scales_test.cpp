@@ -1,5 +1,5 @@
 // The scale dialog of the plot item, driven by key scripts in-process.
-#include "freq_response/select_plot_scales.h"
+#include "plot/select_plot_scales.h"
 
 #include <gtest/gtest.h>
 

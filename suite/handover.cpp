@@ -1,4 +1,4 @@
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 #include <array>
 #include <bit>
@@ -276,7 +276,7 @@ std::string DumpHandOver(const HandOver& b) {
     return std::move(d.out);
 }
 
-DumpParse ParseHandOverDump(std::string_view text, HandOver& b) {
+Status ParseHandOverDump(std::string_view text, HandOver& b) {
     HandOver tmp = b;
     FieldReaders readers;
     VisitFields(readers, tmp);
@@ -291,7 +291,7 @@ DumpParse ParseHandOverDump(std::string_view text, HandOver& b) {
         const std::string_view line = TrimBlanks(raw);
         if (line.empty()) continue;
         const auto fail = [&](const std::string& why) {
-            return DumpParse{false, "line " + std::to_string(lineNumber) + ": " + why + ": " + std::string(line)};
+            return Status{false, "line " + std::to_string(lineNumber) + ": " + why + ": " + std::string(line)};
         };
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) return fail("no \"field = value\"");

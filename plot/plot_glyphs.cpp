@@ -1,5 +1,5 @@
 // The glyph tables of the plot labels.
-#include "freq_response/plot_axes.h"
+#include "plot/plot_axes.h"
 
 namespace velkor {
 

@@ -1,4 +1,4 @@
-#include "iir_spec/print_centered.h"
+#include "lib/print_centered.h"
 
 #include <algorithm>
 

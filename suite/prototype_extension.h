@@ -1,3 +1,5 @@
+// Owned by the IIR realization subsystem (iir_prototype, iir_realize).
+//
 // The IIR prototype extension of the hand-over block: the analog prototype that the prototype
 // design program leaves for the realization program.
 //
@@ -33,7 +35,7 @@ struct PrototypeExtension {
     bool operator==(const PrototypeExtension&) const = default;
 };
 
-// Visits every field in block order; see shell/handover.h for the visitor.
+// Visits every field in block order; see suite/handover.h for the visitor.
 template <class V>
 void VisitFields(V& v, PrototypeExtension& e) {
     v.Field("PrewarpK", e.PrewarpK);

@@ -1,4 +1,4 @@
-#include "companions/pravok/prototype_design.h"
+#include "iir_prototype/prototype_design.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@ namespace velkor {
 
 namespace {
 
-PravokStatus Fail(const char* message) { return {false, message}; }
+Status Fail(const char* message) { return {false, message}; }
 
 bool Finite(float x) { return std::isfinite(x); }
 
@@ -23,7 +23,7 @@ void SplitBand(double T, double B, double& t1, double& t2) {
     t2 = t1 + B;
 }
 
-PravokStatus CheckSpecification(const SpecExtension& s, int bandType) {
+Status CheckSpecification(const SpecExtension& s, int bandType) {
     const float fs = s.SamplingFrequency;
     if (!Finite(fs) || fs <= 0) return Fail("Sampling frequency must be positive.");
     if (!Finite(s.Amax) || !Finite(s.Amin) || s.Amax < 0.001f || s.Amax > 50.0f)
@@ -72,26 +72,15 @@ PravokStatus CheckSpecification(const SpecExtension& s, int bandType) {
 }  // namespace
 
 const char* ApproximationCode(int approximation) {
-    switch (approximation) {
-        case 1:
-            return "BUTTR";
-        case 2:
-            return "CHEBY";
-        case 3:
-            return "CHEB2";
-        case 4:
-            return "ELLIP";
-        default:
-            return "";
-    }
+    return approximation <= kIirApproximationCount ? DesignCode(approximation) : "";
 }
 
-PravokStatus DesignPrototype(const SpecExtension& spec, int bandType, int approximation,
+Status DesignPrototype(const SpecExtension& spec, int bandType, int approximation,
                              int filterOrder, PrototypeDesign& out) {
-    if (PravokStatus st = CheckSpecification(spec, bandType); !st.ok) return st;
+    if (Status st = CheckSpecification(spec, bandType); !st.ok) return st;
     if (approximation < 1 || approximation > 4) return Fail("Approximation must be 1 to 4.");
     const bool band = bandType >= 3;
-    if (filterOrder < (band ? 2 : 1) || filterOrder > kMaxFilterOrder)
+    if (filterOrder < (band ? 2 : 1) || filterOrder > kMaxIirOrder)
         return Fail("Filter order must lie between 1 and 99.");
     if (band && filterOrder % 2 != 0) return Fail("A bandpass or bandstop order must be even.");
     const int order = band ? filterOrder / 2 : filterOrder;  // prototype order
@@ -229,16 +218,6 @@ PravokStatus DesignPrototype(const SpecExtension& spec, int bandType, int approx
     if (!constantsOk) return Fail("The band edges cannot be held in 32-bit floating point.");
     out = std::move(d);
     return {};
-}
-
-PravokStatus DesignIntoHandOver(HandOver& b, int approximation, int filterOrder) {
-    PrototypeDesign d;
-    PravokStatus st = DesignPrototype(b.spec, b.SpecBandType, approximation, filterOrder, d);
-    if (!st.ok) return st;
-    b.DesignTypeCode = d.designTypeCode;
-    b.FilterOrder = d.filterOrder;
-    b.proto = std::move(d.proto);
-    return st;
 }
 
 }  // namespace velkor

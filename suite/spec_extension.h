@@ -1,3 +1,5 @@
+// Owned by the IIR specification subsystem (iir_spec).
+//
 // The specification extension of the hand-over block: one tolerance
 // specification (band edges in Hz, attenuations, sampling frequency) and the
 // band table of an equiripple FIR design. It follows the core of the block.
@@ -30,7 +32,7 @@ struct SpecExtension {
     bool operator==(const SpecExtension&) const = default;
 };
 
-// Visits every field in block order; see shell/handover.h for the visitor.
+// Visits every field in block order; see suite/handover.h for the visitor.
 template <class V>
 void VisitFields(V& v, SpecExtension& e) {
     v.Field("FA", e.FA);

@@ -15,17 +15,13 @@
 #include <cstdint>
 #include <string>
 
-#include "companions/pravok/analog_prototypes.h"
-#include "iir_realize/prototype_extension.h"
-#include "iir_spec/spec_extension.h"
-#include "shell/handover.h"
+#include "iir_prototype/analog_prototypes.h"
+#include "suite/codes.h"
+#include "suite/prototype_extension.h"
+#include "suite/spec_extension.h"
+#include "suite/status.h"
 
 namespace velkor {
-
-struct PravokStatus {
-    bool ok = true;
-    std::string message;
-};
 
 struct PrototypeDesign {
     std::string designTypeCode;  // "BUTTR", "CHEBY", "CHEB2", "ELLIP"
@@ -35,24 +31,14 @@ struct PrototypeDesign {
     double selectivity = 0;          // k of the lowpass equivalent (64-bit)
 };
 
-// The highest digital filter order: the order must fit the two digits a
-// design file name gives it.
-inline constexpr int kMaxFilterOrder = 99;
-
 // bandType 1 lowpass .. 4 bandstop; approximation 1 Butterworth .. 4 elliptic;
 // filterOrder the digital order (for bandpass and bandstop even: twice the
 // prototype order). Reads FP, FA (lowpass, highpass) or FP1, FP2, FA1, FA2,
 // Amax, Amin and SamplingFrequency of spec. On failure out is untouched.
-PravokStatus DesignPrototype(const SpecExtension& spec, int bandType, int approximation,
+Status DesignPrototype(const SpecExtension& spec, int bandType, int approximation,
                              int filterOrder, PrototypeDesign& out);
 
 // The code of an approximation index 1..4, or "" for another index.
 const char* ApproximationCode(int approximation);
-
-// Runs the design for the specification in the block (band type
-// SpecBandType) and leaves what the realization program expects:
-// DesignTypeCode, FilterOrder and the prototype extension. The specification
-// extension stays as received. On failure the block is untouched.
-PravokStatus DesignIntoHandOver(HandOver& b, int approximation, int filterOrder);
 
 }  // namespace velkor

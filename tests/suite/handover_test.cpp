@@ -1,4 +1,4 @@
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,7 @@ TEST(HandOverDump, ParseOfADumpGivesTheSameBlockBitExact) {
     const HandOver in = FilledEverywhere();
     const std::string dump = velkor::DumpHandOver(in);
     HandOver out;
-    const velkor::DumpParse p = velkor::ParseHandOverDump(dump, out);
+    const velkor::Status p = velkor::ParseHandOverDump(dump, out);
     ASSERT_TRUE(p.ok) << p.message;
     // The encoding compares bits, so the NaNs count too.
     EXPECT_EQ(velkor::EncodeHandOver(out), velkor::EncodeHandOver(in));
@@ -139,7 +139,7 @@ TEST(HandOverDump, ParseOfADumpGivesTheSameBlockBitExact) {
 
 TEST(HandOverDump, AFewLinesSetTheirFieldsOnTopOfTheBlock) {
     HandOver b = Filled();
-    const velkor::DumpParse p = velkor::ParseHandOverDump(
+    const velkor::Status p = velkor::ParseHandOverDump(
         "ActionCode = \"B\"\r\n\n  FA = 1500\nSamplingFrequency = 8000\nPoleIm = (1 To 2) [0.5 -0.5]\n"
         "AccumulationMode = \"D\"\nSamplingFrequency = 16000\n"
         "DataPath = \"C:\\\"\"\nSpecBandType=2\nTimeIndex = 3\nSamplingFrequency = 4000\n",
@@ -183,7 +183,7 @@ TEST(HandOverDump, AnUnreadableLineIsNamedAndLeavesTheBlockAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         HandOver b = Filled();
-        const velkor::DumpParse p = velkor::ParseHandOverDump(c.text, b);
+        const velkor::Status p = velkor::ParseHandOverDump(c.text, b);
         EXPECT_FALSE(p.ok);
         EXPECT_EQ(p.message.rfind(c.message, 0), 0u) << p.message;
         EXPECT_EQ(b, Filled());

@@ -1,9 +1,9 @@
-#include "companions/pravok/analog_prototypes.h"
+#include "iir_prototype/analog_prototypes.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "companions/pravok/elliptic_functions.h"
+#include "iir_prototype/elliptic_functions.h"
 
 namespace velkor::pravok {
 

@@ -1,4 +1,4 @@
-#include "companions/pravok/elliptic_functions.h"
+#include "iir_prototype/elliptic_functions.h"
 
 #include <cmath>
 #include <numbers>

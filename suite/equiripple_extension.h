@@ -1,3 +1,5 @@
+// Owned by the equiripple FIR design subsystem (fir_equiripple).
+//
 // The equiripple extension of the hand-over block: deviation, coefficient half
 // and the dense-grid work arrays of the exchange algorithm. The desired-
 // magnitude program sizes and fills the grid, the exchange program leaves the
@@ -29,7 +31,7 @@ struct EquirippleExtension {
     bool operator==(const EquirippleExtension&) const = default;
 };
 
-// Visits every field in block order; see shell/handover.h for the visitor.
+// Visits every field in block order; see suite/handover.h for the visitor.
 template <class V>
 void VisitFields(V& v, EquirippleExtension& e) {
     v.Field("Deviation", e.Deviation);

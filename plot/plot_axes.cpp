@@ -1,5 +1,5 @@
 // Plot frame, tick labels and titles.
-#include "freq_response/plot_axes.h"
+#include "plot/plot_axes.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "iir_realize/fdf_naming.h"
+#include "shell/fdf_naming.h"
 
 #include <memory>
 
@@ -57,7 +57,7 @@ int ProposeFdfFileName(std::string_view code, int order, std::string_view path, 
     p.orderText.insert(0, static_cast<std::size_t>(digits) - p.orderText.size(), '0');
     FileIndex index;
     IndexRecord rec;
-    FileStatus s = OpenFileIndex(path, index);
+    Status s = OpenFileIndex(path, index);
     if (s.ok) s = ReadIndexRecord(index, p.record, rec);
     CloseFileIndex(index);
     if (!s.ok) {
@@ -102,10 +102,10 @@ bool FileIsThere(const std::string& dosName) {
 }
 
 // Records an accepted proposal under the lock, against the record as it is now.
-FileStatus RecordProposal(std::string_view path, const FdfProposal& p) {
+Status RecordProposal(std::string_view path, const FdfProposal& p) {
     FileIndex index;
     IndexRecord rec;
-    FileStatus s = OpenFileIndex(path, index);
+    Status s = OpenFileIndex(path, index);
     if (s.ok) s = ReadIndexRecord(index, p.record, rec);
     const std::string entry = " " + p.orderText + p.letter;
     if (s.ok && static_cast<int>(rec.list.size()) >= RecordListLimit(p.record))
@@ -150,7 +150,7 @@ void AssignFdfFileName(std::string_view code, int order, std::string_view path, 
         return;
     }
     if (proposed && nameText == p.name) {
-        const FileStatus s = RecordProposal(path, p);
+        const Status s = RecordProposal(path, p);
         if (!s.ok) {
             dialog.close();
             dialog.print(s.message);

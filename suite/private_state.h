@@ -1,3 +1,5 @@
+// Owned by the time-response subsystem (time_response).
+//
 // The private state of the time-response program, kept in the hand-over block across its own
 // chains.
 //
@@ -126,7 +128,7 @@ struct TimeResponseState {
     bool operator==(const TimeResponseState&) const = default;
 };
 
-// Visits every field in block order; see shell/handover.h for the visitor.
+// Visits every field in block order; see suite/handover.h for the visitor.
 template <class V>
 void VisitFields(V& v, TimeResponseState& e) {
     v.Field("A1TooLarge", e.A1TooLarge);

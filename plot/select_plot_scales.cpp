@@ -1,4 +1,4 @@
-#include "freq_response/select_plot_scales.h"
+#include "plot/select_plot_scales.h"
 
 #include <array>
 

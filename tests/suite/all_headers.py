@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Compiles one translation unit that includes every header of the tree.
+
+Usage: all_headers.py <source root> <C++ compiler> [flags ...]
+
+A header that cannot stand beside another (two definitions of one name, a
+missing include) fails the compile, which names it. The list of headers is
+taken from the tree each run, so a new header is covered without an edit.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+SKIPPED = {"tests", "bench", ".git"}
+
+
+def headers(root):
+    for top in sorted(os.listdir(root)):
+        path = os.path.join(root, top)
+        if top in SKIPPED or top.startswith("build") or not os.path.isdir(path):
+            continue
+        for folder, dirs, files in os.walk(path):
+            dirs.sort()
+            for f in sorted(files):
+                if f.endswith(".h"):
+                    yield os.path.relpath(os.path.join(folder, f), root)
+
+
+def main():
+    root, compiler, flags = sys.argv[1], sys.argv[2], sys.argv[3:]
+    found = list(headers(root))
+    with tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as tu:
+        tu.write("".join(f'#include "{h}"\n' for h in found))
+        name = tu.name
+    try:
+        cmd = [compiler, "-std=c++20", "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-I", root, *flags, name]
+        done = subprocess.run(cmd)
+    finally:
+        os.unlink(name)
+    if done.returncode == 0:
+        print(f"{len(found)} headers compile together")
+    return done.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
