@@ -64,8 +64,8 @@ void QuantizeDesign(QuantizerDesign& d, int16_t b) {
     const bool floating = b == kFloatingWordlength;
     d.QuantizedSections.resize(d.DesignSections.size());
     for (std::size_t i = 0; i < d.DesignSections.size(); ++i) {
-        const SectionCoefficients& from = d.DesignSections[i];
-        SectionCoefficients& to = d.QuantizedSections[i];
+        const Section& from = d.DesignSections[i];
+        Section& to = d.QuantizedSections[i];
         if (floating) {
             to = from;
             continue;

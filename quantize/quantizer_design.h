@@ -49,8 +49,8 @@ struct QuantizerDesign {
     int16_t BiquadCount = 0;
     bool HasFirstOrder = false;
     int16_t TotalSections = 0;
-    std::vector<SectionCoefficients> DesignSections;     // never changed after reading
-    std::vector<SectionCoefficients> QuantizedSections;  // at Wordlength
+    std::vector<Section> DesignSections;     // never changed after reading
+    std::vector<Section> QuantizedSections;  // at Wordlength
 
     // FIR: the first HalfLength of Length symmetric taps.
     int16_t Length = 0;

@@ -97,7 +97,6 @@ inline constexpr const char* kProgramsNotInSuite[] = {
     kArmintok,
     kHolvanik,
     kWeskarin,
-    kKestavin,
     kGalunder,
     kMorbelk,
     kLumbraze,

@@ -15,7 +15,7 @@ DesignReading ReadQuantizerDesign(std::string_view text, QuantizerDesign& out) {
     FilterKind kind;
     if (!ReadFilterKind(text, kind).ok) return {DesignOutcome::NotFilterFile, "", 0};
     FilterDataFile f;
-    if (FileStatus s = ReadFilterDesign(text, f); !s.ok)
+    if (Status s = ReadFilterDesign(text, f); !s.ok)
         return {DesignOutcome::Refused, s.message, 0};
 
     QuantizerDesign d;
@@ -31,8 +31,7 @@ DesignReading ReadQuantizerDesign(std::string_view text, QuantizerDesign& out) {
         d.FP1 = spec.passLow, d.FP2 = spec.passHigh;
         d.FA1 = spec.stopLow, d.FA2 = spec.stopHigh;
         d.Amax = spec.passRipple, d.Amin = spec.stopLoss;
-        for (const Section& s : f.design.sections)
-            d.DesignSections.push_back({.A = s.a, .D = s.d, .E = s.e, .B = s.b, .C = s.c});
+        d.DesignSections = f.design.sections;
         r.filterOrder = spec.order;
     } else {
         const FirSpecBlock& spec = f.firSpec;
@@ -94,9 +93,9 @@ CoefficientBlock QuantizedBlock(const QuantizerDesign& d) {
     block.wordlength = d.Wordlength;
     if (d.Kind == "IIR") {
         for (std::size_t i = 0; i < d.QuantizedSections.size(); ++i) {
-            const SectionCoefficients& q = d.QuantizedSections[i];
-            block.sections.push_back({.number = static_cast<int16_t>(i + 1),
-                                      .a = q.A, .d = q.D, .e = q.E, .b = q.B, .c = q.C});
+            Section q = d.QuantizedSections[i];
+            q.number = static_cast<int16_t>(i + 1);
+            block.sections.push_back(q);
         }
     } else {
         block.taps = d.QuantizedTaps;
@@ -104,10 +103,10 @@ CoefficientBlock QuantizedBlock(const QuantizerDesign& d) {
     return block;
 }
 
-FileStatus StoreQuantizedBlock(const QuantizerDesign& d, std::string_view dosName) {
+Status StoreQuantizedBlock(const QuantizerDesign& d, std::string_view dosName) {
     std::string text;
     const FilterKind kind = d.Kind == "IIR" ? FilterKind::Iir : FilterKind::Fir;
-    if (FileStatus s = FormatCoefficientBlock(kind, QuantizedBlock(d), text); !s.ok) return s;
+    if (Status s = FormatCoefficientBlock(kind, QuantizedBlock(d), text); !s.ok) return s;
     return AppendToDataFile(dosName, text);
 }
 

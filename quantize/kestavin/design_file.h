@@ -35,6 +35,6 @@ std::vector<std::string> StartFailureLines(const DesignReading& r, std::string_v
 // 1, 2, ..., or the stored FIR taps, with the long FIR header.
 CoefficientBlock QuantizedBlock(const QuantizerDesign& d);
 // Formats the block and appends it to the file, whole or not at all.
-FileStatus StoreQuantizedBlock(const QuantizerDesign& d, std::string_view dosName);
+Status StoreQuantizedBlock(const QuantizerDesign& d, std::string_view dosName);
 
 }  // namespace velkor::kestavin

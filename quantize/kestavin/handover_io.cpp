@@ -1,6 +1,7 @@
 #include "quantize/kestavin/handover_io.h"
 
 #include "shell/program.h"
+#include "suite/codes.h"
 
 namespace velkor::kestavin {
 
@@ -13,7 +14,7 @@ void RecordFilterOrder(KestavinState& s, int16_t order) { s.block.FilterOrder = 
 
 void ReturnToShell(KestavinState& s) {
     pc::CloseFile(s.channel);
-    ChainTo("VELKOR25", s.block);
+    ChainTo(kVelkor25, s.block);
 }
 
 }  // namespace velkor::kestavin

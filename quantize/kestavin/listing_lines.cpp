@@ -158,7 +158,7 @@ std::vector<std::string> IirSectionHeadingLines() {
 }
 
 std::vector<std::string> IirSectionLines(const QuantizerDesign& d, int i) {
-    const SectionCoefficients& q = d.QuantizedSections[static_cast<std::size_t>(i - 1)];
+    const Section& q = d.QuantizedSections[static_cast<std::size_t>(i - 1)];
     std::vector<std::string> lines;
     std::string line = pc::UsingText("  ##  ", {i});
     for (float v : {q.A, q.D, q.E, q.B, q.C}) line += Eng(v, "  ");
@@ -172,7 +172,7 @@ std::vector<std::string> IirSectionLines(const QuantizerDesign& d, int i) {
 }
 
 std::vector<std::string> IirFirstOrderLines(const QuantizerDesign& d) {
-    const SectionCoefficients& q = d.QuantizedSections[static_cast<std::size_t>(d.TotalSections - 1)];
+    const Section& q = d.QuantizedSections[static_cast<std::size_t>(d.TotalSections - 1)];
     // The response kernels take the zero at -1 for lowpass and bandpass
     // designs and at +1 for highpass and bandstop designs.
     const bool zeroAtPlusOne = d.BandIndex == 2 || d.BandIndex == 4;
@@ -357,7 +357,7 @@ std::vector<std::string> HexHeaderLines(const QuantizerDesign& d, std::string_vi
 }
 
 std::string HexSectionLine(const QuantizerDesign& d, char letter, int i) {
-    const SectionCoefficients& q = d.QuantizedSections[static_cast<std::size_t>(i - 1)];
+    const Section& q = d.QuantizedSections[static_cast<std::size_t>(i - 1)];
     float v = 0.0f;
     switch (letter) {
         case 'A': v = q.A; break;

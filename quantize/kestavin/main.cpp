@@ -3,10 +3,11 @@
 #include "quantize/kestavin/main_loop.h"
 #include "quantize/kestavin/state.h"
 #include "shell/program.h"
+#include "suite/codes.h"
 
 int main() {
     velkor::kestavin::KestavinState s;
-    velkor::StartSuiteProgram("KESTAVIN", s.block);
+    velkor::StartSuiteProgram(velkor::kKestavin, s.block);
     velkor::kestavin::StartUp(s);
     velkor::kestavin::MainLoop(s);
 }

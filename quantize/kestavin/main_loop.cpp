@@ -94,7 +94,7 @@ void StoreCoefficients(KestavinState& s) {
         Message(s, kNoQuantized, 10);
         return;
     }
-    if (const FileStatus st = StoreQuantizedBlock(s.design, s.dataFileName); !st.ok) {
+    if (const Status st = StoreQuantizedBlock(s.design, s.dataFileName); !st.ok) {
         RejectionTone();
         Message(s, " Coefficients not stored: " + st.message + " ", 10);
     }

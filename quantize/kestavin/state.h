@@ -6,7 +6,7 @@
 #include "lib/lowlevel.h"
 #include "platform/runtime_file.h"
 #include "quantize/quantizer_design.h"
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 namespace velkor::kestavin {
 

@@ -59,7 +59,7 @@ TEST(QuantizerDesign, RoundingAndBackToFloatingPoint) {
     EXPECT_EQ(d.Wordlength, 12);
     EXPECT_EQ(d.Scale, 4096.0f);
     velkor::QuantizeDesign(d, 2);
-    const velkor::SectionCoefficients& q = d.QuantizedSections[0];
+    const velkor::Section& q = d.QuantizedSections[0];
     EXPECT_EQ(q.A, 0.25f);
     EXPECT_EQ(q.C, 0.75f);  // 0.9 is held below 1
     EXPECT_EQ(q.D, 2.0f);   // exactly 2 and 1 stay exact
