@@ -13,26 +13,19 @@
 
 namespace velkor::kestavin {
 
-void ListingText::Tab(int column) {
-    const std::size_t at = static_cast<std::size_t>(column - 1);
-    if (current.size() > at) End();
-    current.resize(at, ' ');
-}
+void ListingText::Tab(int column) { current.At(column, ""); }
 
-void ListingText::Put(std::string_view text) { current += text; }
+void ListingText::Put(std::string_view text) { current.Add(text); }
 
 void ListingText::End() {
-    lines.push_back(current);
-    current.clear();
+    lines.push_back(current.Text());
+    current = ListingLine();
 }
 
 std::string Eng(float value) { return Eng(value, ""); }
 
 std::string Eng(float value, std::string_view behind) {
-    std::string mask;
-    EngFormat(value, mask);
-    mask += behind;
-    return pc::UsingText(mask, {value});
+    return pc::UsingText(EngFormat(value) + std::string(behind), {value});
 }
 
 std::string WordlengthText(const QuantizerDesign& d) {
@@ -219,45 +212,20 @@ std::vector<std::string> FirHeaderLines(const QuantizerDesign& d, std::string_vi
     return t.lines;
 }
 
-std::vector<std::string> FirBandTableHeading() {
-    ListingText t;
-    t.Tab(12);
-    t.Put("LOW");
-    t.Tab(32);
-    t.Put("HIGH");
-    t.Tab(42);
-    t.Put("REJECTION");
-    t.End();
-    const struct {
-        int column;
-        const char* text;
-    } heads[] = {{3, "BAND"},  {12, "EDGE"},      {22, "TYPE"},     {32, "EDGE"},
-                 {42, "OR RIPPLE"}, {55, "DEVIATION"}, {68, "WEIGHT"}};
-    for (const auto& h : heads) {
-        t.Tab(h.column);
-        t.Put(h.text);
-    }
-    t.End();
-    t.End();
-    return t.lines;
-}
+std::vector<std::string> FirBandTableHeading() { return {BandTableHeading1(), BandTableHeading2(), ""}; }
 
-std::string FirBandLine(const QuantizerDesign& d, int b, std::string_view plusMinus) {
+std::string FirBandLine(const QuantizerDesign& d, int b, char device) {
     const std::size_t k = static_cast<std::size_t>(b - 1);
-    const float low = d.Fs * d.BandLow[k];
-    const float high = d.Fs * d.BandHigh[k];
-    std::string lowMask, highMask;
-    EngFormat(low, lowMask);
-    EngFormat(high, highMask);
-    std::string line = pc::UsingText("   ##  " + lowMask + "  \\  \\  " + highMask + "  ",
-                                     {b, low, d.BandKind[k], high});
-    if (d.BandKind[k] == "STOP") {
-        line += pc::UsingText("###.## dB", {d.BandLoss[k]});
-    } else {
-        line += std::string(plusMinus) + pc::UsingText("##.## dB", {d.BandLoss[k]});
-    }
-    line += pc::UsingText("   ##.##^^^^   ##.###^^^^", {d.BandDeviation[k], d.BandWeight[k]});
-    return line;
+    const BandTableRow row{.number = b,
+                           .lowHz = d.Fs * d.BandLow[k],
+                           .highHz = d.Fs * d.BandHigh[k],
+                           .kind = d.BandKind[k],
+                           .loss = d.BandLoss[k],
+                           .deviation = d.BandDeviation[k],
+                           .weight = d.BandWeight[k]};
+    return BandTableLine(row, {.device = device == 'P' ? ListingDevice::Printer : ListingDevice::Screen,
+                               .markEveryPassBand = false,
+                               .multiband = d.TypeName == "MULTIBAND"});
 }
 
 std::vector<std::string> FirTapHeadingLines(const QuantizerDesign& d) {
@@ -272,28 +240,11 @@ std::vector<std::string> FirTapHeadingLines(const QuantizerDesign& d) {
     return t.lines;
 }
 
-int FirTapRows(const QuantizerDesign& d) { return (d.HalfLength + 1) / 2; }
-
-namespace {
-
-// "H(####) = <template> = H(####)": the tap's index, its value and the index
-// of its mirror image.
-std::string TapPair(const QuantizerDesign& d, int k) {
-    const float h = d.QuantizedTaps[static_cast<std::size_t>(k - 1)];
-    std::string mask;
-    EngFormat(h, mask);
-    return pc::UsingText("H(####) = " + mask + " = H(####)", {k - 1, h, d.Length - k});
-}
-
-}  // namespace
-
 std::vector<std::string> FirTapRowLines(const QuantizerDesign& d, int i) {
     const int rows = FirTapRows(d);
     const bool right = rows + i <= d.HalfLength;
     std::vector<std::string> lines;
-    std::string line = std::string(4, ' ') + TapPair(d, i);
-    if (right) line += std::string(6, ' ') + TapPair(d, rows + i);
-    lines.push_back(line);
+    lines.push_back(CoefficientRow(d.QuantizedTaps, d.Length, i));
     if (d.Wordlength != kFloatingWordlength) {
         std::string integers =
             std::string(14, ' ') + IntegerValueText(d.QuantizedTaps[static_cast<std::size_t>(i - 1)], d.Scale);
@@ -306,17 +257,8 @@ std::vector<std::string> FirTapRowLines(const QuantizerDesign& d, int i) {
 }
 
 std::vector<std::string> FirResponseLines(const QuantizerDesign& d) {
-    float dc = 0.0f, worst = 0.0f;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(d.HalfLength); ++k) {
-        dc += 2.0f * d.QuantizedTaps[k];
-        worst += 2.0f * std::fabs(d.QuantizedTaps[k]);
-    }
-    if (d.OddLength && d.HalfLength > 0) {
-        // The centre tap counts once.
-        const float centre = d.QuantizedTaps[static_cast<std::size_t>(d.HalfLength - 1)];
-        dc -= centre;
-        worst -= std::fabs(centre);
-    }
+    const TapSums sums = SymmetricTapSums(d.QuantizedTaps, d.OddLength);
+    const float dc = sums.dc, worst = sums.worstCase;
     const bool fixed = d.Wordlength != kFloatingWordlength;
     // 64 bits: a long filter's sum can pass the 32-bit range at 23 bits.
     const auto integer = [&](float v) {
@@ -379,11 +321,6 @@ std::string HexTapLine(const QuantizerDesign& d, int i) {
     const int integer = static_cast<int>(pc::Val(h.integer));
     return std::string(7, ' ') + pc::UsingText("H(####)   ##.#######    ########       & &  ",
                                                {i - 1, v, integer, h.hex, h.marker});
-}
-
-std::string PlusMinusMark(const QuantizerDesign& d, char device) {
-    if (d.TypeName != "MULTIBAND") return " ";
-    return device == 'P' ? std::string("+\b_") : std::string("\xF1");
 }
 
 }  // namespace velkor::kestavin

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/listing_lines.h"
 #include "quantize/quantizer_design.h"
 
 namespace velkor::kestavin {
 
 struct ListingText {
     std::vector<std::string> lines;
-    std::string current;
+    ListingLine current;
     void Tab(int column);
     void Put(std::string_view text);
     void End();  // ends the current line (an empty one when nothing is on it)
@@ -46,10 +47,11 @@ std::vector<std::string> IirFirstOrderLines(const QuantizerDesign& d);
 std::vector<std::string> FirHeaderLines(const QuantizerDesign& d, std::string_view dataFileName,
                                         const HeaderTimes& when);
 std::vector<std::string> FirBandTableHeading();
-// plusMinus: the mark before a pass band's ripple in a multiband design.
-std::string FirBandLine(const QuantizerDesign& d, int b, std::string_view plusMinus);
+// Band b (1-based); a multiband design's pass bands carry the plus-minus
+// mark of the device.
+std::string FirBandLine(const QuantizerDesign& d, int b, char device);
 std::vector<std::string> FirTapHeadingLines(const QuantizerDesign& d);
-int FirTapRows(const QuantizerDesign& d);
+inline int FirTapRows(const QuantizerDesign& d) { return CoefficientRowCount(d.HalfLength); }
 // Row i (1-based) of the two-column tap table, and its integers below 24 bits.
 std::vector<std::string> FirTapRowLines(const QuantizerDesign& d, int i);
 std::vector<std::string> FirResponseLines(const QuantizerDesign& d);
@@ -60,9 +62,5 @@ std::vector<std::string> HexHeaderLines(const QuantizerDesign& d, std::string_vi
 std::string HexSectionLine(const QuantizerDesign& d, char letter, int i);
 // Tap i (1-based) of the whole mirrored impulse response.
 std::string HexTapLine(const QuantizerDesign& d, int i);
-
-// The mark the screen and the printer show before a multiband pass band's
-// ripple, and the blank other designs show.
-std::string PlusMinusMark(const QuantizerDesign& d, char device);
 
 }  // namespace velkor::kestavin

@@ -94,9 +94,8 @@ void ListFirCoefficients(KestavinState& s) {
     WriteLines(s, FirHeaderLines(d, s.dataFileName, Now()));
     WriteLines(s, FirBandTableHeading());
     int counter = pc::CsrLin();
-    const std::string mark = PlusMinusMark(d, s.device);
     for (int b = 1; b <= d.FirBandCount; ++b) {
-        WriteLines(s, {FirBandLine(d, b, mark)});
+        WriteLines(s, {FirBandLine(d, b, s.device)});
         if (OnScreen(s) && ++counter >= kPageLines) {
             if (PauseAtRow24(s) == kKeyEsc) return EndListing(s);
             counter = 1;

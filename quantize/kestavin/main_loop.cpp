@@ -20,17 +20,16 @@ namespace {
 constexpr const char* kNoQuantized = " No quantized coefficients ";
 
 void Message(KestavinState& s, std::string_view text, int row) {
-    int key = 0;
-    MessageBox(text, row, key, s.save, MessageBoxForm::ShiftedLeft);
+    MessageBox(text, s.save, {.row = row, .form = MessageBoxForm::ShiftedLeft});
 }
 
 // A choice box with the quantizer's settings: centred items, Esc allowed,
 // the screen under it restored, red background.
 int Choose(KestavinState& s, int row, int column, const std::array<std::string, 3>& items, int& remembered) {
     pc::Locate(row, column);
-    int background = 4;
-    int choice = remembered;
-    ChoiceBox(items, 1, 0, -1, 1, background, choice, s.save);
+    const int choice = ChoiceBox(items, s.save,
+                                 {.centre = true, .allowEsc = true, .close = ChoiceBoxClose::Restore,
+                                  .background = 4, .choice = remembered});
     if (choice != 0) remembered = choice;
     return choice;
 }
@@ -115,7 +114,7 @@ void MainLoop(KestavinState& s) {
         pc::Color(15, 1);
         pc::Cls();
         if (s.menuChoice == 1) s.menuChoice = 2;
-        BoxMenu(items, s.menuChoice);
+        s.menuChoice = BoxMenu(items, {.choice = s.menuChoice == 0 ? 1 : s.menuChoice});
         switch (s.menuChoice) {
             case 1:
                 QuantizeCommand(s);

@@ -18,12 +18,9 @@ void QuantizeCommand(KestavinState& s) {
         pc::PrintItem("[2 to 23 bits+sign.....use 24 for floating-point]");
         pc::Locate(13, 20);
         pc::PrintItem("....Wordlength ");
-        std::string text;
-        int length = 2;
-        int key = 0;
-        EditField(length, text, -1, key);
-        if (key == 27) return;
-        const int b = WordlengthFromEntry(text);
+        const EditFieldResult entry = EditField("", 2);
+        if (entry.key == 27) return;
+        const int b = WordlengthFromEntry(entry.text);
         if (!WordlengthAccepted(b)) {
             RejectionTone();
             continue;

@@ -12,8 +12,6 @@
 namespace velkor::kestavin {
 namespace {
 
-constexpr const char* kBanner = " VELKOR 2.5 -- Digital Filter Design and Analysis ";
-
 void Label(std::string_view text) {
     pc::Color(14, 1);
     pc::PrintItem(text);
@@ -30,7 +28,7 @@ void ShowQuantizerStatus(KestavinState& s) {
     pc::ViewPrintAll();
     pc::Color(15, 1);
     pc::Cls();
-    ShowBannerLine(kBanner);
+    ShowBannerLine(kSuiteBanner);
     pc::Color(14, 1);
     pc::PrintLine(MakeTitleLine(s.dataFileName, TitleLineForm::Narrow));
     pc::Color(15, 1);
@@ -69,8 +67,7 @@ void ShowQuantizerStatus(KestavinState& s) {
     pc::Color(15, 1);
     if (d.Kind == "FIR") {
         for (const std::string& line : FirBandTableHeading()) pc::PrintLine(line);
-        const std::string mark = PlusMinusMark(d, kScreenDevice);
-        for (int b = 1; b <= d.FirBandCount; ++b) pc::PrintLine(FirBandLine(d, b, mark));
+        for (int b = 1; b <= d.FirBandCount; ++b) pc::PrintLine(FirBandLine(d, b, kScreenDevice));
     } else {
         if (d.BandIndex == 3 || d.BandIndex == 4) {
             Label("  Passband edges (Hz):");
