@@ -29,6 +29,7 @@ void ShowQuantizerStatus(KestavinState& s) {
     pc::Color(15, 1);
     pc::Cls();
     ShowBannerLine(kSuiteBanner);
+    pc::Locate(1, 1);
     pc::Color(14, 1);
     pc::PrintLine(MakeTitleLine(s.dataFileName, TitleLineForm::Narrow));
     pc::Color(15, 1);

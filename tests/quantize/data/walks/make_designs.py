@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the filter data files the quantizer's end-to-end walks start from,
-and quantized_designs.txt, the same coefficients rounded to 6 and 12 bits.
+and quantized_designs.txt, the same coefficients rounded to 6, 8 and 12 bits.
 
 Where the values come from: scipy.signal (ellip, butter, cheby1 as
 second-order sections; firwin with a Kaiser window; remez) designs the
@@ -109,6 +109,12 @@ designs["ELLIP16B.FDF"] = write_iir(
 designs["BUTTR05A.FDF"] = write_iir(
     "BUTTR05A.FDF", "BUTTERWORTH", "LOWPASS", 5, 10000.0, (1000, 0), (2000, 0), 0.5, 40,
     iir_sections(signal.butter(5, 1000, "lowpass", fs=10000.0, output="zpk")))
+designs["BUTTR24B.FDF"] = write_iir(
+    "BUTTR24B.FDF", "BUTTERWORTH", "BANDPASS", 24, fs, (1000, 1400), (700, 1800), 3, 40,
+    iir_sections(signal.butter(12, [1000, 1400], "bandpass", fs=fs, output="zpk")))
+designs["BUTTR18A.FDF"] = write_iir(
+    "BUTTR18A.FDF", "BUTTERWORTH", "LOWPASS", 18, fs, (1000, 0), (1300, 0), 3, 40,
+    iir_sections(signal.butter(18, 1000, "lowpass", fs=fs, output="zpk")))
 designs["CHEBY04H.FDF"] = write_iir(
     "CHEBY04H.FDF", "CHEBYSHEV 1", "HIGHPASS", 4, fs, (3800, 0), (3500, 0), 1, 30,
     iir_sections(signal.cheby1(4, 1, 3800, "highpass", fs=fs, output="zpk")))
@@ -133,5 +139,5 @@ with open(os.path.join(HERE, "quantized_designs.txt"), "w") as f:
     f.write("# Coefficients of the walk designs rounded to b bits (numpy float32, the\n")
     f.write("# quantizer's rule): file b then the values in file order (A D E B C per section)\n")
     for name, values in designs.items():
-        for b in (6, 12):
+        for b in (6, 8, 12):
             f.write("%s %d %s\n" % (name, b, " ".join(f32(quantize(v, b)) for v in values)))
