@@ -59,7 +59,7 @@ std::vector<float> Reference(const std::string& file, int b) {
 std::vector<float> Values(const velkor::CoefficientBlock& c) {
     std::vector<float> v;
     for (const velkor::Section& s : c.sections)
-        for (float x : {s.a, s.d, s.e, s.b, s.c}) v.push_back(x);
+        for (float x : {s.A, s.D, s.E, s.B, s.C}) v.push_back(x);
     for (float h : c.taps) v.push_back(h);
     return v;
 }
