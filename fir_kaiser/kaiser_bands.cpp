@@ -1,10 +1,43 @@
 #include "fir_kaiser/kaiser_bands.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace velkor {
 
 bool EdgeAllowed(float value, float fs) { return !(value < 0.0f || value >= fs / 2.0f); }
+
+bool CheckKaiserBandEdges(int bandType, const KaiserEdges& e, float fs) {
+    const float top = fs / 2.0f;
+    auto ordered = [top](std::initializer_list<float> v) {
+        float last = 0.0f;
+        for (float x : v) {
+            if (!(x > last)) return false;  // NaN fails too
+            last = x;
+        }
+        return last < top;
+    };
+    switch (bandType) {
+        case kKaiserLowpass:
+            return ordered({e.fp, e.fa});
+        case kKaiserHighpass:
+            return ordered({e.fa, e.fp});
+        case kKaiserBandpass:
+            return ordered({e.fa1, e.fp1, e.fp2, e.fa2});
+        case kKaiserBandstop:
+            return ordered({e.fp1, e.fa1, e.fa2, e.fp2});
+        default:
+            return false;
+    }
+}
+
+bool TransitionWidthsEqual(float w1, float w2, float largestEdge) {
+    const float a = std::fabs(largestEdge);
+    const float ulp = std::nextafter(a, std::numeric_limits<float>::infinity()) - a;
+    return std::fabs(w1 - w2) < std::max(0.001f, 4.0f * ulp);
+}
 
 TransitionProposal ProposeEqualTransitions(int bandType, const KaiserEdges& edges, float fs) {
     TransitionProposal p;
@@ -17,7 +50,8 @@ TransitionProposal ProposeEqualTransitions(int bandType, const KaiserEdges& edge
     } else {
         return p;
     }
-    if (std::fabs(p.w1 - p.w2) < 0.001f) return p;
+    const float largest = bandType == kKaiserBandpass ? edges.fa2 : edges.fp2;
+    if (TransitionWidthsEqual(p.w1, p.w2, largest)) return p;
     p.needed = true;
     const float a = (p.w1 + p.w2) / 2.0f;
     if (bandType == kKaiserBandpass) {
@@ -52,6 +86,20 @@ bool ApplyTransitionOption(int bandType, int option, const TransitionProposal& p
         upper = p.option3Upper;
     }
     return true;
+}
+
+KaiserBandValues ComputeKaiserBandValues(const KaiserBandTable& table, float delta) {
+    auto log10f = [](float v) { return std::log(v) / std::log(10.0f); };
+    KaiserBandValues v;
+    for (int b = 1; b <= table.nb && b <= 3; ++b) {
+        const std::size_t i = static_cast<std::size_t>(b);
+        const float dev = delta / table.weight[i];
+        v.deviation[i] = dev;
+        v.loss[i] = table.d[i] == 1.0f
+                        ? (20.0f * log10f(1.0f + dev) - 20.0f * log10f(1.0f - dev)) / 2.0f
+                        : -20.0f * log10f(dev);
+    }
+    return v;
 }
 
 KaiserBandTable BuildKaiserBandTable(int bandType, const KaiserEdges& edges, float fs) {
