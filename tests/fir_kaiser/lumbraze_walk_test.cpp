@@ -1,0 +1,368 @@
+// LUMBRAZE walked from the shell: the four band types with a computed and a
+// specified length, each stored file read back and its taps compared with
+// scipy's; the entry screens' refusals; the length failures; the
+// equal-transition adjustment; the chains out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "e2e_util.h"
+#include "shell/datafiles.h"
+
+namespace {
+
+using e2e::Has;
+using e2e::npos;
+
+// A fresh start of the shell, then "Kaiser Window FIR".
+const std::string kSetUp = "C{Enter}{Enter}{Enter}{Enter}";
+const std::string kKaiser = kSetUp + "K{Enter}";
+
+struct Design {
+    int type = 1;  // 1 low-pass .. 4 band-stop
+    std::string fs = "10000";
+    std::string mode = "C";
+    std::string n;                    // mode "S"
+    std::vector<std::string> fields;  // the form's fields as typed
+};
+
+// From the sampling-frequency screen to the specification summary.
+std::string ToSummary(const Design& d) {
+    std::string k = d.fs + "{Enter}" + d.mode + "{Enter}";
+    if (d.mode == "S") k += d.n + "{Enter}";
+    for (int i = 1; i < d.type; ++i) k += "{Down}";
+    k += "{Enter}";
+    for (const std::string& f : d.fields) k += f + "{Enter}";
+    return k;
+}
+
+// ACCEPT, the proposed name, then Esc on the stored-design screen.
+const std::string kStoreAndLeave = "{Enter}{Enter}{Esc}";
+
+struct Reference {
+    int n = 0;
+    double beta = 0;
+    std::vector<double> taps;  // all N
+};
+
+std::map<std::string, Reference> LoadWalkReferences() {
+    std::ifstream file(std::string(VELKOR_TEST_DATA) + "/lumbraze_walks.txt");
+    std::map<std::string, Reference> refs;
+    std::string last;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream in(line);
+        std::string key;
+        in >> key;
+        if (key == "walk") {
+            int count = 0;
+            in >> last;
+            in >> refs[last].n >> count >> refs[last].beta;
+        } else if (key == "taps") {
+            for (double v; in >> v;) refs[last].taps.push_back(v);
+        }
+    }
+    return refs;
+}
+
+std::string FileName(int n, char letter = 'A') {
+    std::string digits = std::to_string(n);
+    digits.insert(0, 4 - digits.size(), '0');
+    return "KSR" + digits + letter + ".FDF";
+}
+
+// The file index's record 6 (KSR): its list line.
+std::string KsrRecord(const std::string& folder) {
+    const std::string index = e2e::ReadFile(folder + "/FILES.INX");
+    if (index.size() < 6 * 1024) return "";
+    const std::string record = index.substr(5 * 1024, 1024);
+    return record.substr(0, record.find('\r'));
+}
+
+class LumbrazeWalk : public e2e::WalkTest {
+  protected:
+    // The shell's start in the test's folder: the set-up the first time, then
+    // the saved directory confirmed.
+    std::string Start() const {
+        return e2e::ReadFile(folder + "/VELKOR25.CFG").empty() ? kKaiser : "{Enter}{Enter}K{Enter}";
+    }
+    const e2e::Run& Kaiser(const std::string& keys) {
+        return Walk("velkor25", {.keys = Start() + keys, .env = {e2e::StopAt("VELKOR25")}});
+    }
+    // The stored file of the walk, read back.
+    velkor::FilterDataFile Stored(const std::string& name) {
+        velkor::FilterDataFile f;
+        const velkor::FileStatus s =
+            velkor::ReadFilterDataFile(e2e::ReadFile(folder + "/" + name), f);
+        EXPECT_TRUE(s.ok) << name << ": " << s.message;
+        return f;
+    }
+};
+
+TEST_F(LumbrazeWalk, EveryTypeInBothModesStoresTheTapsOfScipy) {
+    const std::map<std::string, Reference> refs = LoadWalkReferences();
+    struct Case {
+        const char* name;
+        Design d;
+        const char* typeName;
+        std::vector<const char*> kinds;
+    } cases[] = {
+        {"C-lowpass", {1, "10000", "C", "", {"1000", "1500", "60"}}, "LOWPASS", {"PASS", "STOP"}},
+        {"C-highpass", {2, "10000", "C", "", {"1000", "1500", "60"}}, "HIGHPASS", {"STOP", "PASS"}},
+        {"C-bandpass",
+         {3, "10000", "C", "", {"800", "1000", "2000", "2200", "50"}},
+         "BANDPASS",
+         {"STOP", "PASS", "STOP"}},
+        {"C-bandstop",
+         {4, "10000", "C", "", {"1000", "1300", "2000", "2300", "70"}},
+         "BANDSTOP",
+         {"PASS", "STOP", "PASS"}},
+        {"S-lowpass", {1, "10000", "S", "73", {"1000", "60"}}, "LOWPASS", {"PASS", "STOP"}},
+        {"S-highpass", {2, "8000", "S", "51", {"2000", "40"}}, "HIGHPASS", {"STOP", "PASS"}},
+        {"S-bandpass",
+         {3, "10000", "S", "101", {"1000", "2000", "60"}},
+         "BANDPASS",
+         {"STOP", "PASS", "STOP"}},
+        {"S-bandstop",
+         {4, "10000", "S", "81", {"1500", "2500", "50"}},
+         "BANDSTOP",
+         {"PASS", "STOP", "PASS"}},
+    };
+    std::map<int, int> stored;  // designs stored per length so far, in this folder
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reference& ref = refs.at(c.name);
+        Kaiser(ToSummary(c.d) + kStoreAndLeave);
+        ASSERT_EQ(run.status, 0) << run.log;
+        const char letter = static_cast<char>('A' + stored[ref.n]++);
+        const std::string name = FileName(ref.n, letter);
+        EXPECT_EQ(Field("LatestDesignFile"), "C:\\" + name);
+        EXPECT_EQ(Field("DesignTypeCode"), "KSR");
+        EXPECT_EQ(Field("FilterOrder"), std::to_string(ref.n));
+        const velkor::FilterDataFile f = Stored(name);
+        EXPECT_EQ(f.kind, velkor::FilterKind::Fir);
+        EXPECT_EQ(f.firSpec.method, "Kaiser Window Linear Phase");
+        EXPECT_EQ(f.firSpec.typeName, c.typeName);
+        EXPECT_EQ(f.firSpec.length, ref.n);
+        ASSERT_EQ(f.firSpec.bands.size(), c.kinds.size());
+        for (std::size_t b = 0; b < c.kinds.size(); ++b) {
+            EXPECT_EQ(f.firSpec.bands[b].kind, c.kinds[b]) << b;
+            EXPECT_EQ(f.firSpec.bands[b].weight, 1.0f) << b;
+        }
+        EXPECT_EQ(f.firSpec.bands.front().low, 0.0f);
+        EXPECT_EQ(f.firSpec.bands.back().high, 0.5f);
+        ASSERT_EQ(f.design.taps.size(), static_cast<std::size_t>(ref.n / 2 + 1));
+        double largest = 0, worst = 0;
+        for (int i = 0; i < ref.n; ++i) {
+            const int k = i < ref.n / 2 + 1 ? i : ref.n - 1 - i;  // the mirror of the first half
+            largest = std::max(largest, std::fabs(ref.taps[static_cast<std::size_t>(i)]));
+            worst = std::max(worst, std::fabs(f.design.taps[static_cast<std::size_t>(k)] -
+                                              ref.taps[static_cast<std::size_t>(i)]));
+        }
+        EXPECT_LE(worst, 1e-6 * largest);
+        // The index records every accepted proposal in record 6.
+        EXPECT_TRUE(Has(KsrRecord(folder), std::string(" ") + name.substr(3, 5)))
+            << KsrRecord(folder);
+    }
+    EXPECT_EQ(KsrRecord(folder), "8,\" 0073A 0073B 0147A 0145A 0073C 0051A 0101A 0081A\"");
+}
+
+TEST_F(LumbrazeWalk, TheWorkedLowpassExample) {
+    Kaiser(ToSummary({1, "10000", "C", "", {"1000", "1500", "60"}}) + kStoreAndLeave);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const velkor::FilterDataFile f = Stored("KSR0073A.FDF");
+    ASSERT_EQ(f.design.taps.size(), 37u);
+    EXPECT_EQ(f.design.taps[36], 0.25f);
+    EXPECT_NEAR(f.design.taps[35], 0.224634, 1e-6);
+    EXPECT_NEAR(f.design.taps[34], 0.157900, 1e-6);
+    float dc = 0;
+    for (int i = 0; i < 36; ++i) dc += f.design.taps[static_cast<std::size_t>(i)];
+    EXPECT_NEAR(2 * dc + f.design.taps[36], 1.00035, 1e-5);
+    ASSERT_EQ(f.firSpec.bands.size(), 2u);
+    EXPECT_EQ(f.firSpec.bands[0].high, 0.1f);
+    EXPECT_EQ(f.firSpec.bands[1].low, 0.15f);
+    for (const auto& b : f.firSpec.bands) EXPECT_NEAR(b.deviation, 0.001, 1e-9);
+    EXPECT_NEAR(f.firSpec.bands[0].loss, 0.008686, 1e-6);
+    EXPECT_NEAR(f.firSpec.bands[1].loss, 60, 1e-4);
+    // The file as written: the header, the band lines and the run with its closing 0.
+    const std::string text = e2e::ReadFile(folder + "/KSR0073A.FDF");
+    EXPECT_EQ(text.substr(0, 62),
+              "\"<S>FIR Filter Specifications -- Kaiser Window Linear Phase\"\r\n");
+    EXPECT_TRUE(Has(
+        text, "\"<C>Coefficients (first half only...rest by symmetry) for wordlength \",24\r\n"));
+    EXPECT_TRUE(Has(text, " .25  0 \r\n"));
+    // The summary before ACCEPT.
+    const e2e::LoggedScreen& summary = ScreenWith("SELECT NEXT ACTION");
+    EXPECT_EQ(summary.lines[1],
+              "      SPECIFICATIONS FOR A LOWPASS KAISER WINDOW FIR FILTER OF LENGTH 73");
+    EXPECT_EQ(summary.lines[3], "                   Sampling Frequency (Hz) 10.0000E+03");
+    EXPECT_EQ(summary.lines[5], "                      End of passband (Hz) 1.00000E+03");
+    EXPECT_EQ(summary.lines[6], "                Beginning of stopband (Hz) 1.50000E+03");
+    EXPECT_EQ(summary.lines[7], "         Maximum passband attenuation (dB) .008685916");
+    EXPECT_EQ(summary.lines[8], "         Minimum stopband attenuation (dB) 60");
+    // The stored-design screen names the file.
+    const e2e::LoggedScreen& stored = ScreenWith("have been written to the filter data file");
+    EXPECT_EQ(stored.lines[6], "                              FILE C:\\KSR0073A.FDF");
+    EXPECT_TRUE(Has(stored.lines[24], "VELKOR 2.5 -- Digital Filter Design and Analysis"));
+}
+
+TEST_F(LumbrazeWalk, HighpassOfTheSameEdgesMirrorsTheLowpass) {
+    Kaiser(ToSummary({1, "10000", "C", "", {"1000", "1500", "60"}}) + kStoreAndLeave);
+    ASSERT_EQ(run.status, 0);
+    Kaiser(ToSummary({2, "10000", "C", "", {"1000", "1500", "60"}}) + kStoreAndLeave);
+    ASSERT_EQ(run.status, 0);
+    const velkor::FilterDataFile low = Stored("KSR0073A.FDF"), high = Stored("KSR0073B.FDF");
+    ASSERT_EQ(high.design.taps.size(), 37u);
+    EXPECT_EQ(high.design.taps[36], 0.75f);
+    for (std::size_t i = 0; i < 36; ++i) EXPECT_EQ(high.design.taps[i], -low.design.taps[i]) << i;
+}
+
+TEST_F(LumbrazeWalk, LengthThreeWritesTwoCoefficients) {
+    Kaiser(ToSummary({1, "10000", "S", "3", {"100", "10"}}) + kStoreAndLeave);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const velkor::FilterDataFile f = Stored("KSR0003A.FDF");
+    EXPECT_EQ(f.design.taps.size(), 2u);
+}
+
+TEST_F(LumbrazeWalk, EscOnTheFirstScreenReturnsToTheShellWithoutAFile) {
+    Kaiser("{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+    EXPECT_EQ(Field("DesignTypeCode"), "KSR");
+    EXPECT_EQ(Field("LatestDesignFile"), "");
+    EXPECT_EQ(KsrRecord(folder), "0,\"\"");
+}
+
+TEST_F(LumbrazeWalk, RefusedEntriesOnTheFirstScreens) {
+    // FS 0 and abc: the message on the prompt row, then 1 offered.
+    Kaiser("0{Enter}{Enter}abc{Enter}{Enter}{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    std::size_t i =
+        e2e::FindLine(screens, 7, "...invalid entry...try again...strike a key when ready");
+    ASSERT_NE(i, npos) << run.log;
+    i = e2e::FindLine(screens, 7, "                   Sampling Frequency (Hz) = 1", i);
+    ASSERT_NE(i, npos);
+    EXPECT_NE(
+        e2e::FindLine(screens, 7, "...invalid entry...try again...strike a key when ready", i),
+        npos);
+
+    // Mode: only C or S, in either case.
+    Kaiser("10000{Enter}x{Enter}{Enter}{Esc}{Esc}");
+    EXPECT_NE(e2e::FindLine(screens, 12, "...invalid entry...try again...strike a key when ready"),
+              npos)
+        << run.log;
+
+    // Lengths 8, 8193 and 4.5 refused, 7.4 taken as 7.
+    Kaiser(
+        "10000{Enter}s{Enter}8{Enter}{Enter}8193{Enter}{Enter}4.5{Enter}{Enter}7.4{Enter}{Enter}"
+        "1000{Enter}60{Enter}{Enter}{Esc}{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    std::size_t refusals = 0;
+    for (const auto& s : screens)
+        if (s.lines.size() > 13 &&
+            s.lines[13] == "...invalid entry...try again...strike a key when ready")
+            ++refusals;
+    EXPECT_EQ(refusals, 3u) << run.log;
+    EXPECT_NE(e2e::Find(screens, "PARAMETER SPECIFICATIONS FOR LOWPASS FILTER: LENGTH = 7"), npos);
+}
+
+TEST_F(LumbrazeWalk, SpecifiedLengthFormShowsOnlyTheEnteredEdges) {
+    Kaiser("10000{Enter}S{Enter}73{Enter}{Enter}{Esc}{Esc}{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const e2e::LoggedScreen& form =
+        ScreenWith("PARAMETER SPECIFICATIONS FOR LOWPASS FILTER: LENGTH = 73");
+    EXPECT_EQ(form.lines[0], "           PARAMETER SPECIFICATIONS FOR LOWPASS FILTER: LENGTH = 73");
+    EXPECT_EQ(form.lines[2], "                  Sampling Frequency (Hz)    10.0000E+03");
+    EXPECT_EQ(form.lines[4], "                     End of passband (Hz)    0");
+    EXPECT_EQ(form.lines[5], "");
+    EXPECT_EQ(form.lines[6], "        Minimum stopband attenuation (dB)    60.0000");
+}
+
+TEST_F(LumbrazeWalk, NegativeAttenuationIsItsMagnitude) {
+    Kaiser(ToSummary({1, "10000", "C", "", {"1000", "1500", "-60"}}) + kStoreAndLeave);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(Stored("KSR0073A.FDF").firSpec.length, 73);
+    EXPECT_TRUE(
+        Has(ScreenWith("SELECT NEXT ACTION").Text(), "Minimum stopband attenuation (dB) 60"));
+}
+
+TEST_F(LumbrazeWalk, InconsistentEdgesShowTheFormAgainWithTheEnteredValues) {
+    // Band-stop with fa2 at half the sampling rate.
+    Kaiser(ToSummary({4, "10000", "C", "", {"1000", "1300", "5000", "5300", "60"}}) +
+           "{Enter}{Esc}{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t box = e2e::Find(screens, "...edge frequencies inconsistent...");
+    ASSERT_NE(box, npos) << run.log;
+    EXPECT_TRUE(Has(screens[box].lines[11], "...edge frequencies inconsistent..."));
+    EXPECT_TRUE(Has(screens[box].lines[12], "...strike a key when ready..."));
+    const std::size_t again = e2e::Find(screens, "PARAMETER SPECIFICATIONS FOR BANDSTOP", box + 1);
+    ASSERT_NE(again, npos);
+    EXPECT_EQ(screens[again].lines[6], "                     End of stopband (Hz)    5.00000E+03");
+    EXPECT_EQ(screens[again].lines[7], "         Beginning of upper passband (Hz)    5.30000E+03");
+    // In mode "S" the edges the length sets can leave the band.
+    Kaiser(ToSummary({1, "10000", "S", "5", {"4000", "60"}}) + "{Enter}{Esc}{Esc}{Esc}");
+    EXPECT_TRUE(Has(
+        run.log, "...edge frequencies inconsistent...specified length too small to meet specs..."))
+        << run.log;
+}
+
+TEST_F(LumbrazeWalk, LengthFailuresReturnToTheForm) {
+    struct Case {
+        Design d;
+        const char* message;
+    } cases[] = {
+        {{1, "10000", "C", "", {"1000", "1004", "60"}},
+         "********** Filter length of  9053  is too large."},
+        {{1, "10000", "C", "", {"50", "4950", "10"}},
+         "**** Filter length is less than 3; change specifications."},
+        {{1, "10000", "C", "", {"1000", "1500", "701"}},
+         "*** ERROR *** Attenuation must not exceed 700 dB"},
+        {{1, "10000", "C", "", {"1000", "1500", "0"}},
+         "*** ERROR *** Attenuation must be non-zero"},
+    };
+    for (const auto& c : cases) {
+        Kaiser(ToSummary(c.d) + "{Enter}{Esc}{Esc}{Esc}");
+        ASSERT_EQ(run.status, 0) << run.log;
+        const std::size_t i = e2e::Find(screens, c.message);
+        ASSERT_NE(i, npos) << c.message << "\n" << run.log;
+        EXPECT_TRUE(Has(screens[i].Text(), "strike a key when ready"));
+        EXPECT_NE(e2e::Find(screens, "PARAMETER SPECIFICATIONS FOR LOWPASS", i + 1), npos)
+            << c.message;
+        EXPECT_EQ(e2e::Find(screens, "SELECT NEXT ACTION"), npos) << c.message;
+    }
+}
+
+TEST_F(LumbrazeWalk, RejectAndChangeGoStraightToTheForm) {
+    const std::string design = ToSummary({1, "10000", "C", "", {"1000", "1500", "60"}});
+    // REJECT: the form with the values, then a new attenuation.
+    Kaiser(design + "{Down}{Enter}{Enter}{Enter}80{Enter}" + kStoreAndLeave);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t first = e2e::Find(screens, "SELECT NEXT ACTION");
+    const std::size_t form = e2e::Find(screens, "PARAMETER SPECIFICATIONS FOR LOWPASS", first);
+    ASSERT_NE(form, npos);
+    EXPECT_EQ(e2e::Find(screens, "Sampling Frequency Specification", first), npos);
+    EXPECT_EQ(Stored("KSR0101A.FDF").firSpec.length, 101) << run.log;
+    // CHANGE on the stored-design screen.
+    Kaiser(design + "{Enter}{Enter}{Down}{Enter}{Enter}1200{Enter}{Enter}" + kStoreAndLeave);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t stored = e2e::Find(screens, "have been written to the filter data file");
+    EXPECT_EQ(e2e::Find(screens, "Sampling Frequency Specification", stored), npos);
+    EXPECT_EQ(Stored("KSR0183A.FDF").firSpec.length, 183) << run.log;
+    EXPECT_EQ(Field("LatestDesignFile"), "C:\\KSR0183A.FDF");
+}
+
+TEST_F(LumbrazeWalk, ComputeAndPlotHandsTheFileToTheResponseProgram) {
+    Walk("velkor25", {.keys = Start() + ToSummary({1, "10000", "C", "", {"1000", "1500", "60"}}) +
+                              "{Enter}{Enter}{Down}{Down}{Enter}",
+                      .env = {e2e::StopAt("WESKARIN")}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(e2e::ChainTarget(run.log), "WESKARIN");
+    EXPECT_EQ(Field("DesignTypeCode"), "KSR");
+    EXPECT_EQ(Field("FilterOrder"), "73");
+    EXPECT_EQ(Field("DataFileName"), "C:\\KSR0073A.FDF");
+    EXPECT_EQ(Field("LatestDesignFile"), "C:\\KSR0073A.FDF");
+}
+
+}  // namespace
