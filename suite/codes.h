@@ -99,7 +99,6 @@ inline constexpr const char* kProgramsNotInSuite[] = {
     kWeskarin,
     kGalunder,
     kMorbelk,
-    kLumbraze,
     kYorvinta,
     kNibarlow,
     kOblantir,

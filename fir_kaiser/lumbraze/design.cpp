@@ -9,6 +9,7 @@
 #include "lib/number_text.h"
 #include "platform/number_format.h"
 #include "platform/numbers.h"
+#include "suite/codes.h"
 
 namespace velkor::lumbraze {
 namespace {
@@ -16,19 +17,6 @@ namespace {
 std::string Masked(float value) { return pc::UsingText(EngFormat(value), {value}); }
 
 }  // namespace
-
-std::string TypeName(int bandType) {
-    switch (bandType) {
-        case kKaiserHighpass:
-            return "HIGHPASS";
-        case kKaiserBandpass:
-            return "BANDPASS";
-        case kKaiserBandstop:
-            return "BANDSTOP";
-        default:
-            return "LOWPASS";
-    }
-}
 
 std::vector<EdgeRow> EdgeRows(int bandType) {
     using E = KaiserEdges;
@@ -53,7 +41,7 @@ std::vector<EdgeRow> EdgeRows(int bandType) {
 FormRows BandFormRows(const LumbrazeState& s) {
     FormRows f;
     const bool specified = s.mode == "S";
-    f.title = "PARAMETER SPECIFICATIONS FOR " + TypeName(s.bandType) + " FILTER" +
+    f.title = "PARAMETER SPECIFICATIONS FOR " + std::string(BandTypeName(s.bandType)) + " FILTER" +
               (specified ? ": LENGTH =" + pc::NumberText(static_cast<float>(s.N)) : "");
     for (const EdgeRow& r : EdgeRows(s.bandType)) {
         f.labels.push_back(specified && r.hiddenInModeS ? "" : r.label + " (Hz)");
@@ -75,7 +63,7 @@ FilterDataFile KaiserDataFile(const LumbrazeState& s) {
     FilterDataFile f;
     f.kind = FilterKind::Fir;
     f.firSpec.method = "Kaiser Window Linear Phase";
-    f.firSpec.typeName = TypeName(s.bandType);
+    f.firSpec.typeName = std::string(BandTypeName(s.bandType));
     f.firSpec.length = s.N;
     f.firSpec.samplingFrequency = s.fs;
     const KaiserBandValues v = ComputeKaiserBandValues(s.table, s.deviation.delta);
@@ -97,8 +85,8 @@ FilterDataFile KaiserDataFile(const LumbrazeState& s) {
 std::vector<std::string> ListingHeadLines(const LumbrazeState& s, ListingDevice device,
                                           std::string_view date, std::string_view time) {
     std::vector<std::string> out;
-    const std::string t = "KAISER WINDOW FIR " + TypeName(s.bandType) + " FILTER OF LENGTH" +
-                          pc::NumberText(static_cast<float>(s.N));
+    const std::string t = "KAISER WINDOW FIR " + std::string(BandTypeName(s.bandType)) +
+                          " FILTER OF LENGTH" + pc::NumberText(static_cast<float>(s.N));
     const int lead =
         static_cast<int>(pc::RoundHalfEven((78.0 - static_cast<double>(t.size())) / 2));
     out.push_back(ListingLine(std::string(static_cast<std::size_t>(std::max(lead, 0)), ' ') + t)

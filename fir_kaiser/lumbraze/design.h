@@ -1,5 +1,5 @@
 // The screen-free parts of a Kaiser design as LUMBRAZE shows and stores it:
-// type names, the rows of each parameter form, the edges in the order the
+// the rows of each parameter form, the edges in the order the
 // summary and the listing show them, the filter data file, and the lines of
 // the listing.
 #pragma once
@@ -13,9 +13,6 @@
 #include "shell/datafiles.h"
 
 namespace velkor::lumbraze {
-
-// "LOWPASS", "HIGHPASS", "BANDPASS" or "BANDSTOP".
-std::string TypeName(int bandType);
 
 // The 28-character form labels.
 inline constexpr const char* kEndOfPassband = "             End of passband";

@@ -5,12 +5,12 @@
 
 #include "fir_kaiser/lumbraze/handover_io.h"
 #include "fir_kaiser/lumbraze/screens.h"
-#include "iir_spec/print_centered.h"
 #include "lib/banner_line.h"
 #include "lib/dialogs.h"
 #include "lib/field_editor.h"
 #include "lib/lowlevel.h"
 #include "lib/parameter_form.h"
+#include "lib/print_centered.h"
 #include "platform/keys.h"
 #include "platform/number_format.h"
 #include "platform/number_parse.h"

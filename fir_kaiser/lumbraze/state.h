@@ -10,7 +10,7 @@
 #include "fir_kaiser/kaiser_formulas.h"
 #include "fir_kaiser/kaiser_types.h"
 #include "lib/lowlevel.h"
-#include "shell/handover.h"
+#include "suite/handover.h"
 
 namespace velkor::lumbraze {
 

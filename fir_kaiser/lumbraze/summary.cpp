@@ -7,20 +7,21 @@
 #include "fir_kaiser/lumbraze/design.h"
 #include "fir_kaiser/lumbraze/handover_io.h"
 #include "fir_kaiser/lumbraze/screens.h"
-#include "iir_spec/print_centered.h"
 #include "lib/dialogs.h"
 #include "lib/lowlevel.h"
 #include "lib/number_text.h"
+#include "lib/print_centered.h"
 #include "platform/number_format.h"
 #include "platform/screen.h"
 #include "shell/datafiles.h"
+#include "suite/codes.h"
 
 namespace velkor::lumbraze {
 
 Next ShowKaiserSpecification(LumbrazeState& s) {
     pc::Color(14, 1);
     pc::Cls();
-    PrintCentered("SPECIFICATIONS FOR A " + TypeName(s.bandType) +
+    PrintCentered(std::string("SPECIFICATIONS FOR A ") + BandTypeName(s.bandType) +
                       " KAISER WINDOW FIR FILTER OF LENGTH" +
                       pc::NumberText(static_cast<float>(s.N)),
                   2);
@@ -85,7 +86,7 @@ Next AcceptDesign(LumbrazeState& s) {
         return Next::Summary;
     }
     std::string text;
-    FileStatus written = FormatFilterDataFile(KaiserDataFile(s), text);
+    Status written = FormatFilterDataFile(KaiserDataFile(s), text);
     if (written.ok) written = CreateDataFile(name, text);
     if (!written.ok) {
         MessageBox(written.message, s.save, {.row = 12, .form = MessageBoxForm::ShiftedLeft});

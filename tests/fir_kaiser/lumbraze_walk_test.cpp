@@ -94,7 +94,7 @@ class LumbrazeWalk : public e2e::WalkTest {
     // The stored file of the walk, read back.
     velkor::FilterDataFile Stored(const std::string& name) {
         velkor::FilterDataFile f;
-        const velkor::FileStatus s =
+        const velkor::Status s =
             velkor::ReadFilterDataFile(e2e::ReadFile(folder + "/" + name), f);
         EXPECT_TRUE(s.ok) << name << ": " << s.message;
         return f;
