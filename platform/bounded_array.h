@@ -3,11 +3,16 @@
 // contents travel together, and a program that did not size it never resizes it.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <vector>
 
 namespace pc {
+
+// An index outside an array's bounds: the runtime's error 9. The program
+// stops there (terminal given back, "Subscript out of range" with the index
+// and the bounds on standard error, exit status 9) rather than read or write
+// memory that is not the array's. In every build, not by assert alone.
+[[noreturn]] void SubscriptOutOfRange(int index, int lower, int upper);
 
 template <class T>
 struct BoundedArray {
@@ -23,17 +28,21 @@ struct BoundedArray {
     }
     bool Dimensioned() const { return upper >= lower; }
     int Count() const { return upper - lower + 1; }
-    T& operator()(int i) {
-        assert(i >= lower && i <= upper);
-        return items[static_cast<std::size_t>(i - lower)];
-    }
-    const T& operator()(int i) const {
-        assert(i >= lower && i <= upper);
-        return items[static_cast<std::size_t>(i - lower)];
-    }
+    T& operator()(int i) { return items[Offset(i)]; }
+    const T& operator()(int i) const { return items[Offset(i)]; }
     T* data() { return items.data(); }
     const T* data() const { return items.data(); }
     bool operator==(const BoundedArray&) const = default;
+
+  private:
+    // The bounds and the items' size are checked alike: a block read back
+    // with bounds that disagree with its items is refused too.
+    std::size_t Offset(int i) const {
+        const long long k = static_cast<long long>(i) - lower;
+        if (i < lower || i > upper || k >= static_cast<long long>(items.size()))
+            SubscriptOutOfRange(i, lower, upper);
+        return static_cast<std::size_t>(k);
+    }
 };
 
 }  // namespace pc
