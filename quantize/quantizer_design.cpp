@@ -11,8 +11,8 @@
 namespace velkor {
 
 int16_t BandIndexOf(std::string_view typeName) {
-    for (std::size_t i = 0; i < kQuantizerTypeNames.size(); ++i)
-        if (typeName == kQuantizerTypeNames[i]) return static_cast<int16_t>(i + 1);
+    for (int16_t band = kBandLowpass; band <= kBandMultiband; ++band)
+        if (typeName == BandTypeName(band)) return band;
     return 0;
 }
 
@@ -35,17 +35,17 @@ void SetFirSpecificationFromBands(QuantizerDesign& d) {
     const auto loss = [&](std::size_t k) { return k - 1 < d.BandLoss.size() ? d.BandLoss[k - 1] : 0.0f; };
     d.FP1 = d.FP2 = d.FA1 = d.FA2 = d.Amax = d.Amin = 0.0f;
     switch (d.BandIndex) {
-        case 1:
+        case kBandLowpass:
             d.FP1 = edge(2), d.FA1 = edge(3), d.Amax = loss(1), d.Amin = loss(2);
             break;
-        case 2:
+        case kBandHighpass:
             d.FP1 = edge(3), d.FA1 = edge(2), d.Amax = loss(2), d.Amin = loss(1);
             break;
-        case 3:
+        case kBandBandpass:
             d.FP1 = edge(3), d.FP2 = edge(4), d.FA1 = edge(2), d.FA2 = edge(5);
             d.Amax = loss(2), d.Amin = loss(1);
             break;
-        case 4:
+        case kBandBandstop:
             d.FP1 = edge(2), d.FP2 = edge(5), d.FA1 = edge(3), d.FA2 = edge(4);
             d.Amax = loss(1), d.Amin = loss(2);
             break;

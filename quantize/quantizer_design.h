@@ -12,13 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "freq_response/response_state.h"
+#include "suite/codes.h"
+#include "suite/section.h"
 
 namespace velkor {
-
-// Band types in the order of their codes 1-5.
-inline constexpr std::array<const char*, 5> kQuantizerTypeNames = {
-    "LOWPASS", "HIGHPASS", "BANDPASS", "BANDSTOP", "MULTIBAND"};
 
 // Category codes of generated file names and the approximation each names.
 struct ApproximationEntry {
@@ -26,20 +23,20 @@ struct ApproximationEntry {
     const char* name;
 };
 inline constexpr std::array<ApproximationEntry, 6> kApproximationTable = {{
-    {"BUTTR", "BUTTERWORTH"},
-    {"CHEBY", "CHEBYSHEV 1"},
-    {"CHEB2", "CHEBYSHEV 2"},
-    {"ELLIP", " ELLIPTIC  "},
-    {"EQR", "EQUIRIPPLE FIR"},
-    {"KSR", "KAISER WINDOW FIR"},
+    {kCodeButterworth, "BUTTERWORTH"},
+    {kCodeChebyshev1, "CHEBYSHEV 1"},
+    {kCodeChebyshev2, "CHEBYSHEV 2"},
+    {kCodeElliptic, " ELLIPTIC  "},
+    {kCodeEquiripple, "EQUIRIPPLE FIR"},
+    {kCodeKaiser, "KAISER WINDOW FIR"},
 }};
 
 inline constexpr int16_t kFloatingWordlength = 24;
 
 struct QuantizerDesign {
     std::string Kind;      // "IIR" or "FIR"
-    std::string TypeName;  // one of kQuantizerTypeNames
-    int16_t BandIndex = 0;  // 1-5: TypeName's position in kQuantizerTypeNames
+    std::string TypeName;   // a band type's name (suite/codes.h)
+    int16_t BandIndex = 0;  // 1-5: the band type TypeName names
     float Fs = 0.0f;
     float FP1 = 0.0f, FP2 = 0.0f, FA1 = 0.0f, FA2 = 0.0f;  // Hz, 0 when not set
     float Amax = 0.0f, Amin = 0.0f;                        // dB, 0 when not set
@@ -66,7 +63,7 @@ struct QuantizerDesign {
     float Scale = 16777216.0f;                 // 2^Wordlength
 };
 
-// 1-5 for a name of kQuantizerTypeNames, else 0.
+// The band type (1-5) of a type name, else 0.
 int16_t BandIndexOf(std::string_view typeName);
 
 // The approximation of the first category code, in table order, that occurs

@@ -35,11 +35,6 @@ std::string WordlengthText(const QuantizerDesign& d) {
 
 namespace {
 
-std::string BandTypeName(const QuantizerDesign& d) {
-    if (d.BandIndex < 1 || d.BandIndex > static_cast<int>(kQuantizerTypeNames.size())) return "";
-    return kQuantizerTypeNames[static_cast<std::size_t>(d.BandIndex - 1)];
-}
-
 int FilterOrderOf(const QuantizerDesign& d) { return 2 * d.BiquadCount + (d.HasFirstOrder ? 1 : 0); }
 
 // Title centred on 78 columns with the date at column 69, then the file
@@ -82,7 +77,7 @@ std::vector<std::string> IirHeaderLines(const QuantizerDesign& d, std::string_vi
                                         const HeaderTimes& when) {
     ListingText t;
     DatedTitle(t,
-               Approximation(dataFileName) + " " + BandTypeName(d) + " FILTER OF ORDER" +
+               Approximation(dataFileName) + " " + BandTypeName(d.BandIndex) + " FILTER OF ORDER" +
                    pc::NumberText(static_cast<float>(FilterOrderOf(d))),
                dataFileName, when);
     t.Tab(20);
@@ -91,21 +86,21 @@ std::vector<std::string> IirHeaderLines(const QuantizerDesign& d, std::string_vi
     t.End();
     t.End();
     switch (d.BandIndex) {
-        case 1:
+        case kBandLowpass:
             EdgeLine(t, 30, "End of passband", d.FP1);
             EdgeLine(t, 24, "Beginning of stopband", d.FA1);
             break;
-        case 2:
+        case kBandHighpass:
             EdgeLine(t, 30, "End of stopband", d.FA1);
             EdgeLine(t, 24, "Beginning of passband", d.FP1);
             break;
-        case 3:
+        case kBandBandpass:
             EdgeLine(t, 24, "End of lower stopband", d.FA1);
             EdgeLine(t, 24, "Beginning of passband", d.FP1);
             EdgeLine(t, 30, "End of passband", d.FP2);
             EdgeLine(t, 18, "Beginning of upper stopband", d.FA2);
             break;
-        case 4:
+        case kBandBandstop:
             EdgeLine(t, 24, "End of lower passband", d.FP1);
             EdgeLine(t, 24, "Beginning of stopband", d.FA1);
             EdgeLine(t, 30, "End of stopband", d.FA2);
@@ -168,7 +163,7 @@ std::vector<std::string> IirFirstOrderLines(const QuantizerDesign& d) {
     const Section& q = d.QuantizedSections[static_cast<std::size_t>(d.TotalSections - 1)];
     // The response kernels take the zero at -1 for lowpass and bandpass
     // designs and at +1 for highpass and bandstop designs.
-    const bool zeroAtPlusOne = d.BandIndex == 2 || d.BandIndex == 4;
+    const bool zeroAtPlusOne = d.BandIndex == kBandHighpass || d.BandIndex == kBandBandstop;
     ListingText t;
     t.End();
     t.Tab(22);
@@ -201,7 +196,7 @@ std::vector<std::string> FirHeaderLines(const QuantizerDesign& d, std::string_vi
                                         const HeaderTimes& when) {
     ListingText t;
     DatedTitle(t,
-               Approximation(dataFileName) + " " + BandTypeName(d) + " FILTER OF LENGTH" +
+               Approximation(dataFileName) + " " + BandTypeName(d.BandIndex) + " FILTER OF LENGTH" +
                    pc::NumberText(static_cast<float>(d.Length)),
                dataFileName, when);
     t.Tab(20);

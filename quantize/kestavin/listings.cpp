@@ -64,7 +64,7 @@ void ListIirCoefficients(KestavinState& s) {
     if (d.BiquadCount > 0) {
         WriteLines(s, IirSectionHeadingLines());
         int counter = pc::CsrLin();
-        if (OnScreen(s) && (d.BandIndex == 3 || d.BandIndex == 4)) {
+        if (OnScreen(s) && (d.BandIndex == kBandBandpass || d.BandIndex == kBandBandstop)) {
             // Four edge lines leave no room for a section on the first page.
             PauseAtRow24(s);
             counter = 1;

@@ -70,7 +70,7 @@ void ShowQuantizerStatus(KestavinState& s) {
         for (const std::string& line : FirBandTableHeading()) pc::PrintLine(line);
         for (int b = 1; b <= d.FirBandCount; ++b) pc::PrintLine(FirBandLine(d, b, kScreenDevice));
     } else {
-        if (d.BandIndex == 3 || d.BandIndex == 4) {
+        if (d.BandIndex == kBandBandpass || d.BandIndex == kBandBandstop) {
             Label("  Passband edges (Hz):");
             Value(Eng(d.FP1));
             Label("  , ");
