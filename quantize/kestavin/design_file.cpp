@@ -107,6 +107,10 @@ Status StoreQuantizedBlock(const QuantizerDesign& d, std::string_view dosName) {
     std::string text;
     const FilterKind kind = d.Kind == "IIR" ? FilterKind::Iir : FilterKind::Fir;
     if (Status s = FormatCoefficientBlock(kind, QuantizedBlock(d), text); !s.ok) return s;
+    // The block belongs behind the design it was made from: a file that has
+    // gone since the start is not made anew with the block alone.
+    std::string present;
+    if (Status s = LoadDataFile(dosName, present); !s.ok) return s;
     return AppendToDataFile(dosName, text);
 }
 

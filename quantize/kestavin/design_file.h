@@ -34,7 +34,8 @@ std::vector<std::string> StartFailureLines(const DesignReading& r, std::string_v
 // The quantized block at the current wordlength: IIR sections numbered
 // 1, 2, ..., or the stored FIR taps, with the long FIR header.
 CoefficientBlock QuantizedBlock(const QuantizerDesign& d);
-// Formats the block and appends it to the file, whole or not at all.
+// Formats the block and appends it to the file, whole or not at all; a file
+// that is no longer there is refused, not created.
 Status StoreQuantizedBlock(const QuantizerDesign& d, std::string_view dosName);
 
 }  // namespace velkor::kestavin
