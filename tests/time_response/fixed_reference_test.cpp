@@ -130,5 +130,21 @@ TEST(FixedReference, BufferRunEqualsStepByStep) {
     }
 }
 
+// The per-sample dispatch a driver uses: each sample's output and whether it
+// overflowed, as the reference gives them.
+TEST(FixedReference, StepKernelGivesEachSampleAndItsOverflow) {
+    Table t = Load();
+    for (const Case& c : t.cases) {
+        SCOPED_TRACE(c.Name());
+        StatePtr st = Build(c);
+        const KernelKind kind = ChooseKernelKind(*st);
+        for (size_t n = 0; n < t.input.size(); ++n) {
+            st->InputSample = t.input[n];
+            ASSERT_EQ(StepKernel(*st, kind), c.flags[n] > 0) << "sample " << n;
+            ASSERT_EQ(KernelOutput(*st, kind), static_cast<float>(c.out[n])) << "sample " << n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkor::timetest

@@ -102,27 +102,9 @@ inline StatePtr MakeFloatFir(const std::vector<float>& taps) {
 // One sample through the kernel the state selects; returns the output.
 inline float Step(TimeResponseState& st, float input) {
     st.InputSample = input;
-    switch (ChooseKernelKind(st)) {
-        case KernelKind::kFixedCanonic:
-            FixedCanonicStep(st);
-            break;
-        case KernelKind::kFixedMerged:
-            FixedMergedStep(st);
-            break;
-        case KernelKind::kFixedFir:
-            FixedFirStep(st);
-            return st.FirOutput;
-        case KernelKind::kFloatCanonic:
-            FloatCanonicStep(st);
-            break;
-        case KernelKind::kFloatMerged:
-            FloatMergedStep(st);
-            break;
-        case KernelKind::kFloatFir:
-            FloatFirStep(st);
-            return st.FirOutput;
-    }
-    return st.SectionSignal(st.SectionCount);
+    const KernelKind kind = ChooseKernelKind(st);
+    StepKernel(st, kind);
+    return KernelOutput(st, kind);
 }
 
 inline int FlagCount(const TimeResponseState& st) {

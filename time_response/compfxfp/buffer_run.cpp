@@ -157,6 +157,32 @@ void FloatFirStep(TimeResponseState& st) {
     st.FirOutput = detail::FloatFirSample(v, st.InputSample);
 }
 
+bool StepKernel(TimeResponseState& st, KernelKind kind) {
+    switch (kind) {
+        case KernelKind::kFixedCanonic:
+            return FixedCanonicStep(st);
+        case KernelKind::kFixedMerged:
+            return FixedMergedStep(st);
+        case KernelKind::kFixedFir:
+            return FixedFirStep(st);
+        case KernelKind::kFloatCanonic:
+            FloatCanonicStep(st);
+            return false;
+        case KernelKind::kFloatMerged:
+            FloatMergedStep(st);
+            return false;
+        case KernelKind::kFloatFir:
+            FloatFirStep(st);
+            return false;
+    }
+    return false;
+}
+
+float KernelOutput(const TimeResponseState& st, KernelKind kind) {
+    if (kind == KernelKind::kFixedFir || kind == KernelKind::kFloatFir) return st.FirOutput;
+    return st.SectionSignal(st.SectionCount);
+}
+
 Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input,
                            float* output, int32_t count, int32_t& overflowSamples) {
     overflowSamples = 0;

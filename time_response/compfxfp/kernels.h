@@ -47,6 +47,13 @@ void FloatCanonicStep(TimeResponseState& st);
 void FloatMergedStep(TimeResponseState& st);
 void FloatFirStep(TimeResponseState& st);
 
+// One sample (InputSample) through the kernel of that kind: the per-sample
+// dispatch of a driver that stops between samples. True when a fixed-point
+// step of this sample overflowed; false for floating point.
+bool StepKernel(TimeResponseState& st, KernelKind kind);
+// The output of the last sample: SectionSignal(SC) for IIR, FirOutput for FIR.
+float KernelOutput(const TimeResponseState& st, KernelKind kind);
+
 // Runs count samples: input[n] becomes InputSample, the output goes to
 // output[n] (which may be the same array as input). overflowSamples counts the
 // samples at which some step overflowed (0 for floating point). The states
