@@ -9,8 +9,6 @@
 namespace velkor {
 namespace {
 
-bool Finite(float v) { return std::isfinite(v); }
-
 // Checks the band table and the arrays before anything is written.
 std::string CheckGridInput(const SpecExtension& spec, const DesiredPointTable& points,
                            const EquirippleExtension& ext) {
@@ -27,17 +25,17 @@ std::string CheckGridInput(const SpecExtension& spec, const DesiredPointTable& p
     for (int b = 1; b <= spec.BandCount; ++b) {
         const float lo = spec.BandEdges[2 * b - 1];
         const float hi = spec.BandEdges[2 * b];
-        if (!Finite(lo) || !Finite(hi) || lo < 0.0f || hi > 0.5f || !(lo < hi))
+        if (!pc::Finite(lo) || !pc::Finite(hi) || lo < 0.0f || hi > 0.5f || !(lo < hi))
             return "band edges out of order";
         if (b > 1 && !(spec.BandEdges[2 * b - 2] < lo)) return "bands overlap";
         const float w = spec.BandWeights[b];
-        if (!Finite(w) || !(w > 0.0f)) return "band weight not positive";
-        if (!Finite(spec.BandDesired[b])) return "band desired value not finite";
+        if (!pc::Finite(w) || !(w > 0.0f)) return "band weight not positive";
+        if (!pc::Finite(spec.BandDesired[b])) return "band desired value not finite";
         const float c = points.count[b];
         if (!(c >= 0.0f && c <= kMaxPointsPerBand) || c != std::floor(c))
             return "point count outside 0 to 200";
         for (int k = 1; k <= static_cast<int>(c); ++k)
-            if (!Finite(points.freq[b][k]) || !Finite(points.mag[b][k]))
+            if (!pc::Finite(points.freq[b][k]) || !pc::Finite(points.mag[b][k]))
                 return "desired point not finite";
     }
     return {};

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/numbers.h"
+
 namespace velkor {
 
 namespace {
 
 Status Fail(const char* message) { return {false, message}; }
-
-bool Finite(float x) { return std::isfinite(x); }
 
 // Prewarped edge tan(pi f / fs).
 double Prewarp(float f, float fs) {
@@ -25,8 +25,8 @@ void SplitBand(double T, double B, double& t1, double& t2) {
 
 Status CheckSpecification(const SpecExtension& s, int bandType) {
     const float fs = s.SamplingFrequency;
-    if (!Finite(fs) || fs <= 0) return Fail("Sampling frequency must be positive.");
-    if (!Finite(s.Amax) || !Finite(s.Amin) || s.Amax < 0.001f || s.Amax > 50.0f)
+    if (!pc::Finite(fs) || fs <= 0) return Fail("Sampling frequency must be positive.");
+    if (!pc::Finite(s.Amax) || !pc::Finite(s.Amin) || s.Amax < 0.001f || s.Amax > 50.0f)
         return Fail("Passband attenuation must lie between 0.001 and 50 dB.");
     if (!(s.Amin > s.Amax) || s.Amin > 300.0f)
         return Fail(
@@ -62,7 +62,7 @@ Status CheckSpecification(const SpecExtension& s, int bandType) {
             return Fail("Band type must be 1 to 4.");
     }
     for (int i = 0; i < count; ++i) {
-        if (!Finite(e[i]) || e[i] <= 0 || e[i] >= fs / 2)
+        if (!pc::Finite(e[i]) || e[i] <= 0 || e[i] >= fs / 2)
             return Fail("Band edges must lie between 0 and half the sampling frequency.");
         if (i > 0 && !(e[i] > e[i - 1])) return Fail("Band edges are out of order.");
     }

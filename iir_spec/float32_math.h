@@ -13,6 +13,5 @@ inline float Log(float x) { return static_cast<float>(std::log(static_cast<doubl
 inline float Sqrt(float x) { return std::sqrt(x); }  // correctly rounded by IEEE 754
 // 10 to the power x.
 inline float Pow10(float x) { return static_cast<float>(std::pow(10.0, static_cast<double>(x))); }
-inline bool Finite(float x) { return std::isfinite(x); }
 
 }  // namespace velkor::f32

@@ -38,7 +38,7 @@ void ButterworthOrder(float k, float amax, float amin, float& n, int16_t& orderE
     const float denominator = f32::Log(1.0f / k);
     const float order = f32::Log(ratio) / denominator;
     // 1/k rounding to 1 (or overflowing) leaves no usable denominator.
-    if (!(f32::Finite(denominator) && denominator > 0.0f && f32::Finite(order))) {
+    if (!(pc::Finite(denominator) && denominator > 0.0f && pc::Finite(order))) {
         orderErrorFlag = -1;
         return;
     }
@@ -51,7 +51,7 @@ void ChebyshevOrder(float k, float amax, float amin, float& n, int16_t& orderErr
         return;
     }
     const float ratio = RippleFactor(amin) / RippleFactor(amax);
-    if (!f32::Finite(ratio)) {
+    if (!pc::Finite(ratio)) {
         orderErrorFlag = -1;
         return;
     }
@@ -61,7 +61,7 @@ void ChebyshevOrder(float k, float amax, float amin, float& n, int16_t& orderErr
     }
     const float denominator = ArcCosh(1.0f / k);
     const float order = ArcCosh(ratio) / denominator;
-    if (!(f32::Finite(denominator) && denominator > 0.0f && f32::Finite(order))) {
+    if (!(pc::Finite(denominator) && denominator > 0.0f && pc::Finite(order))) {
         orderErrorFlag = -1;
         return;
     }
@@ -88,7 +88,7 @@ void EllipticOrder(float k, float amax, float amin, float& n, int16_t& orderErro
     const float d = (f32::Pow10(amin / 10.0f) - 1.0f) / (f32::Pow10(amax / 10.0f) - 1.0f);
     const float denominator = f32::Log(1.0f / q);
     const float order = f32::Log(16.0f * d) / denominator;
-    if (!(f32::Finite(denominator) && denominator > 0.0f && f32::Finite(order))) {
+    if (!(pc::Finite(denominator) && denominator > 0.0f && pc::Finite(order))) {
         orderErrorFlag = -1;
         return;
     }

@@ -25,6 +25,9 @@ inline I SaturateTo(double x) {
     return static_cast<I>(x);
 }
 
+// Neither infinite nor NaN (a float argument widens exactly).
+inline bool Finite(double x) { return std::isfinite(x); }
+
 inline int16_t CInt(double x) { return SaturateTo<int16_t>(RoundHalfEven(x)); }
 inline int32_t CLng(double x) { return SaturateTo<int32_t>(RoundHalfEven(x)); }
 inline double Int(double x) { return std::floor(x); }

@@ -26,7 +26,6 @@ struct SpectrumResponseInfo {
 };
 
 struct SpectrumState {
-    std::array<int16_t, 2001> ScreenSaveBuffer{};
     int16_t GraphicsClass = 0;  // 0 for CGA, -1 for EGA/VGA and unidentified adapters
     std::string SeriesTitle = " FOURIER SERIES ANALYSIS ";
     std::string TransformTitle = " FOURIER TRANSFORM ANALYSIS ";

@@ -60,7 +60,7 @@ std::string WindowName(int item) {
     }
 }
 
-float KaiserBeta(int item) {
+float KaiserWindowBeta(int item) {
     switch (item) {
         case 3:
             return 5.5f;
@@ -77,7 +77,7 @@ float WindowWeight(int item, int i, int count) {
     if (count == 1) return 1.0f;
     if (item == 2) return static_cast<float>(0.54 - 0.46 * std::cos(kTwoPi * i / count));
     if (item == 1) return static_cast<float>((1.0 - std::cos(kTwoPi * i / (count - 1))) / 2.0);
-    float beta = KaiserBeta(item);
+    float beta = KaiserWindowBeta(item);
     int m = pc::CInt(count / 2.0);
     float r = static_cast<float>(i - m) / static_cast<float>(m);
     float arg = beta * std::sqrt(1.0f - r * r);
@@ -90,7 +90,7 @@ Status ApplyWindow(std::vector<float>& work, int count, int item) {
         return Status::Fail("sample count outside the work array");
     if (item >= 3 && count > 1) {
         // The Kaiser denominator and M once per block.
-        float beta = KaiserBeta(item);
+        float beta = KaiserWindowBeta(item);
         float denom = BesselI0(beta);
         int m = pc::CInt(count / 2.0);
         for (int i = 0; i < count; ++i) {

@@ -27,8 +27,9 @@ float BesselI0(float x);
 const std::vector<std::string>& WindowTable();
 // "Raised-Cosine", "Hamming", "Kaiser (B=5.5)", ...; "" outside 1..5.
 std::string WindowName(int item);
-// 5.5, 6.9, 8.2 for items 3..5, else 0.
-float KaiserBeta(int item);
+// The beta of Kaiser window items 3..5 (5.5, 6.9, 8.2), else 0. (The beta of
+// a stopband attenuation is fir_kaiser's KaiserBeta.)
+float KaiserWindowBeta(int item);
 // The weight w(i) of window item for a block of L samples.
 float WindowWeight(int item, int i, int count);
 
