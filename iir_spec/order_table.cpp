@@ -4,18 +4,21 @@
 namespace velkor {
 
 EstimateResult EvaluateOrderEstimates(const SpecExtension& spec, int16_t bandType,
-                                      OrderEstimates& rows, OrderEvaluation& eval) {
+                                      OrderEstimates& rows, OrderEvaluation& eval,
+                                      RowFlags* limited) {
     // Both Chebyshev types need the same order.
     static constexpr const char* kCodes[] = {kCodeButterworth, kCodeChebyshev1, kCodeChebyshev1, kCodeElliptic};
     EstimateResult overall;
     for (int row = kRowButterworth; row <= kRowElliptic; ++row) {
         const EstimateResult r = EstimateIirOrder(spec, bandType, kCodes[row - 1], rows[row], eval);
         if (!r.ok()) return r;
+        if (limited != nullptr) (*limited)[row] = r.Status == EstimateStatus::Limited;
         if (r.Status == EstimateStatus::Limited && overall.Status == EstimateStatus::Ok)
             overall = r;
     }
     const EstimateResult r = EstimateFirLength(spec, bandType, rows[kRowFir], eval);
     if (!r.ok()) return r;
+    if (limited != nullptr) (*limited)[kRowFir] = r.Status == EstimateStatus::Limited;
     if (r.Status == EstimateStatus::Limited && overall.Status == EstimateStatus::Ok) overall = r;
     return overall;
 }

@@ -16,11 +16,16 @@ inline constexpr int kRowChebyshev2 = 3;
 inline constexpr int kRowElliptic = 4;
 inline constexpr int kRowFir = 5;
 using OrderEstimates = std::array<OrderEstimate, 6>;
+// Per row: the value was cut to its largest (status Limited).
+using RowFlags = std::array<bool, 6>;
 
 // Fills rows 1 to 5 in order (Butterworth, Chebyshev twice, elliptic, FIR) and
 // stops at the first failure; the rows not reached keep their values. The
 // caller clears eval.OrderErrorFlag first and shows its notice when it is set.
+// limited, when given, tells which rows were cut to their limit; the rows not
+// reached keep their flags.
 EstimateResult EvaluateOrderEstimates(const SpecExtension& spec, int16_t bandType,
-                                      OrderEstimates& rows, OrderEvaluation& eval);
+                                      OrderEstimates& rows, OrderEvaluation& eval,
+                                      RowFlags* limited = nullptr);
 
 }  // namespace velkor

@@ -152,6 +152,10 @@ Status FormatExcitationFile(const ExcitationFile& file, std::string& out);
 // programs read. Messages name the line.
 Status ReadFilterDataFile(std::string_view text, FilterDataFile& file);
 Status ReadFilterDesign(std::string_view text, FilterDataFile& file);
+// Only the specification block at the head of the file (kind, iirSpec or
+// firSpec), as the specification program reopens a stored design; what
+// follows it is not looked at.
+Status ReadFilterSpecification(std::string_view text, FilterDataFile& file);
 Status ReadExcitationFile(std::string_view text, ExcitationFile& file);
 // A desired-magnitude file, to be copied into a filter data file as its
 // desired-magnitude block: its first line must carry "<DMR>" in characters

@@ -316,21 +316,24 @@ bool HeaderIs(const std::string& line, std::string_view tag) {
 
 Status Refuse(Reader& r) { return {false, r.fault}; }
 
-Status ReadFile(std::string_view text, FilterDataFile& f, bool whole) {
+// The specification block at the head of the file.
+Status ReadSpecification(Reader& r, std::string_view text, FilterDataFile& f) {
     FilterKind kind;
     if (Status s = ReadFilterKind(text, kind); !s.ok) return s;
-    Reader r;
     r.in.data.assign(text);
     f = FilterDataFile{};
     f.kind = kind;
-    int count = 0;
-    if (kind == FilterKind::Iir) {
-        if (!ReadIirSpec(r, f.iirSpec)) return Refuse(r);
-        count = SectionCountForOrder(f.iirSpec.order);
-    } else {
-        if (!ReadFirSpec(r, f.firSpec)) return Refuse(r);
-        count = HalfLength(f.firSpec.length);
-    }
+    if (kind == FilterKind::Iir ? !ReadIirSpec(r, f.iirSpec) : !ReadFirSpec(r, f.firSpec))
+        return Refuse(r);
+    return {};
+}
+
+Status ReadFile(std::string_view text, FilterDataFile& f, bool whole) {
+    Reader r;
+    if (Status s = ReadSpecification(r, text, f); !s.ok) return s;
+    const FilterKind kind = f.kind;
+    const int count = kind == FilterKind::Iir ? SectionCountForOrder(f.iirSpec.order)
+                                              : HalfLength(f.firSpec.length);
     // Programs take the first coefficient block: it must follow at once.
     r.SkipEmptyLines();
     if (!HeaderIs(r.PeekLine(), "<C")) {
@@ -404,6 +407,10 @@ Status ReadFilterDataFile(std::string_view text, FilterDataFile& file) {
 }
 Status ReadFilterDesign(std::string_view text, FilterDataFile& file) {
     return ReadFile(text, file, false);
+}
+Status ReadFilterSpecification(std::string_view text, FilterDataFile& file) {
+    Reader r;
+    return ReadSpecification(r, text, file);
 }
 
 Status ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr) {
