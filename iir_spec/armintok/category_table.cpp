@@ -12,12 +12,6 @@
 #include "platform/screen.h"
 
 namespace velkor::armintok {
-namespace {
-
-constexpr const char* kBanner = " VELKOR 2.5 -- Digital Filter Design and Analysis ";
-
-}  // namespace
-
 std::string CategoryLine(int row, const OrderEstimate& e, bool limited) {
     static constexpr const char* kNames[] = {
         "", "BUTTERWORTH              IIR", "CHEBYSHEV 1              IIR",
@@ -61,7 +55,7 @@ CategoryResult FilterCategoryTable(ArmintokState& s) {
     pc::Color(15, 1);
     pc::Cls();
     const int row = pc::CsrLin();
-    ShowBannerLine(kBanner);
+    ShowBannerLine(kSuiteBanner);
     pc::Locate(row, 1);
     pc::Color(10, 1);
     PrintCentered("Select filter category, or strike Esc key to change specifications", 1);
@@ -74,9 +68,8 @@ CategoryResult FilterCategoryTable(ArmintokState& s) {
     }
     pc::Color(15, 1);
     pc::Locate(10, 7);
-    int background = 4;
-    int choice = 2;
-    ChoiceBox(items, 0, -1, -1, 1, background, choice, s.save);
+    const int choice = ChoiceBox(items, s.save,
+                                 ChoiceBoxOptions{.skipBlanks = true, .allowEsc = true, .choice = 2});
     const CategoryResult r = CategoryOfItem(choice);
     if (r.choice == CategoryChoice::Chosen) {
         s.designMode = r.designMode;

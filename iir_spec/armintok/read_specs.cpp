@@ -9,8 +9,7 @@ namespace velkor::armintok {
 namespace {
 
 void Message(ArmintokState& s, std::string_view text) {
-    int key = 0;
-    MessageBox(text, 10, key, s.save, MessageBoxForm::ShiftedLeft);
+    MessageBox(text, s.save, MessageBoxOptions{.row = 10, .form = MessageBoxForm::ShiftedLeft});
 }
 
 }  // namespace

@@ -10,8 +10,7 @@ namespace velkor::armintok {
 namespace {
 
 void Message(ArmintokState& s, std::string_view text, int row) {
-    int key = 0;
-    MessageBox(text, row, key, s.save, MessageBoxForm::ShiftedLeft);
+    MessageBox(text, s.save, MessageBoxOptions{.row = row, .form = MessageBoxForm::ShiftedLeft});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "iir_spec/armintok/stored_spec.h"
 
+#include <cmath>
+
 #include "iir_spec/spec_check.h"
 #include "suite/codes.h"
 #include "shell/datafiles.h"
@@ -133,8 +135,10 @@ StoredResult ReadStoredSpec(std::string_view fileName, std::string_view text,
     SpecExtension check = s;
     check.FA = s.FA1;
     check.FP = s.FP1;
-    if (const char* problem = CheckToleranceSpec(check, band))
-        return Refused(RefusalText(fileName, problem));
+    if (CheckToleranceSpec(check, band) != nullptr) {
+        const bool fsUsable = std::isfinite(s.SamplingFrequency) && s.SamplingFrequency > 0;
+        return Refused(RefusalText(fileName, fsUsable ? "band edges out of order" : "no usable sampling frequency"));
+    }
     out.specBandType = band;
     r.outcome = StoredOutcome::Use;
     return r;

@@ -64,8 +64,10 @@ TEST(ChainE2E, AnExhaustedScriptEndsWithStatus3WhereverItRunsOut) {
     EXPECT_EQ(inShell.status, 3);
     ASSERT_EQ(e2e::Screens(inShell.log).size(), 1u);
     EXPECT_EQ(SessionFolders(inShell.folder), 0);
+    // Design: ParksMcClellanRemez chains to YORVINTA, played by the demo.
     const e2e::Run inDemo = e2e::RunProgram(
-        "velkor25", {.keys = std::string(kSetUp) + "{Enter}", .programs = {{"armintok", "chaindemo"}}});
+        "velkor25", {.keys = std::string(kSetUp) + "{Down}{Down}{Down}{Down}{Down}{Enter}",
+                     .programs = {{"yorvinta", "chaindemo"}}});
     EXPECT_EQ(inDemo.status, 3);
     const auto screens = e2e::Screens(inDemo.log);
     ASSERT_FALSE(screens.empty());
@@ -73,13 +75,14 @@ TEST(ChainE2E, AnExhaustedScriptEndsWithStatus3WhereverItRunsOut) {
 }
 
 TEST(ChainE2E, AMissingProgramIsReportedAndTheShellComesBack) {
-    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = std::string(kSetUp) + "{Enter}{Enter}" + kLeave});
+    const e2e::Run run = e2e::RunProgram(
+        "velkor25", {.keys = std::string(kSetUp) + "{Down}{Down}{Down}{Down}{Down}{Enter}{Enter}" + kLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const std::size_t n = e2e::Find(screens, "Program ARMINTOK is not available...returning to VELKOR command level...");
+    const std::size_t n = e2e::Find(screens, "Program YORVINTA is not available...returning to VELKOR command level...");
     ASSERT_NE(n, e2e::npos) << run.log;
     ASSERT_GE(n, 1u);
-    EXPECT_NE(screens[n].lines[22].find("Program ARMINTOK"), std::string::npos);
+    EXPECT_NE(screens[n].lines[22].find("Program YORVINTA"), std::string::npos);
     EXPECT_NE(run.log.find("--- VELKOR25 tone\n"), std::string::npos);
     ASSERT_LT(n + 1, screens.size());
     const e2e::LoggedScreen& back = screens[n + 1];
