@@ -7,11 +7,12 @@
 #include "iir_spec/armintok/start.h"
 #include "platform/screen.h"
 #include "shell/program.h"
+#include "suite/codes.h"
 
 int main() {
     using namespace velkor::armintok;
     ArmintokState s;
-    velkor::StartSuiteProgram("ARMINTOK", s.block);
+    velkor::StartSuiteProgram(velkor::kArmintok, s.block);
     pc::Color(15, 1);
     pc::Cls();
     ChooseDesignMode(s);
