@@ -91,11 +91,16 @@ class LumbrazeWalk : public e2e::WalkTest {
     const e2e::Run& Kaiser(const std::string& keys) {
         return Walk("velkor25", {.keys = Start() + keys, .env = {e2e::StopAt("VELKOR25")}});
     }
+    // The file the walk stored last, read back.
+    velkor::FilterDataFile StoredLatest() {
+        std::string name = Field("LatestDesignFile");
+        if (name.rfind("C:\\", 0) == 0) name.erase(0, 3);
+        return Stored(name);
+    }
     // The stored file of the walk, read back.
     velkor::FilterDataFile Stored(const std::string& name) {
         velkor::FilterDataFile f;
-        const velkor::Status s =
-            velkor::ReadFilterDataFile(e2e::ReadFile(folder + "/" + name), f);
+        const velkor::Status s = velkor::ReadFilterDataFile(e2e::ReadFile(folder + "/" + name), f);
         EXPECT_TRUE(s.ok) << name << ": " << s.message;
         return f;
     }
@@ -363,6 +368,127 @@ TEST_F(LumbrazeWalk, ComputeAndPlotHandsTheFileToTheResponseProgram) {
     EXPECT_EQ(Field("FilterOrder"), "73");
     EXPECT_EQ(Field("DataFileName"), "C:\\KSR0073A.FDF");
     EXPECT_EQ(Field("LatestDesignFile"), "C:\\KSR0073A.FDF");
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kNotAllowed = "  <-- Not allowed";
+
+TEST_F(LumbrazeWalk, UnequalTransitionsOfferThreeAdjustments) {
+    const Design bp{3, "10000", "C", "", {"800", "1000", "2000", "2300", "60"}};
+    struct Case {
+        const char* key;
+        std::vector<float> edges;  // e(1) .. e(6), fractions of fs
+    } cases[] = {
+        {"1", {0, 0.07f, 0.1f, 0.2f, 0.23f, 0.5f}},
+        {"2", {0, 0.08f, 0.1f, 0.2f, 0.22f, 0.5f}},
+        {"3", {0, 0.075f, 0.1f, 0.2f, 0.225f, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SetUp();
+        Kaiser(ToSummary(bp) + c.key + kStoreAndLeave);
+        ASSERT_EQ(run.status, 0) << run.log;
+        const e2e::LoggedScreen& prompt = ScreenWith("Choice (1,2,3, or Esc)");
+        EXPECT_EQ(prompt.lines[11],
+                  " * Stopband edges MUST be adjusted to get equal width transition bands *");
+        EXPECT_EQ(prompt.lines[13],
+                  ">  Choose one of the following adjustments ... (Esc to redo specifications)");
+        EXPECT_EQ(prompt.lines[15], "         1.        End of lower stopband (Hz) = 700");
+        EXPECT_EQ(prompt.lines[17], "         2.  Beginning of upper stopband (Hz) = 2200");
+        EXPECT_EQ(prompt.lines[19], "         3.        End of lower stopband (Hz) = 750");
+        EXPECT_EQ(prompt.lines[20], "             Beginning of upper stopband (Hz) = 2250");
+        EXPECT_EQ(prompt.lines[22], "....................Choice (1,2,3, or Esc)");
+        EXPECT_TRUE(Has(prompt.lines[24], "VELKOR 2.5 -- Digital Filter Design and Analysis"));
+        const velkor::FilterDataFile f = StoredLatest();
+        ASSERT_EQ(f.firSpec.bands.size(), 3u);
+        for (std::size_t b = 0; b < 3; ++b) {
+            EXPECT_FLOAT_EQ(f.firSpec.bands[b].low, c.edges[2 * b]) << b;
+            EXPECT_FLOAT_EQ(f.firSpec.bands[b].high, c.edges[2 * b + 1]) << b;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LumbrazeWalk, AdjustmentsOutsideTheBandAreRefused) {
+    // Option 1 would put fa1 at -800 Hz.
+    Kaiser(ToSummary({3, "10000", "C", "", {"50", "100", "4000", "4900", "60"}}) +
+           "1{Enter}4{Enter}x{Enter}{Esc}{Esc}{Esc}{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t p = e2e::Find(screens, "Choice (1,2,3, or Esc)");
+    ASSERT_NE(p, npos) << run.log;
+    EXPECT_EQ(screens[p].lines[15],
+              "         1.        End of lower stopband (Hz) =-800 " + kNotAllowed);
+    EXPECT_EQ(screens[p].lines[19],
+              "         3.        End of lower stopband (Hz) =-375 " + kNotAllowed);
+    std::size_t refusals = 0;
+    for (const auto& s : screens)
+        if (s.lines.size() > 22 &&
+            s.lines[22] == "...invalid entry...try again...strike a key when ready")
+            ++refusals;
+    EXPECT_EQ(refusals, 3u);  // 1, 4 and a letter
+    // Esc: the form again, the edges as entered; no file.
+    const std::size_t form = e2e::Find(screens, "PARAMETER SPECIFICATIONS FOR BANDPASS", p);
+    ASSERT_NE(form, npos);
+    EXPECT_EQ(screens[form].lines[4], "               End of lower stopband (Hz)    50.0000");
+    EXPECT_EQ(screens[form].lines[7], "         Beginning of upper stopband (Hz)    4.90000E+03");
+    EXPECT_EQ(e2e::Find(screens, "SELECT NEXT ACTION"), npos);
+
+    // Exactly 0 is allowed, exactly half the sampling rate is not.
+    SetUp();
+    Kaiser(ToSummary({3, "10000", "C", "", {"100", "300", "4800", "4900", "60"}}) +
+           "{Esc}{Esc}{Esc}{Esc}");
+    const e2e::LoggedScreen& edge = ScreenWith("Choice (1,2,3, or Esc)");
+    EXPECT_EQ(edge.lines[15], "         1.        End of lower stopband (Hz) = 200");
+    EXPECT_EQ(edge.lines[17],
+              "         2.  Beginning of upper stopband (Hz) = 5000 " + kNotAllowed);
+    SetUp();
+    Kaiser(ToSummary({3, "10000", "C", "", {"100", "300", "4000", "4300", "60"}}) +
+           "{Esc}{Esc}{Esc}{Esc}");
+    EXPECT_EQ(ScreenWith("Choice (1,2,3, or Esc)").lines[15],
+              "         1.        End of lower stopband (Hz) = 0");
+}
+
+TEST_F(LumbrazeWalk, BandstopMovesItsPassbandEdges) {
+    Kaiser(ToSummary({4, "10000", "C", "", {"800", "1000", "2000", "2300", "60"}}) + "3" +
+           kStoreAndLeave);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const e2e::LoggedScreen& prompt = ScreenWith("Choice (1,2,3, or Esc)");
+    EXPECT_EQ(prompt.lines[11],
+              " * Passband edges MUST be adjusted to get equal width transition bands *");
+    EXPECT_EQ(prompt.lines[13],
+              ">  Choose one of the following adjustments ... (Type Esc to redo specifications)");
+    EXPECT_EQ(prompt.lines[19], "         3.        End of lower passband (Hz) = 750");
+    EXPECT_EQ(prompt.lines[20], "             Beginning of upper passband (Hz) = 2250");
+    const velkor::FilterDataFile f = StoredLatest();
+    ASSERT_EQ(f.firSpec.bands.size(), 3u);
+    EXPECT_FLOAT_EQ(f.firSpec.bands[0].high, 0.075f);
+    EXPECT_FLOAT_EQ(f.firSpec.bands[2].low, 0.225f);
+}
+
+TEST_F(LumbrazeWalk, EqualWidthsNeedNoAdjustment) {
+    struct Case {
+        const char* what;
+        Design d;
+    } cases[] = {
+        {"200 and 200.0005 Hz", {3, "10000", "C", "", {"800", "1000", "2000", "2200.0005", "60"}}},
+        // A specified length makes the widths equal; at 1 MHz their 32-bit
+        // values differ by more than 0.001 Hz.
+        {"mode S at 1 MHz", {3, "1000000", "S", "73", {"123456.7", "234567.8", "60"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Kaiser(ToSummary(c.d) + kStoreAndLeave);
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_FALSE(Has(run.log, "MUST be adjusted"));
+        EXPECT_EQ(StoredLatest().firSpec.bands.size(), 3u);
+    }
 }
 
 }  // namespace
