@@ -88,8 +88,12 @@ class LumbrazeWalk : public e2e::WalkTest {
     std::string Start() const {
         return e2e::ReadFile(folder + "/VELKOR25.CFG").empty() ? kKaiser : "{Enter}{Enter}K{Enter}";
     }
+    // The printed date and time are fixed.
     const e2e::Run& Kaiser(const std::string& keys) {
-        return Walk("velkor25", {.keys = Start() + keys, .env = {e2e::StopAt("VELKOR25")}});
+        return Walk("velkor25", {.keys = Start() + keys,
+                                 .env = {e2e::StopAt("VELKOR25"),
+                                         {"VELKOR_DATE", "06-15-1992"},
+                                         {"VELKOR_CLOCK", "10:30:00"}}});
     }
     // The file the walk stored last, read back.
     velkor::FilterDataFile StoredLatest() {
@@ -489,6 +493,116 @@ TEST_F(LumbrazeWalk, EqualWidthsNeedNoAdjustment) {
         EXPECT_FALSE(Has(run.log, "MUST be adjusted"));
         EXPECT_EQ(StoredLatest().firSpec.bands.size(), 3u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ACCEPT, the proposed name, DISPLAY / PRINT and the device (Screen or Printer).
+const std::string kListOnScreen = "{Enter}{Enter}{Enter}{Enter}";
+const std::string kListOnPrinter = "{Enter}{Enter}{Enter}{Down}{Enter}";
+
+// The coefficient rows ("    H(") of a screen, in order.
+std::vector<std::string> TapRows(const e2e::LoggedScreen& s) {
+    std::vector<std::string> rows;
+    for (const std::string& l : s.lines)
+        if (l.rfind("    H(", 0) == 0) rows.push_back(l);
+    return rows;
+}
+
+TEST_F(LumbrazeWalk, ScreenListingOfTheWorkedExample) {
+    // A key at the pause, after the table and at the end; then Esc to the shell.
+    Kaiser(ToSummary({1, "10000", "C", "", {"1000", "1500", "60"}}) + kListOnScreen + "xxx{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t first = e2e::Find(screens, "FILTER COEFFICIENTS");
+    ASSERT_NE(first, npos) << run.log;
+    const e2e::LoggedScreen& page1 = screens[first];
+    EXPECT_EQ(page1.lines[0].substr(0, 61),
+              "                KAISER WINDOW FIR LOWPASS FILTER OF LENGTH 73");
+    EXPECT_EQ(page1.lines[0].substr(68), "06-15-1992");
+    EXPECT_EQ(page1.lines[1].substr(68), "10:30:00");
+    EXPECT_EQ(page1.lines[1].substr(0, 50), "                              FILE C:\\KSR0073A.FDF");
+    EXPECT_EQ(page1.lines[3], "                         Sampling frequency  (Hz) 10.0000E+03");
+    EXPECT_EQ(page1.lines[5], "                             End of passband (Hz) 1.00000E+03");
+    EXPECT_EQ(page1.lines[6], "                       Beginning of stopband (Hz) 1.50000E+03");
+    EXPECT_EQ(page1.lines[7], "                Maximum passband attenuation (dB) .008685916");
+    EXPECT_EQ(page1.lines[8], "                Minimum stopband attenuation (dB) 60");
+    EXPECT_EQ(page1.lines[10], "           LOW                 HIGH      REJECTION");
+    EXPECT_EQ(page1.lines[11],
+              "  BAND     EDGE      TYPE      EDGE      OR RIPPLE    DEVIATION    WEIGHT");
+    EXPECT_EQ(page1.lines[13],
+              "    1   0.00000      PASS   1.00000E+03  \u00b1 0.01 dB    1.00E-03    1.000E+00");
+    EXPECT_EQ(page1.lines[14],
+              "    2   1.50000E+03  STOP   5.00000E+03   60.00 dB    1.00E-03    1.000E+00");
+    EXPECT_EQ(page1.lines[16], "                             FILTER COEFFICIENTS");
+    EXPECT_EQ(page1.lines[24],
+              " Esc to Stop, Any other key to Continue.       (Floating point Coefficients)");
+    // 19 rows: 5 on the first page (rows 19 to 23), 14 after the pause.
+    std::vector<std::string> rows = TapRows(page1);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0],
+              "    H(   0) =  198.690E-21 = H(  72)      H(  19) =  0.00724372  = H(  53)");
+    const std::vector<std::string> page2 = TapRows(screens[first + 1]);
+    ASSERT_EQ(page2.size(), 14u);
+    rows.insert(rows.end(), page2.begin(), page2.end());
+    EXPECT_EQ(rows[17],
+              "    H(  17) =  0.00551388  = H(  55)      H(  36) =  0.250000    = H(  36)");
+    EXPECT_EQ(rows[18], "    H(  18) =  0.00894973  = H(  54)");
+    const e2e::LoggedScreen& sums = ScreenWith("Filter response to d-c =");
+    EXPECT_TRUE(Has(sums.Text(), "\n                 Filter response to d-c = 1.000353\n"));
+    EXPECT_TRUE(Has(sums.Text(), "\n    Filter response to worst case input = 1.693936\n"));
+    // Back on the stored-design screen after the last key.
+    EXPECT_NE(e2e::Find(screens, "have been written to the filter data file", first + 2), npos);
+}
+
+TEST_F(LumbrazeWalk, ListingOfLengthThreeHasOneRow) {
+    Kaiser(ToSummary({1, "10000", "S", "3", {"100", "10"}}) + kListOnScreen + "xx{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::vector<std::string> rows = TapRows(ScreenWith("FILTER COEFFICIENTS"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].substr(0, 36), "    H(   0) =  0.317743    = H(   2)");
+    EXPECT_EQ(rows[0].substr(36), "      H(   1) =  0.481000    = H(   1)");
+}
+
+TEST_F(LumbrazeWalk, BandpassListingMarksItsPassBandOnBothDevices) {
+    const Design bp{3, "10000", "C", "", {"800", "1000", "2000", "2200", "50"}};
+    Kaiser(ToSummary(bp) + kListOnScreen + "x{Esc}xx{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const e2e::LoggedScreen& screen = ScreenWith("FILTER COEFFICIENTS");
+    EXPECT_TRUE(Has(screen.lines[15], "  STOP  ")) << screen.Text();
+    EXPECT_TRUE(Has(screen.lines[16], "  PASS   2.00000E+03  \u00b1 0.03 dB")) << screen.Text();
+    EXPECT_TRUE(Has(screen.lines[17], "  STOP  "));
+    // The printer overstrikes "+" with "_" and names the wordlength.
+    Kaiser(ToSummary(bp) + kListOnPrinter + "x{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::string printed = e2e::ReadFile(folder + "/LPT1.PRN");
+    EXPECT_TRUE(Has(printed, "  PASS   2.00000E+03  +\b_ 0.03 dB")) << printed;
+    EXPECT_TRUE(Has(printed,
+                    "\r\n                Coefficient wordlength: Floating Point\r\n\r\n"
+                    "                             FILTER COEFFICIENTS\r\n"));
+    EXPECT_TRUE(Has(printed, "Filter response to worst case input ="));
+    EXPECT_FALSE(Has(printed, "strike a key"));
+    EXPECT_FALSE(Has(printed, "\xF1"));
+}
+
+TEST_F(LumbrazeWalk, LongScreenListingPausesEvery23RowsAndEscSkipsToTheSums) {
+    // N = 501: 251 taps in 126 rows; the first page holds 5, the next ones 23.
+    Kaiser(ToSummary({1, "10000", "S", "501", {"1000", "60"}}) + kListOnScreen + "x{Esc}xx{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t first = e2e::Find(screens, "FILTER COEFFICIENTS");
+    ASSERT_NE(first, npos);
+    EXPECT_EQ(TapRows(screens[first]).size(), 5u);
+    const std::vector<std::string> page2 = TapRows(screens[first + 1]);
+    ASSERT_EQ(page2.size(), 23u);
+    EXPECT_EQ(page2.front().substr(0, 12), "    H(   5) ");
+    EXPECT_EQ(page2.back().substr(0, 12), "    H(  27) ");
+    EXPECT_EQ(screens[first + 1].lines[24].substr(0, 40),
+              " Esc to Stop, Any other key to Continue.");
+    // Esc at the second pause: the rest of the table is skipped, the sums follow.
+    const e2e::LoggedScreen& sums = ScreenWith("Filter response to d-c =", first + 2);
+    EXPECT_FALSE(Has(sums.Text(), "H(  28)"));
+    EXPECT_TRUE(Has(sums.Text(), "Filter response to worst case input ="));
 }
 
 }  // namespace
