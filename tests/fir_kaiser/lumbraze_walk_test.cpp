@@ -3,8 +3,10 @@
 // scipy's; the entry screens' refusals; the length failures; the
 // equal-transition adjustment; the chains out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -603,6 +605,140 @@ TEST_F(LumbrazeWalk, LongScreenListingPausesEvery23RowsAndEscSkipsToTheSums) {
     const e2e::LoggedScreen& sums = ScreenWith("Filter response to d-c =", first + 2);
     EXPECT_FALSE(Has(sums.Text(), "H(  28)"));
     EXPECT_TRUE(Has(sums.Text(), "Filter response to worst case input ="));
+}
+
+}  // namespace
+
+namespace {
+
+// A file index whose KSR record holds the given list (records 1-5 empty).
+std::string FileIndexWith(int count, const std::string& list) {
+    std::string index;
+    for (int r = 1; r <= 6; ++r) {
+        std::string record =
+            r == 6 ? std::to_string(count) + ",\"" + list + "\"\r\n" : "0,\"\"\r\n";
+        record.resize(1024, '\0');
+        index += record;
+    }
+    return index;
+}
+
+class LumbrazeBadInput : public LumbrazeWalk {
+  protected:
+    // A suite already set up in the folder, its index as given.
+    void Prepare(const std::string& index) {
+        e2e::Touch(folder + "/VELKOR25.CFG", "C:\r\nC:\\\r\nFILE\r\n");
+        e2e::Touch(folder + "/FILES.INX", index);
+    }
+};
+
+const Design kWorked{1, "10000", "C", "", {"1000", "1500", "60"}};
+
+TEST_F(LumbrazeBadInput, AnExistingFileIsReplacedOnlyAfterYes) {
+    Kaiser(ToSummary(kWorked) + kStoreAndLeave);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::string before = e2e::ReadFile(folder + "/KSR0073A.FDF");
+    // A 75-tap design typed onto the 73-tap file's name: NO keeps the file
+    // and returns to the summary, with the design.
+    const Design other{1, "10000", "C", "", {"1000", "1500", "61"}};
+    Kaiser(ToSummary(other) + "{Enter}KSR0073A{Enter}{Enter}{Esc}{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t q = e2e::Find(screens, "File KSR0073A.FDF exists...replace it ?");
+    ASSERT_NE(q, npos) << run.log;
+    EXPECT_NE(e2e::Find(screens, "SELECT NEXT ACTION", q + 1), npos);
+    EXPECT_EQ(e2e::ReadFile(folder + "/KSR0073A.FDF"), before);
+    EXPECT_EQ(Field("LatestDesignFile"), "");  // this run stored nothing
+    // YES replaces it; a typed name is not recorded in the index.
+    Kaiser(ToSummary(other) + "{Enter}KSR0073A{Enter}{Down}{Enter}{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(Stored("KSR0073A.FDF").firSpec.length, 75);
+    EXPECT_EQ(KsrRecord(folder), "1,\" 0073A\"");
+}
+
+TEST_F(LumbrazeBadInput, ARefusingIndexOpensTheTypedNameForm) {
+    std::string full;
+    for (int i = 1; i <= 169; ++i) {
+        std::string n = std::to_string(i);
+        full += " " + std::string(4 - n.size(), '0') + n + "A";
+    }
+    std::string zUsed;
+    for (char c = 'A'; c <= 'Z'; ++c) zUsed += std::string(" 0073") + c;
+    struct Case {
+        const char* what;
+        std::string index;
+        const char* refusal;
+    } cases[] = {
+        {"a full record", FileIndexWith(169, full),
+         "Record full...have quota of files in this category."},
+        {"Z used", FileIndexWith(26, zUsed), "Category filled...have 26 filters of this order"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Prepare(c.index);
+        // Esc on the typed-name form: the summary again, the design kept for
+        // a second ACCEPT, which takes a typed name.
+        Kaiser(ToSummary(kWorked) + "{Enter}{Esc}{Enter}MYKAISER{Enter}{Esc}");
+        ASSERT_EQ(run.status, 0) << run.log;
+        const std::size_t form = e2e::Find(screens, c.refusal);
+        ASSERT_NE(form, npos) << run.log;
+        EXPECT_NE(e2e::Find(screens, "SELECT NEXT ACTION", form + 1), npos);
+        EXPECT_EQ(Field("LatestDesignFile"), "C:\\MYKAISER.FDF");
+        EXPECT_EQ(Stored("MYKAISER.FDF").firSpec.length, 73);
+        EXPECT_EQ(e2e::ReadFile(folder + "/FILES.INX"), c.index);  // unchanged
+    }
+}
+
+TEST_F(LumbrazeBadInput, AFileThatCannotBeWrittenKeepsTheDesign) {
+    // A typed name in a folder that is not there: its DOS error, the summary
+    // again, the latest design file unchanged; then a name that works.
+    Kaiser(ToSummary(kWorked) + "{Enter}NODIR\\K{Enter}{Enter}{Enter}{Enter}{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t box = e2e::Find(screens, "NODIR\\K.FDF: ");
+    ASSERT_NE(box, npos) << run.log;
+    EXPECT_TRUE(Has(screens[box].Text(), "Path not found")) << screens[box].Text();
+    EXPECT_NE(e2e::Find(screens, "SELECT NEXT ACTION", box + 1), npos);
+    EXPECT_EQ(Field("LatestDesignFile"), "C:\\KSR0073A.FDF");
+}
+
+TEST_F(LumbrazeBadInput, AReadOnlyDataFolder) {
+    // Not for a user who writes into read-only folders anyway.
+    std::filesystem::create_directory(folder + "/DATA");
+    e2e::Touch(folder + "/VELKOR25.CFG", "C:\r\nC:\\DATA\\\r\nFILE\r\n");
+    e2e::Touch(folder + "/DATA/FILES.INX", FileIndexWith(0, ""));
+    std::filesystem::permissions(
+        folder + "/DATA", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access((folder + "/DATA").c_str(), W_OK) == 0) {
+        std::filesystem::permissions(folder + "/DATA", std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "running as a user who writes into read-only folders";
+    }
+    Kaiser(ToSummary(kWorked) + "{Enter}{Enter}{Enter}{Esc}{Esc}");
+    std::filesystem::permissions(folder + "/DATA", std::filesystem::perms::owner_all);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(Has(run.log, "C:\\DATA\\KSR0073A.FDF: ")) << run.log;
+    EXPECT_EQ(Field("LatestDesignFile"), "");
+}
+
+TEST_F(LumbrazeBadInput, PrinterNotReady) {
+    // Cancel: the stored-design screen again; Continue: the failure is
+    // reported and the stored-design screen returns.
+    const std::vector<e2e::EnvVar> env = {e2e::StopAt("VELKOR25"),
+                                          {"VELKOR_LPT1", "/nonexistent-velkor/LPT1.PRN"}};
+    Walk("velkor25", {.keys = kKaiser + ToSummary(kWorked) + kListOnPrinter +
+                              "{Enter}{Enter}{Down}{Down}{Enter}{Down}{Enter}x{Esc}",
+                      .env = env});
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t dialog = e2e::Find(screens, "LINE PRINTER MAY NOT BE ONLINE");
+    ASSERT_NE(dialog, npos) << run.log;
+    const std::size_t back =
+        e2e::Find(screens, "have been written to the filter data file", dialog + 1);
+    ASSERT_NE(back, npos);
+    const std::size_t again = e2e::Find(screens, "LINE PRINTER MAY NOT BE ONLINE", back + 1);
+    ASSERT_NE(again, npos);
+    const std::size_t reported = e2e::Find(screens, "...strike a key when ready...", again + 1);
+    ASSERT_NE(reported, npos) << run.log;
+    EXPECT_NE(e2e::Find(screens, "have been written to the filter data file", reported + 1), npos);
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
 }
 
 }  // namespace
