@@ -10,6 +10,7 @@
 #include "platform/number_parse.h"
 #include "platform/numbers.h"
 #include "quantize/coefficient_texts.h"
+#include "shell/text_util.h"
 
 namespace velkor::kestavin {
 
@@ -279,11 +280,8 @@ std::vector<std::string> FirResponseLines(const QuantizerDesign& d) {
 }
 
 std::vector<std::string> HexHeaderLines(const QuantizerDesign& d, std::string_view dataFileName) {
-    const std::size_t slash = dataFileName.rfind('\\');
-    const std::string_view name =
-        slash == std::string_view::npos ? dataFileName : dataFileName.substr(slash + 1);
     ListingText t;
-    t.Put("* Coefficients from file " + std::string(name) + " for wordlength of" +
+    t.Put("* Coefficients from file " + NamePart(std::string(dataFileName)) + " for wordlength of" +
           pc::PrintForm(static_cast<float>(d.Wordlength)) + " bits plus sign *");
     t.End();
     t.End();

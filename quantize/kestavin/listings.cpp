@@ -51,6 +51,19 @@ HeaderTimes Now() { return {pc::DateText(), pc::TimeText()}; }
 // been written since the last one.
 constexpr int kPageLines = 22;
 
+// Counts lines written to the screen and pauses once a page is full. False
+// when Esc at the pause ended the listing (the channel is closed then).
+bool CountPage(KestavinState& s, int& counter, int lines) {
+    counter += lines;
+    if (!OnScreen(s) || counter < kPageLines) return true;
+    if (PauseAtRow24(s) == kKeyEsc) {
+        EndListing(s);
+        return false;
+    }
+    counter = 1;
+    return true;
+}
+
 }  // namespace
 
 void WriteLines(KestavinState& s, const std::vector<std::string>& lines) {
@@ -72,11 +85,7 @@ void ListIirCoefficients(KestavinState& s) {
         for (int i = 1; i <= d.BiquadCount; ++i) {
             const std::vector<std::string> lines = IirSectionLines(d, i);
             WriteLines(s, lines);
-            counter += static_cast<int>(lines.size());
-            if (OnScreen(s) && counter >= kPageLines) {
-                if (PauseAtRow24(s) == kKeyEsc) return EndListing(s);
-                counter = 1;
-            }
+            if (!CountPage(s, counter, static_cast<int>(lines.size()))) return;
         }
     }
     if (d.HasFirstOrder) {
@@ -96,21 +105,15 @@ void ListFirCoefficients(KestavinState& s) {
     int counter = pc::CsrLin();
     for (int b = 1; b <= d.FirBandCount; ++b) {
         WriteLines(s, {FirBandLine(d, b, s.device)});
-        if (OnScreen(s) && ++counter >= kPageLines) {
-            if (PauseAtRow24(s) == kKeyEsc) return EndListing(s);
-            counter = 1;
-        }
+        if (!CountPage(s, counter, 1)) return;
     }
-    WriteLines(s, FirTapHeadingLines(d));
-    counter += 5;
+    const std::vector<std::string> heading = FirTapHeadingLines(d);
+    WriteLines(s, heading);
+    counter += static_cast<int>(heading.size());
     for (int i = 1; i <= FirTapRows(d); ++i) {
         const std::vector<std::string> lines = FirTapRowLines(d, i);
         WriteLines(s, lines);
-        counter += static_cast<int>(lines.size());
-        if (OnScreen(s) && counter >= kPageLines) {
-            if (PauseAtRow24(s) == kKeyEsc) return EndListing(s);
-            counter = 1;
-        }
+        if (!CountPage(s, counter, static_cast<int>(lines.size()))) return;
     }
     WriteLines(s, {""});
     WaitHere(s);

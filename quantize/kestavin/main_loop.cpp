@@ -5,7 +5,6 @@
 
 #include "lib/box_menu.h"
 #include "lib/dialogs.h"
-#include "lib/file_name_check.h"
 #include "lib/wait_line.h"
 #include "platform/screen.h"
 #include "quantize/kestavin/design_file.h"
@@ -13,6 +12,7 @@
 #include "quantize/kestavin/listings.h"
 #include "quantize/kestavin/quantize_dialog.h"
 #include "quantize/kestavin/status_screen.h"
+#include "shell/text_util.h"
 
 namespace velkor::kestavin {
 namespace {
@@ -55,9 +55,7 @@ void PolesAndZeros(KestavinState& s) {
 void StartUp(KestavinState& s) {
     ReadHandOver(s);
     s.design.Wordlength = kFloatingWordlength;
-    const int slash = InStrRev(-1, s.dataFileName, "\\");
-    s.menuTitle = "QUANTIZING OF COEFFICIENTS IN FILE " +
-                  (slash > 0 ? s.dataFileName.substr(static_cast<std::size_t>(slash)) : s.dataFileName);
+    s.menuTitle = "QUANTIZING OF COEFFICIENTS IN FILE " + NamePart(s.dataFileName);
     const DesignReading r = LoadQuantizerDesign(s.dataFileName, s.design);
     if (r.outcome != DesignOutcome::Loaded) {
         for (const std::string& line : StartFailureLines(r, s.dataFileName)) pc::PrintLine(line);

@@ -52,12 +52,17 @@ def integer_and_hex(x, b):
     return text, digits[6 - keep:], marker
 
 
-print("# numpy float32 rounding of x to b bits plus sign, with the integer and the")
-print("# two's-complement hex text: b x quantized | integer | hex | marker")
-values = specials + [float(np.float32(v)) for v in rng.uniform(-2.2, 2.2, 40)]
-for b in range(2, 24):
-    for x in values:
-        x32 = np.float32(x)
-        q = quantize(x32, 2 ** b)
-        n, h, mark = integer_and_hex(q, b)
-        print("%d %.9g %.9g|%s|%s|%s" % (b, x32, q, n, h, mark))
+def main():
+    print("# numpy float32 rounding of x to b bits plus sign, with the integer and the")
+    print("# two's-complement hex text: b x quantized | integer | hex | marker")
+    values = specials + [float(np.float32(v)) for v in rng.uniform(-2.2, 2.2, 40)]
+    for b in range(2, 24):
+        for x in values:
+            x32 = np.float32(x)
+            q = quantize(x32, 2 ** b)
+            n, h, mark = integer_and_hex(q, b)
+            print("%d %.9g %.9g|%s|%s|%s" % (b, x32, q, n, h, mark))
+
+
+if __name__ == "__main__":
+    main()

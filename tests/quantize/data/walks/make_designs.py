@@ -11,13 +11,15 @@ numpy float32: magnitudes rounded half up on the grid 1/2^b, kept below 1 or
 below 2, exactly 1 and 2 kept.
 Run: /usr/bin/python3 make_designs.py (writes into this folder)
 """
-import math
 import os
+import sys
 
 import numpy as np
 from scipy import signal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from make_quantized_texts import quantize  # noqa: E402  the one rounding rule of the references
 
 
 def f32(x):
@@ -84,20 +86,6 @@ def write_fir(name, method, band, length, fs, bands, taps):
     return [np.float32(t) for t in taps]
 
 
-def quantize(x, b):
-    s = 2 ** b
-    a = abs(float(x))
-    if a == 1.0 or a == 2.0:
-        return np.float32(x)
-    q = math.floor(s * a + 0.5)
-    if a <= 1.0 and q >= s:
-        q = s - 1
-    if a > 1.0 and q >= 2 * s:
-        q = 2 * s - 1
-    sign = 1.0 if x > 0 else (-1.0 if x < 0 else 0.0)
-    return np.float32(sign * q / s)
-
-
 designs = {}
 fs = 8000.0
 designs["ELLIP08A.FDF"] = write_iir(
@@ -140,4 +128,4 @@ with open(os.path.join(HERE, "quantized_designs.txt"), "w") as f:
     f.write("# quantizer's rule): file b then the values in file order (A D E B C per section)\n")
     for name, values in designs.items():
         for b in (6, 8, 12):
-            f.write("%s %d %s\n" % (name, b, " ".join(f32(quantize(v, b)) for v in values)))
+            f.write("%s %d %s\n" % (name, b, " ".join(f32(quantize(v, 2 ** b)) for v in values)))
