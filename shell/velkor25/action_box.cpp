@@ -8,7 +8,7 @@
 #include "platform/shell_out.h"
 #include "shell/text_util.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 namespace {
 
 constexpr const char* kReturnNotice = "..type EXIT to return to VELKOR";
@@ -86,4 +86,4 @@ int SelectAction(ShellState& s) {
     return kActionShelled;
 }
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

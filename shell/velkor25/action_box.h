@@ -2,9 +2,9 @@
 // program, a command prompt, or a named program run with a file name.
 #pragma once
 
-#include "shell/velkor25/shell_state.h"
+#include "shell/velkor25/state.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 inline constexpr int kActionChain = 1;
 inline constexpr int kActionShelled = 2;
@@ -12,4 +12,4 @@ inline constexpr int kActionCancelled = 27;
 
 int SelectAction(ShellState& s);
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

@@ -10,7 +10,7 @@
 #include "platform/screen.h"
 #include "shell/text_util.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 namespace {
 
 constexpr int kPageColumns = 5, kPageRows = 7, kPageSize = kPageColumns * kPageRows;
@@ -297,4 +297,4 @@ bool SelectDataFile(ShellState& s, const std::string& code) {
     return true;
 }
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/velkor25/shell_state.h"
+#include "shell/velkor25/state.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 inline constexpr int kSourceFilter = 1;     // filter data file
 inline constexpr int kSourceExcitation = 2; // excitation (time-sample) file
@@ -36,4 +36,4 @@ void FilePicker(const std::vector<std::string>& names, int& index, int& key, int
 // The first entry of the page that shows entry e, moving from page start p.
 int PageFor(int e, int p);
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

@@ -9,7 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 namespace {
 
 constexpr int kShown = 15;   // text rows 5-19
@@ -121,4 +121,4 @@ void TextFileViewer(const HelpText& help, ScreenSaveBuffer& save) {
     pc::Color(15, 1);
 }
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

@@ -7,7 +7,7 @@
 
 #include "lib/lowlevel.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 struct HelpText {
     std::vector<std::string> lines;  // the text lines, control characters made blanks
@@ -30,4 +30,4 @@ void DisplayLines(const std::vector<std::string>& text, int firstLine, int count
 // Shows the help until Esc, restoring what it covered.
 void TextFileViewer(const HelpText& help, ScreenSaveBuffer& save);
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

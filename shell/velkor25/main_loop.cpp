@@ -4,18 +4,17 @@
 #include "platform/machine.h"
 #include "platform/runtime_file.h"
 #include "platform/screen.h"
-#include "shell/program.h"
 #include "shell/start_fixups.h"
 #include "shell/velkor25/action_box.h"
 #include "shell/velkor25/file_selection.h"
+#include "shell/velkor25/handover_io.h"
 #include "shell/velkor25/help_viewer.h"
 #include "shell/velkor25/menu.h"
 #include "shell/velkor25/menu_tables.h"
 #include "shell/velkor25/setup.h"
 #include "shell/velkor25/shell_files.h"
-#include "suite/codes.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 namespace {
 
 bool TakesFile(const std::string& code) {
@@ -39,14 +38,6 @@ void ShowHelp(ShellState& s, const std::string& code) {
         return;
     }
     TextFileViewer(help, s.save);
-}
-
-[[noreturn]] void ChainStep(ShellState& s, const std::string& code, int row, int column) {
-    HandOver& b = s.block;
-    b.ActionCode = code;
-    b.SpecBandType = 0;
-    if (b.DataFileName != "CON:") b.LastReferencedFile = b.DataFileName;
-    ChainTo(Tables().program[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], b);
 }
 
 }  // namespace
@@ -83,17 +74,13 @@ void MainLoop(ShellState& s) {
                 if (action == kActionShelled) return;
                 chain = action == kActionChain;
             }
-            if (chain && TakesFile(code)) {
-                chain = SelectDataFile(s, code);
-            } else if (chain) {
-                s.block.DesignTypeCode = "";
-                if (column == 1 && row >= 2 && row <= 6) s.block.DesignTypeCode = DesignCode(row - 1);
-            }
-            if (chain) ChainStep(s, code, row, column);
+            const bool takesFile = TakesFile(code);
+            if (chain && takesFile) chain = SelectDataFile(s, code);
+            if (chain) ChainToMenuItem(s, code, takesFile, row, column);
         }
         ClearWindow(18, 1, 24, 80, 31);
         s.dos.rememberedError = 0;
     }
 }
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

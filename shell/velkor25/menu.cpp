@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "shell/velkor25/menu_tables.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 namespace {
 
 constexpr int kBarAttr = 94;        // yellow on magenta
@@ -116,4 +116,4 @@ void MainMenu(int& column, int& row, ScreenSaveBuffer& save) {
     PullDownMenu(column, row, save);
 }
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

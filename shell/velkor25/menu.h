@@ -3,7 +3,7 @@
 
 #include "lib/lowlevel.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 // Row 1: the column heads on yellow-on-magenta; the cursor stays where it was, hidden.
 void DrawMenuBar();
@@ -15,4 +15,4 @@ void PullDownMenu(int& column, int& row, ScreenSaveBuffer& save);
 // DrawMenuBar, then PullDownMenu.
 void MainMenu(int& column, int& row, ScreenSaveBuffer& save);
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

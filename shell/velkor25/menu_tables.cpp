@@ -2,7 +2,7 @@
 
 #include "suite/codes.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 const MenuTables& Tables() {
     static const MenuTables t = [] {
@@ -68,4 +68,4 @@ int HeadColumn(int column) {
     return x;
 }
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

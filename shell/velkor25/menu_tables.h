@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 inline constexpr int kMenuColumns = 7;
 inline constexpr int kMenuRows = 8;  // item rows 1..8; row 0 of the titles holds the heads
@@ -23,4 +23,4 @@ int ItemCount(int column);
 // The start column (1-based) of a column's head on the menu bar.
 int HeadColumn(int column);
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

@@ -10,12 +10,12 @@
 #include "platform/sound.h"
 #include "platform/screen.h"
 #include "shell/file_index.h"
-#include "shell/start_fixups.h"
+#include "shell/velkor25/handover_io.h"
 #include "shell/text_util.h"
 #include "shell/velkor25/shell_files.h"
 #include "shell/velkor25/title_screen.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 namespace {
 
 constexpr std::size_t kMaxDataPath = 52;
@@ -118,7 +118,7 @@ void DisplayStart(ShellState& s) {
     pc::Color(15, 1);
     pc::Cls();
     DrawTitleScreen();
-    ApplyShellStartFixups(s.block);
+    FixUpHandOver(s);
     const char* text = nullptr;
     switch (VideoDetect()) {
         case 1: text = " A monochrome adapter has been detected...this is not supported...exit now "; break;
@@ -311,4 +311,4 @@ void DrawStatusLine() {
     pc::Color(15, 1);
 }
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "shell/velkor25/shell_state.h"
+#include "shell/velkor25/state.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 inline constexpr const char* kConfigFile = "VELKOR25.CFG";
 
@@ -43,4 +43,4 @@ void ConfirmExit(ShellState& s);
 // leading one, the drive in front.
 std::string NormaliseDataPath(const std::string& entry, const std::string& drive);
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

@@ -2,10 +2,10 @@
 
 #include "platform/runtime_file.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 bool ReadShellFile(const std::string& name, std::string& bytes) {
     return pc::ReadSuiteFile(name, bytes) == 0;
 }
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 bool ReadShellFile(const std::string& name, std::string& bytes);
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25

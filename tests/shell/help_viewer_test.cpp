@@ -6,7 +6,7 @@
 #include "platform/screen.h"
 #include "platform/screen_text.h"
 
-using velkor::shell::HelpText;
+using velkor::velkor25::HelpText;
 
 namespace {
 
@@ -19,12 +19,12 @@ std::string HelpFile(int count, int textLines) {
 TEST(HelpFile, TheFirstLineCountsTheFile) {
     HelpText h;
     std::string msg;
-    ASSERT_TRUE(velkor::shell::ParseHelpFile(HelpFile(10, 9), h, msg)) << msg;
+    ASSERT_TRUE(velkor::velkor25::ParseHelpFile(HelpFile(10, 9), h, msg)) << msg;
     EXPECT_EQ(h.lines.size(), 9u);
     EXPECT_EQ(h.lines[8], "line 9");
-    ASSERT_TRUE(velkor::shell::ParseHelpFile("3\nA\nB\nC\nD\n", h, msg));  // LF only; lines past the count unread
+    ASSERT_TRUE(velkor::velkor25::ParseHelpFile("3\nA\nB\nC\nD\n", h, msg));  // LF only; lines past the count unread
     EXPECT_EQ(h.lines, (std::vector<std::string>{"A", "B"}));
-    ASSERT_TRUE(velkor::shell::ParseHelpFile(" 3.4 \r\nx\ty\x1b\r\nz\r\n", h, msg));  // rounded; controls blanked
+    ASSERT_TRUE(velkor::velkor25::ParseHelpFile(" 3.4 \r\nx\ty\x1b\r\nz\r\n", h, msg));  // rounded; controls blanked
     EXPECT_EQ(h.lines, (std::vector<std::string>{"x y ", "z"}));
 }
 
@@ -33,13 +33,13 @@ TEST(HelpFile, ACountThatTheFileCannotHoldIsRefused) {
                                   std::string("0\r\n"), std::string("nan\r\n"), std::string("5 lines\r\n")}) {
         HelpText h;
         std::string msg;
-        EXPECT_FALSE(velkor::shell::ParseHelpFile(bad, h, msg)) << testing::PrintToString(bad);
+        EXPECT_FALSE(velkor::velkor25::ParseHelpFile(bad, h, msg)) << testing::PrintToString(bad);
         EXPECT_FALSE(msg.empty());
     }
 }
 
 TEST(HelpScroll, KeysKeepTheWindowWithinTheText) {
-    using velkor::shell::ScrollHelp;
+    using velkor::velkor25::ScrollHelp;
     // 9 text lines (a file counting 10): everything fits, nothing moves.
     for (int key : {pc::kKeyDown, pc::kKeyPgDn, pc::kKeyPgUp, pc::kKeyUp, pc::kKeyHome}) EXPECT_EQ(ScrollHelp(1, key, 9), 1);
     // 40 text lines (a file counting 41): PgDn shows 15-29, then 26-40.
@@ -61,7 +61,7 @@ TEST(HelpDisplay, LinesAreWindowedAndPadded) {
     pc::Screen() = pc::TextScreen{};
     const std::vector<std::string> text = {"abcdefgh", "xy", std::string(90, 'z')};
     pc::Locate(5, 3);
-    velkor::shell::DisplayLines(text, 1, 4, 3, 5, 112);
+    velkor::velkor25::DisplayLines(text, 1, 4, 3, 5, 112);
     EXPECT_EQ(pc::RowUtf8(5), "  cdefg");
     EXPECT_EQ(pc::RowUtf8(6), "");
     EXPECT_EQ(pc::RowUtf8(7), "  zzzzz");

@@ -8,7 +8,7 @@
 #include "shell/doshelpers.h"
 #include "suite/handover.h"
 
-namespace velkor::shell {
+namespace velkor::velkor25 {
 
 struct ShellState {
     HandOver block;
@@ -24,4 +24,4 @@ struct ShellState {
     int lastSourceChoice = 1;        // FILTER / EXCITATION FILE CHOICE
 };
 
-}  // namespace velkor::shell
+}  // namespace velkor::velkor25
