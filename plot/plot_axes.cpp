@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/font.h"
+#include "platform/number_format.h"
 #include "platform/numbers.h"
 
 namespace velkor {
@@ -55,33 +56,6 @@ std::string FormatAxisNumber(int32_t value, int16_t exponent) {
     return sign + "0." + std::string(static_cast<std::size_t>(a - d), '0') + digits;
 }
 
-std::string SinglePrintForm(float v) {
-    if (v == 0) return " 0";
-    if (!std::isfinite(v)) return std::isnan(v) ? " NaN" : (v > 0 ? " Inf" : "-Inf");
-    const std::string sign = v < 0 ? "-" : " ";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6e",
-                  std::fabs(static_cast<double>(v)));  // d.dddddde+XX: 7 digits
-    std::string mant(buf, 1);
-    mant += std::string(buf + 2, 6);
-    const int exp10 = std::atoi(buf + 9);
-    while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
-    const int n = static_cast<int>(mant.size());
-    if (exp10 >= 7 || exp10 < -7) {
-        std::string s = sign + mant.substr(0, 1);
-        if (n > 1) s += "." + mant.substr(1);
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
-        return s + e;
-    }
-    if (exp10 < 0)
-        return sign + "." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + mant;
-    if (n <= exp10 + 1)
-        return sign + mant + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
-    return sign + mant.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." +
-           mant.substr(static_cast<std::size_t>(exp10 + 1));
-}
-
 int TickX(int k) {
     int x = static_cast<int>(pc::RoundHalfEven(64.0f + 57.6f * static_cast<float>(k)));
     if (k % 2 == 1) --x;
@@ -92,6 +66,42 @@ int TickX(int k) {
 int YLabelRow(int k, bool ega) {
     if (ega) return k == 0 ? 5 : static_cast<int>(pc::RoundHalfEven(31.5 * k));
     return k == 0 ? 4 : 18 * k;
+}
+
+AxisLabels AxisLabelTexts(char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis) {
+    AxisLabels labels;
+    float yValue = 0, xValue = 0;
+    if (scaleMode == 'U') {
+        yValue = static_cast<float>(yAxis.Top + yAxis.Step);
+        xValue = static_cast<float>(xAxis.Bottom - xAxis.Step);
+    }
+    const int32_t xDigits =
+        static_cast<int32_t>(pc::RoundHalfEven(std::atof(xAxis.StepDigits.c_str())));
+    const int32_t yDigits =
+        static_cast<int32_t>(pc::RoundHalfEven(std::atof(yAxis.StepDigits.c_str())));
+    std::string xText, yText;
+    for (int k = 0; k <= 10; ++k) {
+        if (scaleMode == 'A') {
+            // 32-bit multiples; CheckAxisRange keeps them in range (wrap-around arithmetic
+            // otherwise).
+            const auto xMul = static_cast<int32_t>(static_cast<uint32_t>(xAxis.TopIndex - 10 + k) *
+                                                   static_cast<uint32_t>(xDigits));
+            const auto yMul = static_cast<int32_t>(static_cast<uint32_t>(yAxis.TopIndex - k) *
+                                                   static_cast<uint32_t>(yDigits));
+            xText = FormatAxisNumber(xMul, xAxis.LabelExponent);
+            if (xText.size() > 10) xText = pc::NumberText(static_cast<float>(std::atof(xText.c_str())));
+            yText = FormatAxisNumber(yMul, yAxis.LabelExponent);
+        } else if (scaleMode == 'U') {
+            yValue = static_cast<float>(yValue - yAxis.Step);
+            if (std::fabs(yValue) < 1e-6f) yValue = 0;
+            xValue = static_cast<float>(xValue + xAxis.Step);
+            yText = pc::NumberText(yValue);
+            xText = pc::NumberText(xValue);
+        }
+        labels.x[static_cast<std::size_t>(k)] = xText;
+        labels.y[static_cast<std::size_t>(k)] = yText;
+    }
+    return labels;
 }
 
 void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis,
@@ -143,38 +153,12 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
     }
 
     // 4.-5. Tick labels and x tick marks.
-    float yValue = 0, xValue = 0;
-    if (scaleMode == 'U') {
-        yValue = static_cast<float>(yAxis.Top + yAxis.Step);
-        xValue = static_cast<float>(xAxis.Bottom - xAxis.Step);
-    }
-    const int32_t xDigits =
-        static_cast<int32_t>(pc::RoundHalfEven(std::atof(xAxis.StepDigits.c_str())));
-    const int32_t yDigits =
-        static_cast<int32_t>(pc::RoundHalfEven(std::atof(yAxis.StepDigits.c_str())));
+    const AxisLabels labels = AxisLabelTexts(scaleMode, xAxis, yAxis);
     const int markTop = ega ? 320 : 183, markBottom = ega ? 315 : 180, xRow = ega ? 328 : 187;
-    std::string xText, yText;
     for (int k = 0; k <= 10; ++k) {
-        if (scaleMode == 'A') {
-            // 32-bit multiples; CheckAxisRange keeps them in range (wrap-around arithmetic
-            // otherwise).
-            const auto xMul = static_cast<int32_t>(static_cast<uint32_t>(xAxis.TopIndex - 10 + k) *
-                                                   static_cast<uint32_t>(xDigits));
-            const auto yMul = static_cast<int32_t>(static_cast<uint32_t>(yAxis.TopIndex - k) *
-                                                   static_cast<uint32_t>(yDigits));
-            xText = FormatAxisNumber(xMul, xAxis.LabelExponent);
-            if (xText.size() > 10)
-                xText = SinglePrintForm(static_cast<float>(std::atof(xText.c_str())));
-            yText = FormatAxisNumber(yMul, yAxis.LabelExponent);
-        } else if (scaleMode == 'U') {
-            yValue = static_cast<float>(yValue - yAxis.Step);
-            if (std::fabs(yValue) < 1e-6f) yValue = 0;
-            xValue = static_cast<float>(xValue + xAxis.Step);
-            yText = SinglePrintForm(yValue);
-            xText = SinglePrintForm(xValue);
-        }
+        std::string xText = labels.x[static_cast<std::size_t>(k)];
         int16_t x = 24;
-        DrawGlyphNumber(page, x, static_cast<int16_t>(YLabelRow(k, ega)), yText, ega);
+        DrawGlyphNumber(page, x, static_cast<int16_t>(YLabelRow(k, ega)), labels.y[static_cast<std::size_t>(k)], ega);
         if (!xText.empty() && xText[0] == ' ') xText.erase(0, 1);
         pc::Line(page, TickX(k), markTop, TickX(k), markBottom);
         if (k % 2 == 0 && k <= 8) {

@@ -32,9 +32,16 @@ void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_
 // "0.025", "15E+7", "4E-8".
 std::string FormatAxisNumber(int32_t value, int16_t exponent);
 
-// The print form of a 32-bit float: a blank before a positive number, a
-// minus sign before a negative one, at most 7 significant digits.
-std::string SinglePrintForm(float v);
+// The texts of the eleven tick labels, k = 0..10 (x from the left, y from
+// the top), before DrawPlotAxes draws them. Automatic scale ('A'): the
+// multiples of the step digits in FormatAxisNumber form (an x text longer
+// than 10 characters in the suite's number text); user scale ('U'): the
+// values stepped from the axis ends, in the suite's number text, a y value
+// within 1e-6 of zero shown as 0. Any other mode gives empty texts.
+struct AxisLabels {
+    std::array<std::string, 11> x, y;
+};
+AxisLabels AxisLabelTexts(char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis);
 
 struct PlotAxesOptions {
     bool EgaGraphics = true;    // 640 x 350, 16 colours; else CGA 640 x 200

@@ -51,16 +51,37 @@ TEST(FormatAxisNumber, LabelTexts) {
         EXPECT_EQ(velkor::FormatAxisNumber(c.value, c.exp), c.text) << c.value << " e" << c.exp;
 }
 
-TEST(SinglePrintForm, BlankOrSignThenSevenDigits) {
+// User-scale labels are the suite's number text of the stepped values: small
+// values in E form (" 5E-04", not " .0005"), as every other number the suite
+// shows. Label 0 of an x axis starting at `end` and of a y axis ending at it.
+TEST(AxisLabelTexts, UserScaleLabelsAreTheSuitesNumberText) {
     struct Case {
-        float v;
-        const char* text;
+        double end, step;
+        const char* x;
+        const char* y;
     };
     const Case cases[] = {
-        {0, " 0"},          {200, " 200"},           {-5, "-5"},     {0.5f, " .5"},
-        {-0.025f, "-.025"}, {1234567, " 1234567"},   {1.5f, " 1.5"}, {12345678, " 1.234568E+07"},
-        {1e-9f, " 1E-09"},  {-3.25e10f, "-3.25E+10"}};
-    for (const Case& c : cases) EXPECT_EQ(velkor::SinglePrintForm(c.v), c.text) << c.v;
+        {0.0005, 0.0005, " 5E-04", " 5E-04"},
+        {1e-7, 1e-7, " 1E-07", " 0"},  // a y value below 1e-6 in magnitude is 0
+        {0, 100, " 0", " 0"},
+        {200, 100, " 200", " 200"},
+        {-5, 5, "-5", "-5"},
+        {0.5, 0.5, " .5", " .5"},
+        {1.2e7, 1e6, " 1.2E+07", " 1.2E+07"},
+    };
+    for (const Case& c : cases) {
+        velkor::AxisScale x, y;
+        x.Bottom = c.end, x.Step = c.step;
+        y.Top = c.end, y.Step = c.step;
+        const velkor::AxisLabels labels = velkor::AxisLabelTexts('U', x, y);
+        EXPECT_EQ(labels.x[0], c.x) << c.end;
+        EXPECT_EQ(labels.y[0], c.y) << c.end;
+    }
+    // The next labels step on: 0.0005, 0.001, 0.0015 on x.
+    velkor::AxisScale x, y;
+    x.Bottom = 0.0005, x.Step = 0.0005;
+    EXPECT_EQ(velkor::AxisLabelTexts('U', x, y).x[1], " .001");
+    EXPECT_EQ(velkor::AxisLabelTexts('Z', x, y).x[0], "") << "another scale mode gives no texts";
 }
 
 TEST(GlyphNumber, CodesOfTheLabelCharacters) {
