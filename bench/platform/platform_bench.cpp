@@ -16,9 +16,9 @@ namespace {
 // The set-up of the first start is timed too, but is small beside 100 hops.
 void BM_ChainHop(benchmark::State& state) {
     const int trips = 50;
-    std::string keys = "C{Enter}{Enter}{Enter}{Enter}";
+    std::string keys = e2e::kShellSetUp;
     for (int i = 0; i < trips; ++i) keys += "{Enter}x";
-    keys += "{Esc}{Down}{Enter}";
+    keys += e2e::kShellLeave;
     const std::string folder = e2e::NewFolder("bench");
     const e2e::Options options{.keys = keys, .folder = folder, .programs = {{"armintok", "chaindemo"}}};
     e2e::RunProgram("velkor25", options);  // installs the private bin folder, untimed

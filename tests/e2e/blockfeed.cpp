@@ -57,7 +57,8 @@ int main() {
         const std::string first = lines.substr(0, eol);
         const std::size_t to = first.find(" chain to ");
         if (target.empty() && to != std::string::npos) target = first.substr(to + 10);
-        while (!target.empty() && (target.back() == '\r' || target.back() == ' ')) target.pop_back();
+        while (!target.empty() && (target.back() == '\r' || target.back() == ' '))
+            target.pop_back();
         lines = eol == std::string::npos ? "" : lines.substr(eol + 1);
     }
     if (target.empty()) Refuse("no program to chain to");

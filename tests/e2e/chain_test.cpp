@@ -11,11 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh start: drive C, the current directory, the new file index, Epson.
-constexpr const char* kSetUp = "C{Enter}{Enter}{Enter}{Enter}";
-// The exit question answered YES.
-constexpr const char* kLeave = "{Esc}{Down}{Enter}";
-
 int SessionFolders(const std::string& folder) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(folder))
@@ -28,7 +23,7 @@ TEST(ChainE2E, ToAProgramAndBackStraightToTheMenu) {
     const std::string folder = e2e::NewFolder("roundtrip");
     e2e::Touch(folder + "/TEST.FDF");
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = std::string(kSetUp) + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}x" + kLeave,
+        "velkor25", {.keys = e2e::kShellSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}x" + e2e::kShellLeave,
                      .folder = folder,
                      .programs = {{"kestavin", "chaindemo"}}});
     ASSERT_EQ(run.status, 0) << run.log;
@@ -50,7 +45,7 @@ TEST(ChainE2E, ToAProgramAndBackStraightToTheMenu) {
 
 TEST(ChainE2E, StopAtWritesTheBlockInsteadOfStartingTheProgram) {
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = std::string(kSetUp) + "{Enter}", .env = {e2e::StopAt("ARMINTOK")}});
+        "velkor25", {.keys = e2e::kShellSetUp + "{Enter}", .env = {e2e::StopAt("ARMINTOK")}});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(run.log.find("--- VELKOR25 chain to ARMINTOK\n"), std::string::npos) << run.log;
     for (const char* line : {"\nActionCode = \"ORD\"\n", "\nDesignTypeCode = \"\"\n", "\nSpecBandType = 0\n",
@@ -66,7 +61,7 @@ TEST(ChainE2E, AnExhaustedScriptEndsWithStatus3WhereverItRunsOut) {
     EXPECT_EQ(SessionFolders(inShell.folder), 0);
     // Design: ParksMcClellanRemez chains to YORVINTA, played by the demo.
     const e2e::Run inDemo = e2e::RunProgram(
-        "velkor25", {.keys = std::string(kSetUp) + "{Down}{Down}{Down}{Down}{Down}{Enter}",
+        "velkor25", {.keys = e2e::kShellSetUp + "{Down}{Down}{Down}{Down}{Down}{Enter}",
                      .programs = {{"yorvinta", "chaindemo"}}});
     EXPECT_EQ(inDemo.status, 3);
     const auto screens = e2e::Screens(inDemo.log);
@@ -76,7 +71,7 @@ TEST(ChainE2E, AnExhaustedScriptEndsWithStatus3WhereverItRunsOut) {
 
 TEST(ChainE2E, AMissingProgramIsReportedAndTheShellComesBack) {
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = std::string(kSetUp) + "{Down}{Down}{Down}{Down}{Down}{Enter}{Enter}" + kLeave});
+        "velkor25", {.keys = e2e::kShellSetUp + "{Down}{Down}{Down}{Down}{Down}{Enter}{Enter}" + e2e::kShellLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
     const std::size_t n = e2e::Find(screens, "Program YORVINTA is not available...returning to VELKOR command level...");

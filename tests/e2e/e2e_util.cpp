@@ -21,8 +21,8 @@ std::string BinDir() { return VELKOR_BIN_DIR; }
 
 std::string NewFolder(const std::string& tag) {
     static int counter = 0;
-    const fs::path p = fs::temp_directory_path() /
-                       ("velkor-e2e-" + std::to_string(::getpid()) + "-" + tag + "-" + std::to_string(++counter));
+    const fs::path p = fs::temp_directory_path() / ("velkor-e2e-" + std::to_string(::getpid()) +
+                                                    "-" + tag + "-" + std::to_string(++counter));
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string();
@@ -53,12 +53,14 @@ Run RunProgram(const std::string& program, const Options& o) {
         fs::create_directories(bin);
         for (const auto& e : fs::directory_iterator(BinDir())) {
             const std::string n = e.path().filename().string();
-            if (n.rfind("test_", 0) == 0 || n.rfind("bench_", 0) == 0 || !e.is_regular_file()) continue;
+            if (n.rfind("test_", 0) == 0 || n.rfind("bench_", 0) == 0 || !e.is_regular_file())
+                continue;
             fs::copy_file(e.path(), bin + "/" + n, fs::copy_options::skip_existing);
         }
         // A stand-in takes the place of a built program of the same name.
         for (const auto& [name, built] : o.programs)
-            fs::copy_file(BinDir() + "/" + built, bin + "/" + name, fs::copy_options::overwrite_existing);
+            fs::copy_file(BinDir() + "/" + built, bin + "/" + name,
+                          fs::copy_options::overwrite_existing);
     }
     const std::string exe = bin + "/" + program;
     const pid_t pid = ::fork();
@@ -66,14 +68,15 @@ Run RunProgram(const std::string& program, const Options& o) {
         if (::chdir(run.folder.c_str()) != 0) ::_exit(120);
         const int devnull = ::open("/dev/null", O_RDWR);
         ::dup2(devnull, 0);
-        for (const char* v : {"VELKOR_SESSION", "VELKOR_STOP_AT", "VELKOR_DRIVE_C", "VELKOR_ADAPTER",
-                              "VELKOR_LPT1", "VELKOR_CLOCK", "VELKOR_DATE", "VELKOR_BLOCKFEED",
-                              "VELKOR_BLOCKFEED_TO"})
+        for (const char* v :
+             {"VELKOR_SESSION", "VELKOR_STOP_AT", "VELKOR_DRIVE_C", "VELKOR_ADAPTER", "VELKOR_LPT1",
+              "VELKOR_CLOCK", "VELKOR_DATE", "VELKOR_BLOCKFEED", "VELKOR_BLOCKFEED_TO"})
             ::unsetenv(v);
         ::setenv("VELKOR_DISPLAY", "headless", 1);
         ::setenv("VELKOR_KEYS", keys.c_str(), 1);
         ::setenv("VELKOR_SCREENS", log.c_str(), 1);
-        ::setenv("TMPDIR", run.folder.c_str(), 1);  // the session folder lands here, where tests can see it
+        ::setenv("TMPDIR", run.folder.c_str(),
+                 1);  // the session folder lands here, where tests can see it
         for (const auto& [k, v] : o.env) ::setenv(k.c_str(), v.c_str(), 1);
         char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
         ::execv(exe.c_str(), argv);
@@ -100,7 +103,8 @@ Run RunProgram(const std::string& program, const Options& o) {
     return run;
 }
 
-Run RunWithBlock(const std::string& program, const std::string& blockLines, const Options& options) {
+Run RunWithBlock(const std::string& program, const std::string& blockLines,
+                 const Options& options) {
     Options o = options;
     if (o.folder.empty()) o.folder = NewFolder(program);
     const std::string io = IoFolder(o.folder);
@@ -121,7 +125,9 @@ std::string ReadFile(const std::string& path) {
     return ss.str();
 }
 
-void Touch(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void Touch(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 std::string LoggedScreen::Text() const {
     std::string t;
@@ -156,9 +162,11 @@ std::string GraphicsPageName(const std::string& line) {
         return "";
     std::string name = line.substr(colon + 2);
     const std::string failed = " could not be written";
-    if (name.size() > failed.size() && name.compare(name.size() - failed.size(), failed.size(), failed) == 0)
+    if (name.size() > failed.size() &&
+        name.compare(name.size() - failed.size(), failed.size(), failed) == 0)
         name.resize(name.size() - failed.size());
-    if (name.size() < 5 || name.compare(name.size() - 4, 4, ".png") != 0 || name.find(' ') != std::string::npos)
+    if (name.size() < 5 || name.compare(name.size() - 4, 4, ".png") != 0 ||
+        name.find(' ') != std::string::npos)
         return "";
     return name;
 }
@@ -211,18 +219,24 @@ std::size_t Find(const std::string& text, const std::string& part, std::size_t f
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != npos; }
 
-std::size_t Find(const std::vector<LoggedScreen>& screens, const std::string& part, std::size_t from) {
+std::size_t Find(const std::vector<LoggedScreen>& screens, const std::string& part,
+                 std::size_t from) {
     for (std::size_t i = from; i < screens.size(); ++i)
         if (Has(screens[i].Text(), part)) return i;
     return npos;
 }
 
-bool Has(const std::vector<LoggedScreen>& screens, const std::string& part) { return Find(screens, part) != npos; }
+bool Has(const std::vector<LoggedScreen>& screens, const std::string& part) {
+    return Find(screens, part) != npos;
+}
 
-std::size_t FindLine(const std::vector<LoggedScreen>& screens, int row, const std::string& line, std::size_t from) {
+std::size_t FindLine(const std::vector<LoggedScreen>& screens, int row, const std::string& line,
+                     std::size_t from) {
     for (std::size_t i = from; i < screens.size(); ++i) {
         const auto& l = screens[i].lines;
-        if (row >= 1 && row <= static_cast<int>(l.size()) && l[static_cast<std::size_t>(row - 1)] == line) return i;
+        if (row >= 1 && row <= static_cast<int>(l.size()) &&
+            l[static_cast<std::size_t>(row - 1)] == line)
+            return i;
     }
     return npos;
 }
@@ -250,7 +264,8 @@ Dump LastDump(const std::string& log) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!LogLine(lines[i], program, what) || what.rfind("chain to ", 0) != 0) continue;
         d = Dump{what.substr(9), {}};
-        while (i + 1 < lines.size() && !LogLine(lines[i + 1], program, what)) d.lines.push_back(lines[++i]);
+        while (i + 1 < lines.size() && !LogLine(lines[i + 1], program, what))
+            d.lines.push_back(lines[++i]);
     }
     return d;
 }
@@ -295,7 +310,9 @@ DecodedPng PagePng(const Run& run, const LoggedScreen& screen) {
     return DecodePng(ReadFile(run.io + "/" + screen.png));
 }
 
-PageCells PageText(const Run& run, const LoggedScreen& screen) { return ReadPageCells(PagePng(run, screen)); }
+PageCells PageText(const Run& run, const LoggedScreen& screen) {
+    return ReadPageCells(PagePng(run, screen));
+}
 
 void WalkTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -312,7 +329,8 @@ const e2e::Run& WalkTest::Walk(const std::string& program, Options options) {
     return run;
 }
 
-const e2e::Run& WalkTest::WalkWithBlock(const std::string& program, const std::string& blockLines, Options options) {
+const e2e::Run& WalkTest::WalkWithBlock(const std::string& program, const std::string& blockLines,
+                                        Options options) {
     if (options.folder.empty()) options.folder = folder;
     run = RunWithBlock(program, blockLines, options);
     screens = Screens(run.log);

@@ -19,6 +19,12 @@ namespace e2e {
 
 inline constexpr std::size_t npos = std::string::npos;
 
+// Keys of the shell: the set-up of a fresh start (drive C, the current
+// directory, a new file index, the Epson printer), and leaving it through the
+// exit question.
+inline const std::string kShellSetUp = "C{Enter}{Enter}{Enter}{Enter}";
+inline const std::string kShellLeave = "{Esc}{Down}{Enter}";
+
 using EnvVar = std::pair<std::string, std::string>;
 
 struct Run {
@@ -29,9 +35,9 @@ struct Run {
 };
 
 struct Options {
-    std::string keys;          // the key script
-    std::vector<EnvVar> env;   // further variables (StopAt(...), VELKOR_DRIVE_D ...)
-    std::string folder;        // "" = a new empty folder
+    std::string keys;         // the key script
+    std::vector<EnvVar> env;  // further variables (StopAt(...), VELKOR_DRIVE_D ...)
+    std::string folder;       // "" = a new empty folder
     int timeoutSeconds = 30;
     // Programs installed under other names in a private bin folder beside
     // the suite's own, {installed name, built program}: a stand-in for a
@@ -62,13 +68,14 @@ std::string ReadFile(const std::string& path);
 void Touch(const std::string& path, const std::string& text = "x\r\n");
 
 struct LoggedScreen {
-    std::string header;              // "VELKOR25 screen 3"
-    std::string program;             // "VELKOR25"
-    int number = 0;                  // 3
-    std::vector<std::string> lines;  // 25 rows, UTF-8, trailing blanks dropped; none for a graphics page
-    std::string png;                 // a graphics page: its PNG's file name in Run::io; "" for a text screen
-    int tonesBefore = 0;             // tones logged since the screen before
-    std::string Text() const;        // the rows joined by line feeds
+    std::string header;   // "VELKOR25 screen 3"
+    std::string program;  // "VELKOR25"
+    int number = 0;       // 3
+    std::vector<std::string>
+        lines;            // 25 rows, UTF-8, trailing blanks dropped; none for a graphics page
+    std::string png;      // a graphics page: its PNG's file name in Run::io; "" for a text screen
+    int tonesBefore = 0;  // tones logged since the screen before
+    std::string Text() const;  // the rows joined by line feeds
     bool Graphics() const { return !png.empty(); }
 };
 
@@ -79,7 +86,8 @@ std::vector<LoggedScreen> Screens(const std::string& log);
 std::size_t Find(const std::string& text, const std::string& part, std::size_t from = 0);
 bool Has(const std::string& text, const std::string& part);
 // The index of the first screen from `from` on whose text holds `part`, or npos.
-std::size_t Find(const std::vector<LoggedScreen>& screens, const std::string& part, std::size_t from = 0);
+std::size_t Find(const std::vector<LoggedScreen>& screens, const std::string& part,
+                 std::size_t from = 0);
 bool Has(const std::vector<LoggedScreen>& screens, const std::string& part);
 // The index of the first screen from `from` on whose row (1-25) reads exactly `line`, or npos.
 std::size_t FindLine(const std::vector<LoggedScreen>& screens, int row, const std::string& line,
@@ -107,11 +115,12 @@ PageCells PageText(const Run& run, const LoggedScreen& screen);
 // walk's run and screens kept. (e2e::Run is spelt out inside: the gtest base
 // class has a member named Run.)
 class WalkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     // Runs the program in `folder` unless the options name another folder.
     const e2e::Run& Walk(const std::string& program, Options options);
-    const e2e::Run& WalkWithBlock(const std::string& program, const std::string& blockLines, Options options);
+    const e2e::Run& WalkWithBlock(const std::string& program, const std::string& blockLines,
+                                  Options options);
     // The first screen from `from` on holding `part`; a test failure and an
     // empty screen when there is none.
     const LoggedScreen& ScreenWith(const std::string& part, std::size_t from = 0);

@@ -1,11 +1,12 @@
 // The end-to-end helper set checked on its own: the log split into screens
 // and graphics pages, the chain dump read back, the text of a graphics page
 // read from its cells, and walks started on a prepared block.
+#include "e2e_util.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "e2e_util.h"
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
@@ -21,15 +22,17 @@ std::string TextScreen(const std::string& firstRow) {
 }
 
 TEST(E2eScreens, TextScreensGraphicsPagesTonesAndOtherLines) {
-    const std::string log = "--- DEMO screen 1\n" + TextScreen("first") +
-                            "--- DEMO tone\n--- DEMO tone\n"
-                            "--- DEMO screen 2\ngraphics page 640x350: screens-2.png\n"
-                            "--- DEMO screen 3\ngraphics page 640x200: screens-3.png could not be written\n"
-                            "--- DEMO tone\n"
-                            // A text screen whose first row reads like a page line stays a text screen.
-                            "--- DEMO screen 4\n" + TextScreen("graphics page 640x350: x.png") +
-                            "--- DEMO screen 5\ngraphics page 640x480: screens-5.png\n"
-                            "--- DEMO chain to PRAVOK\nSpecBandType = 1\n";
+    const std::string log =
+        "--- DEMO screen 1\n" + TextScreen("first") +
+        "--- DEMO tone\n--- DEMO tone\n"
+        "--- DEMO screen 2\ngraphics page 640x350: screens-2.png\n"
+        "--- DEMO screen 3\ngraphics page 640x200: screens-3.png could not be written\n"
+        "--- DEMO tone\n"
+        // A text screen whose first row reads like a page line stays a text screen.
+        "--- DEMO screen 4\n" +
+        TextScreen("graphics page 640x350: x.png") +
+        "--- DEMO screen 5\ngraphics page 640x480: screens-5.png\n"
+        "--- DEMO chain to PRAVOK\nSpecBandType = 1\n";
     const auto screens = e2e::Screens(log);
     ASSERT_EQ(screens.size(), 5u);
     const struct {
@@ -74,13 +77,15 @@ TEST(E2eScreens, TextScreensGraphicsPagesTonesAndOtherLines) {
 TEST(E2eBlock, TheLastChainDumpReadsAsFieldsAndAsABlock) {
     const std::string log =
         "--- VELKOR25 screen 1\n" + TextScreen("menu") +
-        "--- VELKOR25 chain to ARMINTOK\nDesignTypeCode = \"\"\nFilterOrder = 7\nDataPath = \"C:\\\"\"\n"
+        "--- VELKOR25 chain to ARMINTOK\nDesignTypeCode = \"\"\nFilterOrder = 7\nDataPath = "
+        "\"C:\\\"\"\n"
         "FA = 1500.5\nSamplingFrequency = 8000\nBandEdges = [0 1 2 3 4 5 6 7 8 9 10 11 12 13 14]\n"
         "PoleRe = (1 To 2) [-0.5 -1]\n";
     EXPECT_EQ(e2e::ChainTarget(log), "ARMINTOK");
     EXPECT_EQ(e2e::BlockField(log, "FilterOrder"), "7");
     EXPECT_EQ(e2e::BlockField(log, "DesignTypeCode"), "");
-    EXPECT_EQ(e2e::BlockField(log, "DataPath"), "C:\\\"");  // the quotes round the text go, those inside stay
+    EXPECT_EQ(e2e::BlockField(log, "DataPath"),
+              "C:\\\"");  // the quotes round the text go, those inside stay
     EXPECT_EQ(e2e::BlockField(log, "PoleRe"), "(1 To 2) [-0.5 -1]");
     EXPECT_EQ(e2e::BlockField(log, "Filter"), "<no Filter in the block>");
     EXPECT_EQ(e2e::BlockField("no dump here", "FA"), "<no FA in the block>");
@@ -102,18 +107,20 @@ TEST(E2ePageCells, TextOfAGraphicsPageReadsBackFromItsCells) {
     struct Case {
         pc::GraphicsMode mode;
         int rows;
-    } modes[] = {{pc::GraphicsMode::Ega640x350, 25}, {pc::GraphicsMode::Cga640x200, 25},
+    } modes[] = {{pc::GraphicsMode::Ega640x350, 25},
+                 {pc::GraphicsMode::Cga640x200, 25},
                  {pc::GraphicsMode::Vga640x480, 30}};
     for (const Case& m : modes) {
         SCOPED_TRACE(static_cast<int>(m.mode));
         pc::GraphicsPage page = pc::MakeGraphicsPage(m.mode);
         const int bright = page.colours - 1;
         const pc::BitmapFont& font = pc::CellFont(pc::CellHeight(m.mode));
-        pc::Line(page, 0, 0, 639, 0, bright);                           // a line on row 1 alone
+        pc::Line(page, 0, 0, 639, 0, bright);  // a line on row 1 alone
         pc::DrawText(page, font, 3, 5, "Fs = 8 kHz", bright);
-        pc::DrawText(page, font, 4, 1, "\xB0\xB0_ \xC4", 1);             // fill, cursor, a box line
+        pc::DrawText(page, font, 4, 1, "\xB0\xB0_ \xC4", 1);  // fill, cursor, a box line
         pc::DrawText(page, font, 5, 10, "AB", bright);
-        pc::Line(page, 9 * 8 + 3, 4 * page.height / m.rows, 9 * 8 + 3, 5 * page.height / m.rows - 1, 1);
+        pc::Line(page, 9 * 8 + 3, 4 * page.height / m.rows, 9 * 8 + 3, 5 * page.height / m.rows - 1,
+                 1);
         pc::DrawText(page, font, m.rows, 75, "end", 1);
         const e2e::PageCells cells = e2e::ReadPageCells(e2e::DecodePng(pc::EncodePng(page)));
         ASSERT_EQ(cells.error, "");
@@ -152,7 +159,8 @@ TEST(E2ePageCells, APlotsLabelsReadFromTheLoggedPage) {
     // The axis title runs down column 2 from row 3, in white; the outer frame
     // crosses every cell of the edges.
     std::string title;
-    for (int row = 3; row <= 23; ++row) title += page.lines[static_cast<std::size_t>(row - 1)].substr(1, 1);
+    for (int row = 3; row <= 23; ++row)
+        title += page.lines[static_cast<std::size_t>(row - 1)].substr(1, 1);
     EXPECT_EQ(title, "MAGNITUDE RESPONSE-DB") << page.Text();
     EXPECT_EQ(page.Colour(3, 2), 15);
     EXPECT_EQ(page.lines[0], std::string(80, '?'));
@@ -164,7 +172,7 @@ TEST(E2ePageCells, APlotsLabelsReadFromTheLoggedPage) {
 class E2eBlockFeed : public e2e::WalkTest {};
 
 TEST_F(E2eBlockFeed, ADumpStartsTheNextProgramOnTheSameBlock) {
-    Walk("velkor25", {.keys = "C{Enter}{Enter}{Enter}{Enter}{Enter}", .env = {e2e::StopAt("ARMINTOK")}});
+    Walk("velkor25", {.keys = e2e::kShellSetUp + "{Enter}", .env = {e2e::StopAt("ARMINTOK")}});
     ASSERT_EQ(run.status, 0) << run.log;
     ASSERT_EQ(e2e::ChainTarget(run.log), "ARMINTOK") << run.log;
     const auto first = e2e::ChainedBlock(run.log);
@@ -173,7 +181,9 @@ TEST_F(E2eBlockFeed, ADumpStartsTheNextProgramOnTheSameBlock) {
     EXPECT_EQ(Field("ActionCode"), "ORD");
 
     WalkWithBlock("armintok", e2e::ChainDump(run.log),
-                  {.keys = "x", .env = {e2e::StopAt("velkor25")}, .folder = e2e::NewFolder("next"),
+                  {.keys = "x",
+                   .env = {e2e::StopAt("velkor25")},
+                   .folder = e2e::NewFolder("next"),
                    .programs = {{"armintok", "chaindemo"}}});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_NE(ScreenWith("CHAIN DEMO").lines[9].find("LastMenuColumn = 1"), std::string::npos);
@@ -201,18 +211,21 @@ TEST_F(E2eBlockFeed, AFewLinesMakeTheBlockAndAFaultyOneIsRefused) {
 
     WalkWithBlock("PRAVOK", "SpecBandType = 3\nSpecBand = 1\n", {.env = {e2e::StopAt("PRAVOK")}});
     EXPECT_EQ(run.status, 4);
-    EXPECT_TRUE(e2e::Has(run.log, "--- BLOCKFEED refused: line 2: no such field: SpecBand = 1\n")) << run.log;
+    EXPECT_TRUE(e2e::Has(run.log, "--- BLOCKFEED refused: line 2: no such field: SpecBand = 1\n"))
+        << run.log;
     EXPECT_EQ(e2e::ChainTarget(run.log), "");
 }
 
 TEST_F(E2eBlockFeed, ADumpWithItsHeaderNamesItsOwnTarget) {
     // Without a program named, the "chain to" line of a dump cut from a log says where to go.
     const e2e::Run r = e2e::RunProgram(
-        "blockfeed", {.env = {{"VELKOR_BLOCKFEED", folder + "/dump.txt"}, e2e::StopAt("HOLVANIK")}, .folder = folder});
+        "blockfeed", {.env = {{"VELKOR_BLOCKFEED", folder + "/dump.txt"}, e2e::StopAt("HOLVANIK")},
+                      .folder = folder});
     EXPECT_EQ(r.status, 4);  // no such file yet
     e2e::Touch(folder + "/dump.txt", "--- PRAVOK chain to HOLVANIK\nFilterOrder = 5\n");
     const e2e::Run fed = e2e::RunProgram(
-        "blockfeed", {.env = {{"VELKOR_BLOCKFEED", folder + "/dump.txt"}, e2e::StopAt("HOLVANIK")}, .folder = folder});
+        "blockfeed", {.env = {{"VELKOR_BLOCKFEED", folder + "/dump.txt"}, e2e::StopAt("HOLVANIK")},
+                      .folder = folder});
     ASSERT_EQ(fed.status, 0) << fed.log;
     EXPECT_EQ(e2e::ChainTarget(fed.log), "HOLVANIK");
     EXPECT_EQ(e2e::BlockField(fed.log, "FilterOrder"), "5");

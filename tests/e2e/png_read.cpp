@@ -121,7 +121,8 @@ PageCells ReadPageCells(const DecodedPng& png) {
             bool mixed = false;
             for (int r = 0; r < h; ++r) {
                 uint8_t bits = 0;
-                const std::size_t base = static_cast<std::size_t>((row * h + r) * png.width + col * 8);
+                const std::size_t base =
+                    static_cast<std::size_t>((row * h + r) * png.width + col * 8);
                 for (int b = 0; b < 8; ++b) {
                     const int p = png.pixels[base + static_cast<std::size_t>(b)];
                     if (p == 0) continue;

@@ -13,10 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh start: drive C, the current directory, the new file index, Epson.
-const std::string kSetUp = "C{Enter}{Enter}{Enter}{Enter}";
-const std::string kLeave = "{Esc}{Down}{Enter}";
-
 // Runs the shell until it chains to `program`, whose block is then in the log.
 e2e::Run ShellUntil(const std::string& program, const std::string& keys, const std::string& folder = "",
                     std::vector<e2e::EnvVar> env = {}) {
@@ -25,7 +21,7 @@ e2e::Run ShellUntil(const std::string& program, const std::string& keys, const s
 }
 
 TEST(ShellSetUp, AFreshStartAsksDriveDirectoryAndPrinterAndWritesBothFiles) {
-    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = "C{Enter}{Enter}{Enter}{Down}{Down}{Enter}" + kLeave});
+    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = "C{Enter}{Enter}{Enter}{Down}{Down}{Enter}" + e2e::kShellLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
     ASSERT_TRUE(e2e::Has(screens, "--SPECIFICATION OF DRIVE FOR FILTER DATA FILES--"));
@@ -128,7 +124,7 @@ TEST(ShellMenu, NavigationAndTheChainSteps) {
     };
     for (const auto& t : table) {
         SCOPED_TRACE(t.name);
-        const e2e::Run run = ShellUntil(t.program, kSetUp + t.keys);
+        const e2e::Run run = ShellUntil(t.program, e2e::kShellSetUp + t.keys);
         ASSERT_EQ(run.status, 0) << run.log;
         EXPECT_TRUE(e2e::Has(run.log, "--- VELKOR25 chain to " + t.program + "\n")) << run.log;
         for (const std::string& l : t.lines) EXPECT_TRUE(e2e::Has(run.log, "\n" + l + "\n")) << l;
@@ -136,7 +132,7 @@ TEST(ShellMenu, NavigationAndTheChainSteps) {
 }
 
 TEST(ShellMenu, ColumnsWrapAndShowTheirItems) {
-    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = kSetUp + "{Left}{Left}{Right}{Right}{Right}{Right}x" + kLeave});
+    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = e2e::kShellSetUp + "{Left}{Left}{Right}{Right}{Right}{Right}x" + e2e::kShellLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
     const std::size_t help = e2e::Find(screens, "General");
@@ -154,7 +150,7 @@ TEST(ShellMenu, ColumnsWrapAndShowTheirItems) {
 }
 
 TEST(ShellMenu, EscAsksTheExitQuestionWhichEscDoesNotClose) {
-    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = kSetUp + "{Right}{Esc}{Esc}{Enter}" + kLeave});
+    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = e2e::kShellSetUp + "{Right}{Esc}{Esc}{Enter}" + e2e::kShellLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
     const std::size_t q = e2e::Find(screens, "EXIT VELKOR ?");
@@ -165,7 +161,7 @@ TEST(ShellMenu, EscAsksTheExitQuestionWhichEscDoesNotClose) {
 }
 
 TEST(ShellFiles, NoDesignYetReportsNoFileSpecified) {
-    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = kSetUp + "{Right}{Enter}{Enter}x" + kLeave});
+    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = e2e::kShellSetUp + "{Right}{Enter}{Enter}x" + e2e::kShellLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
     const std::size_t box = e2e::Find(screens, "DATA FILE SELECTION");
@@ -179,7 +175,7 @@ TEST(ShellFiles, NoDesignYetReportsNoFileSpecified) {
 TEST(ShellFiles, ATypedNameGetsItsExtensionAndTheDataPath) {
     const std::string folder = e2e::NewFolder("typed");
     e2e::Touch(folder + "/TEST.FDF");
-    const e2e::Run run = ShellUntil("KESTAVIN", kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}", folder);
+    const e2e::Run run = ShellUntil("KESTAVIN", e2e::kShellSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}", folder);
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), ">> File name ?         .fdf"));
     for (const char* l : {"DataFileName = \"C:\\TEST.FDF\"", "LastReferencedFile = \"C:\\TEST.FDF\"", "ActionCode = \"RC\"",
@@ -189,11 +185,11 @@ TEST(ShellFiles, ATypedNameGetsItsExtensionAndTheDataPath) {
 
 TEST(ShellFiles, AMissingOrBadlyNamedFileReturnsToTheMenu) {
     const e2e::Run missing = e2e::RunProgram(
-        "velkor25", {.keys = kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}nope{Enter}x" + kLeave});
+        "velkor25", {.keys = e2e::kShellSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}nope{Enter}x" + e2e::kShellLeave});
     ASSERT_EQ(missing.status, 0) << missing.log;
     EXPECT_TRUE(e2e::Has(e2e::Screens(missing.log), "File not found")) << missing.log;
     const e2e::Run wild = e2e::RunProgram(
-        "velkor25", {.keys = kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}a*{Enter}x" + kLeave});
+        "velkor25", {.keys = e2e::kShellSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}a*{Enter}x" + e2e::kShellLeave});
     ASSERT_EQ(wild.status, 0) << wild.log;
     EXPECT_TRUE(e2e::Has(e2e::Screens(wild.log), "Invalid file name")) << wild.log;
 }
@@ -207,7 +203,7 @@ TEST(ShellFiles, FortyFilesArePagedByColumns) {
     }
     e2e::Touch(folder + "/NOTES.TXT");
     e2e::Touch(folder + "/A.DMR");
-    std::string keys = kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}";  // list, *.*: FILES.INX and
+    std::string keys = e2e::kShellSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}";  // list, *.*: FILES.INX and
                                                                                       // VELKOR25.CFG are excluded
     for (int i = 0; i < 35; ++i) keys += "{Down}";
     keys += "{Enter}";
@@ -254,13 +250,13 @@ TEST(ShellFiles, OnlyExcludedFilesMeanNoDataFiles) {
     e2e::Touch(folder + "/NOTES.TXT");
     e2e::Touch(folder + "/A.DMR");
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}x" + kLeave, .folder = folder});
+        "velkor25", {.keys = e2e::kShellSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}x" + e2e::kShellLeave, .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "No data files in current directory")) << run.log;
 }
 
 TEST(ShellFiles, KeyboardInputForTheSpectrumChainsWithCon) {
-    const e2e::Run run = ShellUntil("MORBELK", kSetUp + "{Right}{Right}{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Down}{Enter}");
+    const e2e::Run run = ShellUntil("MORBELK", e2e::kShellSetUp + "{Right}{Right}{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Down}{Enter}");
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "SELECT INPUT SOURCE FOR SPECTRAL ANALYSIS"));
     for (const char* l : {"DataFileName = \"CON:\"", "LastReferencedFile = \"\"", "ActionCode = \"FSP\""})
@@ -271,7 +267,7 @@ TEST(ShellFiles, ComputePrintPlotChainsWithTheFile) {
     const std::string folder = e2e::NewFolder("fcp");
     e2e::Touch(folder + "/BUTTR04A.FDF");
     const e2e::Run run = ShellUntil(
-        "WESKARIN", kSetUp + "{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}buttr04a{Enter}", folder);
+        "WESKARIN", e2e::kShellSetUp + "{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}buttr04a{Enter}", folder);
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* l : {"ActionCode = \"FCP\"", "SpecBandType = 0", "DataFileName = \"C:\\BUTTR04A.FDF\"",
                           "LastMenuColumn = 3"})
@@ -283,7 +279,7 @@ TEST(ShellFiles, TheForcedResponseAsksForAnExcitationFileToo) {
     e2e::Touch(folder + "/BUTTR04A.FDF");
     e2e::Touch(folder + "/SINE.EXC");
     const e2e::Run run = ShellUntil("GALUNDER",
-                                kSetUp + "{Right}{Right}{Right}{Down}{Enter}{Down}{Down}{Enter}{Down}{Enter}buttr04a{Enter}"
+                                e2e::kShellSetUp + "{Right}{Right}{Right}{Down}{Enter}{Down}{Down}{Enter}{Down}{Enter}buttr04a{Enter}"
                                          "{Enter}sine{Enter}",  // the last answer is preselected
                                 folder);
     ASSERT_EQ(run.status, 0) << run.log;
@@ -299,7 +295,7 @@ TEST(ShellHelp, PagingStopsAtTheEndsOfTheFile) {
     e2e::Touch(folder + "/HELPD.TXT", help);
     const e2e::Run run = e2e::RunProgram(
         "velkor25",
-        {.keys = kSetUp + "{Left}{Enter}{PgUp}{PgDn}{PgDn}{PgDn}{Down}{Home}{Esc}" + kLeave, .folder = folder});
+        {.keys = e2e::kShellSetUp + "{Left}{Enter}{PgUp}{PgDn}{PgDn}{PgDn}{Down}{Home}{Esc}" + e2e::kShellLeave, .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
     const std::size_t top = e2e::Find(screens, "help line 1 ");
@@ -318,7 +314,7 @@ TEST(ShellHelp, PagingStopsAtTheEndsOfTheFile) {
 }
 
 TEST(ShellHelp, TheSuitesOwnHelpFilesAreFoundBesideThePrograms) {
-    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = kSetUp + "{Left}{Up}{Enter}{Esc}" + kLeave});
+    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = e2e::kShellSetUp + "{Left}{Up}{Enter}{Esc}" + e2e::kShellLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "HELP -- GENERAL")) << run.log;
 }
@@ -332,7 +328,7 @@ TEST(ShellOut, ANamedProgramReceivesExactlyTheFileName) {
     const std::string quantize = "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}{Enter}";  // to the missing KESTAVIN
     const std::string shellOut = "{Down}{Enter}{Down}{Down}{Enter}SHOWARG{Enter}{Down}{Enter}";  // back on Coefficients
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = kSetUp + quantize + shellOut + kLeave,
+        "velkor25", {.keys = e2e::kShellSetUp + quantize + shellOut + e2e::kShellLeave,
                      .env = {{"PATH", folder + "/tools:" + std::string(std::getenv("PATH"))}}, .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(e2e::ReadFile(folder + "/args.txt"), "1\nTEST.FDF\n") << run.log;
@@ -342,7 +338,7 @@ TEST(ShellOut, ANamedProgramReceivesExactlyTheFileName) {
 TEST(ShellOut, ANameThatIsNoPlainProgramNameIsRefused) {
     const std::string folder = e2e::NewFolder("badname");
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = kSetUp + "{Right}{Down}{Enter}{Down}{Down}{Enter}a;b{Enter}{Down}{Down}{Enter}x" + kLeave,
+        "velkor25", {.keys = e2e::kShellSetUp + "{Right}{Down}{Enter}{Down}{Down}{Enter}a;b{Enter}{Down}{Down}{Enter}x" + e2e::kShellLeave,
                      .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "A program name has 1 to 8 letters, digits or underscores")) << run.log;
