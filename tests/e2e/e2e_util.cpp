@@ -36,6 +36,35 @@ std::string IoFolder(const std::string& folder) { return folder + ".io"; }
 
 }  // namespace
 
+namespace internal {
+
+std::string ProgramFolder(const std::string& folder, const Options& o) {
+    if (o.programs.empty()) return BinDir();
+    // A private bin folder: the built programs and help files, plus the stand-ins.
+    const std::string bin = folder + "/bin";
+    fs::create_directories(bin);
+    for (const auto& e : fs::directory_iterator(BinDir())) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("test_", 0) == 0 || n.rfind("bench_", 0) == 0 || !e.is_regular_file()) continue;
+        fs::copy_file(e.path(), bin + "/" + n, fs::copy_options::skip_existing);
+    }
+    // A stand-in takes the place of a built program of the same name.
+    for (const auto& [name, built] : o.programs)
+        fs::copy_file(BinDir() + "/" + built, bin + "/" + name,
+                      fs::copy_options::overwrite_existing);
+    return bin;
+}
+
+const std::vector<std::string>& ClearedVariables() {
+    static const std::vector<std::string> names = {
+        "VELKOR_SESSION",      "VELKOR_STOP_AT", "VELKOR_DRIVE_C", "VELKOR_ADAPTER",
+        "VELKOR_LPT1",         "VELKOR_CLOCK",   "VELKOR_DATE",    "VELKOR_BLOCKFEED",
+        "VELKOR_BLOCKFEED_TO", "VELKOR_KEYS",    "VELKOR_SCREENS", "VELKOR_DISPLAY"};
+    return names;
+}
+
+}  // namespace internal
+
 Run RunProgram(const std::string& program, const Options& o) {
     Run run;
     run.folder = o.folder.empty() ? NewFolder(program) : o.folder;
@@ -46,37 +75,19 @@ Run RunProgram(const std::string& program, const Options& o) {
     const std::string log = io + "/screens.log";
     std::ofstream(keys, std::ios::binary) << o.keys;
     fs::remove(log);
-    std::string bin = BinDir();
-    if (!o.programs.empty()) {
-        // A private bin folder: the built programs and help files, plus the stand-ins.
-        bin = run.folder + "/bin";
-        fs::create_directories(bin);
-        for (const auto& e : fs::directory_iterator(BinDir())) {
-            const std::string n = e.path().filename().string();
-            if (n.rfind("test_", 0) == 0 || n.rfind("bench_", 0) == 0 || !e.is_regular_file())
-                continue;
-            fs::copy_file(e.path(), bin + "/" + n, fs::copy_options::skip_existing);
-        }
-        // A stand-in takes the place of a built program of the same name.
-        for (const auto& [name, built] : o.programs)
-            fs::copy_file(BinDir() + "/" + built, bin + "/" + name,
-                          fs::copy_options::overwrite_existing);
-    }
+    const std::string bin = internal::ProgramFolder(run.folder, o);
     const std::string exe = bin + "/" + program;
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(run.folder.c_str()) != 0) ::_exit(120);
         const int devnull = ::open("/dev/null", O_RDWR);
         ::dup2(devnull, 0);
-        for (const char* v :
-             {"VELKOR_SESSION", "VELKOR_STOP_AT", "VELKOR_DRIVE_C", "VELKOR_ADAPTER", "VELKOR_LPT1",
-              "VELKOR_CLOCK", "VELKOR_DATE", "VELKOR_BLOCKFEED", "VELKOR_BLOCKFEED_TO"})
-            ::unsetenv(v);
+        for (const std::string& v : internal::ClearedVariables()) ::unsetenv(v.c_str());
         ::setenv("VELKOR_DISPLAY", "headless", 1);
         ::setenv("VELKOR_KEYS", keys.c_str(), 1);
         ::setenv("VELKOR_SCREENS", log.c_str(), 1);
-        ::setenv("TMPDIR", run.folder.c_str(),
-                 1);  // the session folder lands here, where tests can see it
+        // The session folder lands here, where tests can see it.
+        ::setenv("TMPDIR", run.folder.c_str(), 1);
         for (const auto& [k, v] : o.env) ::setenv(k.c_str(), v.c_str(), 1);
         char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
         ::execv(exe.c_str(), argv);
@@ -103,9 +114,7 @@ Run RunProgram(const std::string& program, const Options& o) {
     return run;
 }
 
-Run RunWithBlock(const std::string& program, const std::string& blockLines,
-                 const Options& options) {
-    Options o = options;
+Options WithBlock(const std::string& program, const std::string& blockLines, Options o) {
     if (o.folder.empty()) o.folder = NewFolder(program);
     const std::string io = IoFolder(o.folder);
     fs::create_directories(io);
@@ -113,7 +122,12 @@ Run RunWithBlock(const std::string& program, const std::string& blockLines,
     std::ofstream(file, std::ios::binary) << blockLines;
     o.env.emplace_back("VELKOR_BLOCKFEED", file);
     o.env.emplace_back("VELKOR_BLOCKFEED_TO", program);
-    return RunProgram("blockfeed", o);
+    return o;
+}
+
+Run RunWithBlock(const std::string& program, const std::string& blockLines,
+                 const Options& options) {
+    return RunProgram("blockfeed", WithBlock(program, blockLines, options));
 }
 
 EnvVar StopAt(const std::string& program) { return {"VELKOR_STOP_AT", program}; }

@@ -58,6 +58,22 @@ Run RunProgram(const std::string& program, const Options& options);
 // blockfeed stand-in does it; a block it cannot read ends the run with status
 // 4 and its reason in the log.
 Run RunWithBlock(const std::string& program, const std::string& blockLines, const Options& options);
+// The options that make blockfeed start `program` on the block (the block's
+// file written beside options.folder, a new folder when none is named): for
+// RunProgram("blockfeed", ...) and LookInTerminal("blockfeed", ...).
+Options WithBlock(const std::string& program, const std::string& blockLines, Options options);
+
+// One look at a walk in a real terminal: the headless walk, then the program
+// under tmux (80 x 25, the tty front end) in a folder of the same contents,
+// typed the same keys, until `text` shows and the pane settles. The walk
+// must end on a text screen, waiting for a key (its script used up).
+struct TtyLook {
+    std::string skipped;  // why no look was taken (no tmux); "" when it was
+    std::string error;    // what went wrong; "" when the look was taken
+    std::string want;     // the headless walk's last screen, 25 rows
+    std::string got;      // the pane, 25 rows, trailing blanks dropped
+};
+TtyLook LookInTerminal(const std::string& program, const Options& options, const std::string& text);
 
 // The environment pair that stops the suite where it would chain to
 // `program`: the block is dumped to the log instead and the run ends.

@@ -77,28 +77,6 @@ wait_for "icanon echo END" 50
 if grep -q "drive letters" got.txt; then echo "the alternate screen was not left"; exit 1; fi
 cd "$work"
 
-# The menu with a pull-down, and the file picker: in the terminal exactly as
-# the headless log shows them, after the same keys in the same folder state.
-look() {  # name, headless key script, tmux keys (words), text to wait for
-    local name=$1 script=$2 keys=$3 text=$4
-    tmux -S "$sock" kill-session -t v 2>/dev/null || true
-    rm -rf "$work/$name" && mkdir -p "$work/$name/h" "$work/$name/t"
-    for d in h t; do for i in $(seq -w 1 40); do : > "$work/$name/$d/F$i.FDF"; done; done
-    (cd "$work/$name/h" && printf '%s' "$script" > ../keys &&
-        VELKOR_DISPLAY=headless VELKOR_KEYS=../keys VELKOR_SCREENS=../log "$bin/velkor25" || true)
-    # The last screen of the log: the one the exhausted script stopped on.
-    awk '/^--- VELKOR25 screen/{n=0; delete s; next} {s[++n]=$0} END{for(i=1;i<=25;i++) print s[i]}' \
-        "$work/$name/log" > "$work/$name/want.txt"
-    tmux -S "$sock" new-session -d -s v -x 80 -y 25 "cd '$work/$name/t' && VELKOR_DISPLAY=tty '$bin/velkor25'; sleep 5"
-    wait_for "Enter one of the above drive letters" 50
-    for k in $keys; do tmux -S "$sock" send-keys -t v "$k"; sleep 0.05; done
-    wait_for "$text" 50
-    settle "$work/$name/want.txt" "$work/$name/got.txt"
-    tmux -S "$sock" kill-session -t v
-    grep -qF "$text" "$work/$name/want.txt"
-    diff -u "$work/$name/want.txt" "$work/$name/got.txt"
-}
-look menu 'C{Enter}{Enter}{Enter}{Enter}{Right}' 'C Enter Enter Enter Enter Right' 'Tambic/Shell'
-look picker 'C{Enter}{Enter}{Enter}{Enter}{Right}{Enter}{Down}{Down}{Enter}{Enter}{Enter}{Down}{Down}' \
-    'C Enter Enter Enter Enter Right Enter Down Down Enter Enter Enter Down Down' 'Filename : F03.FDF'
+# The menu with a pull-down and the file picker are looked at through the
+# helper set (tty_look_test.cpp), as every program's walks are.
 echo "tty look: passed"
