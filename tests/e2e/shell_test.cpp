@@ -234,7 +234,7 @@ TEST(ShellFiles, ALinkOutOfTheDriveIsNotOffered) {
     e2e::Touch(folder + "/B.FDF");
     fs::create_symlink(outside + "/SECRET.FDF", folder + "/LEAK.FDF");
     const e2e::Run run =
-        ShellUntil("KESTAVIN", kSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}{Down}{Down}{Enter}", folder);
+        ShellUntil("KESTAVIN", e2e::kShellSetUp + "{Right}{Enter}{Down}{Down}{Enter}{Enter}{Down}{Enter}{Down}{Down}{Enter}", folder);
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
     const std::size_t first = e2e::Find(screens, "file(s) found");
