@@ -84,4 +84,10 @@ std::string NumberToText(float value, int engineering) {
     return pc::Trim(t);
 }
 
+std::string EngineeringText(float value) {
+    std::string mask;
+    EngFormat(value, mask);
+    return pc::FormatUsing(pc::NumberText(value), mask);
+}
+
 }  // namespace velkor

@@ -13,6 +13,10 @@ void EngFormat(float value, std::string& mask);
 // The same mask, returned.
 std::string EngFormat(float value);
 
+// The value through its engineering mask, as a listing or summary prints it
+// (exactly as long as the mask).
+std::string EngineeringText(float value);
+
 // The text printing the value would give, without blanks and without
 // superfluous zeros after the point (exponent forms keep theirs).
 // engineering: 0 the plain print form, non-zero through EngFormat's mask.

@@ -34,13 +34,17 @@ void BandColumn(const pc::GraphicsPage& page, bool ega, int band, int x, uint8_t
 
 // Ten printer columns of a byte column: column k takes pixel k (bit 7 - k)
 // of every row byte, row byte 0 on the top pin (bit 7).
-void ExpandColumn(const uint8_t rows[8], std::string& out) {
+void ExpandColumn(const uint8_t rows[8], bool widen, std::string& out) {
     uint8_t col[8];
     for (int k = 0; k < 8; ++k) {
         uint8_t v = 0;
         for (int j = 0; j < 8; ++j)
             if ((rows[j] >> (7 - k)) & 1) v |= static_cast<uint8_t>(0x80 >> j);
         col[k] = v;
+    }
+    if (!widen) {
+        out.append(reinterpret_cast<const char*>(col), 8);
+        return;
     }
     for (int k : {0, 1, 2, 3, 3, 4, 5, 6, 7, 7}) out.push_back(static_cast<char>(col[k]));
 }
@@ -58,21 +62,28 @@ GraphicsPrinter GraphicsPrinterFor(std::string_view printerType) {
     return printerType == "HPLASER" ? GraphicsPrinter::LaserJet : GraphicsPrinter::Epson;
 }
 
-std::string EpsonImage(const pc::GraphicsPage& page, bool ega) {
+std::string EpsonImage(const pc::GraphicsPage& page, bool ega, const EpsonImageOptions& options) {
     std::string out;
     const int bands = ega ? 44 : 50;
+    const bool widen = options.width == EpsonImageWidth::Widened800;
     out.reserve(static_cast<std::size_t>(bands) * 812 + 16);
     out += {kEsc, '3', '\x18', kEsc, 'U', '\x01'};
     out += kCrLf;
     out += kCrLf;
     uint8_t rows[8];
     for (int b = 0; b < bands; ++b) {
-        out += "      ";
-        out += {kEsc, 'L', '\x20', '\x03'};
+        if (widen) {
+            out += "      ";
+            out += {kEsc, 'L', '\x20', '\x03'};
+        } else {
+            out += "           ";
+            out += {kEsc, 'L', '\x80', '\x02'};
+        }
         for (int x = 0; x < 80; ++x) {
             BandColumn(page, ega, b, x, rows);
-            ExpandColumn(rows, out);
+            ExpandColumn(rows, widen, out);
         }
+        if (options.bandSuffix) out += options.bandSuffix(b);
         out += kCrLf;
     }
     return out;
@@ -123,14 +134,15 @@ std::string LaserImage(const pc::GraphicsPage& page, bool ega) {
     return out;
 }
 
-std::string LaserLabel(std::string_view label) {
+std::string LaserLabel(std::string_view label, const LaserLabelOptions& options) {
     if (label.size() > static_cast<std::size_t>(kLaserLabelMax))
         label = label.substr(0, kLaserLabelMax);
-    const int col = static_cast<int>(
-        pc::RoundHalfEven((132.0 - static_cast<double>(label.size())) / 2.0 + 2.0));
+    const int col = static_cast<int>(pc::RoundHalfEven(
+        (132.0 - static_cast<double>(label.size())) / 2.0 + options.columnOffset));
     std::string out;
-    out += "\x1b(10U\x1b(s0p16.67h8.5v0s0b0T\x1b&l0O\r\n";
+    if (options.selectFont) out += "\x1b(10U\x1b(s0p16.67h8.5v0s0b0T\x1b&l0O\r\n";
     out += AtColumn(col, label) + kCrLf;
+    out += options.afterLabel;
     out += "\x1b(10U\x1b(s0p10.00h12.0v0s0b3T\x1b&l0O\r\n";
     out +=
         "\x1b"
@@ -174,7 +186,8 @@ HardCopyStatus PrintGraphicsHardCopy(const pc::GraphicsPage& page, const HardCop
     }
     const bool laser = GraphicsPrinterFor(job.printerType) == GraphicsPrinter::LaserJet;
     // The image is read before the screen leaves the graphics mode.
-    const std::string image = laser ? LaserImage(page, job.ega) : EpsonImage(page, job.ega);
+    const std::string image =
+        laser ? LaserImage(page, job.ega) : EpsonImage(page, job.ega, job.epson);
     bool ok = pc::PrinterWrite(job.header) && pc::PrinterWrite(image);
 
     TextScreenForDialog();
@@ -183,7 +196,7 @@ HardCopyStatus PrintGraphicsHardCopy(const pc::GraphicsPage& page, const HardCop
         ShowLabelPrompt();
         label = job.editLabel(10, 1, laser ? kLaserLabelMax : kEpsonLabelMax);
     }
-    ok = pc::PrinterWrite(laser ? LaserLabel(label) : EpsonLabel(label)) && ok;
+    ok = pc::PrinterWrite(laser ? LaserLabel(label, job.laser) : EpsonLabel(label)) && ok;
     pc::Color(15, 1);
     return ok ? HardCopyStatus::Printed : HardCopyStatus::WriteFailed;
 }

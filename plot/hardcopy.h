@@ -25,20 +25,44 @@ GraphicsPrinter GraphicsPrinterFor(std::string_view printerType);
 inline constexpr int kEpsonLabelMax = 90;
 inline constexpr int kLaserLabelMax = 105;
 
+// How wide the dot-matrix image is printed.
+enum class EpsonImageWidth {
+    Widened800,  // 8 pixels give 10 columns (3rd and 7th doubled): 800 dots from column 7
+    Dots640,     // one column per pixel: 640 dots from column 12 (response and sample plots)
+};
+
+struct EpsonImageOptions {
+    EpsonImageWidth width = EpsonImageWidth::Widened800;
+    // Bytes sent after band b's image data, before its CR LF (the response
+    // plot's phase-scale labels); empty: none.
+    std::function<std::string(int band)> bandSuffix;
+};
+
 // Byte streams, in the order they go to the printer.
 // Epson: line spacing 24/216 inch, unidirectional, then the bands of eight
 // pins (EGA: 44 bands of 8 rows; CGA: 50 bands of 4 rows, each row on two
 // pins), each "      " ESC L 32 3 + 800 columns + CR LF; 8 pixels give 10
-// columns (3rd and 7th column doubled).
-std::string EpsonImage(const pc::GraphicsPage& page, bool ega);
+// columns (3rd and 7th column doubled). The 640-dot form: 11 blanks,
+// ESC L 128 2 and 640 columns, pixel k on column k.
+std::string EpsonImage(const pc::GraphicsPage& page, bool ega,
+                       const EpsonImageOptions& options = {});
 // Two CR LF, condensed label line centred on 132 columns, settings restored.
 std::string EpsonLabel(std::string_view label);
 // LaserJet: 100 dpi raster, one 96-byte record per printed row (ESC *b90W,
 // 10 blank bytes of margin, 80 bytes of pixels), rows repeated to scale
 // 350 rows to 480 (EGA) or 200 to 479 (CGA), then end of raster.
 std::string LaserImage(const pc::GraphicsPage& page, bool ega);
+struct LaserLabelOptions {
+    // Select the small font before the label; false when the header already did.
+    bool selectFont = true;
+    // The label starts at round((132 - length) / 2 + columnOffset).
+    int columnOffset = 2;
+    // Sent after the label line, before the normal font returns.
+    std::string afterLabel;
+};
+
 // Small-font label line centred, the normal font again, page eject.
-std::string LaserLabel(std::string_view label);
+std::string LaserLabel(std::string_view label, const LaserLabelOptions& options = {});
 // How many times pixel row y is printed on the LaserJet.
 int LaserRowRepeat(int y, bool ega);
 
@@ -58,6 +82,8 @@ struct HardCopyJob {
     std::string printerType;             // "EPSON" or "HPLASER"
     LabelEditor editLabel;               // empty: no label
     std::function<void()> showNotReady;  // the "...printer not ready..." message box
+    EpsonImageOptions epson = {};        // the plot's form of the dot-matrix image
+    LaserLabelOptions laser = {};        // the plot's form of the LaserJet label
 };
 
 enum class HardCopyStatus { Printed, NotReady, WriteFailed };

@@ -26,12 +26,6 @@ void Coloured(std::string_view text, int fg, int bg = 1) {
     pc::Color(15, 1);
 }
 
-std::string Engineering(float value) {
-    std::string mask;
-    EngFormat(value, mask);
-    return pc::FormatUsing(pc::NumberText(value), mask);
-}
-
 // CheckAxisRange, with the range message and the error flag on a refusal.
 bool CheckAxis(double maximum, double minimum, AxisScale& axis, float ratio, PlotOptions& o, ScreenSaveBuffer& save) {
     if (CheckAxisRange(maximum, minimum, axis, ratio)) return true;
@@ -86,8 +80,8 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
         pc::Color(15, 1);
         pc::Locate(4, 1);
         Coloured("* RESPONSE DATA:", 14);
-        pc::PrintItem(pc::PrintForm(static_cast<float>(r.LastIndex + 1)) + " Points from" + Engineering(r.LowFreq) +
-                      " Hz to" + Engineering(r.HighFreq) + " Hz");
+        pc::PrintItem(pc::PrintForm(static_cast<float>(r.LastIndex + 1)) + " Points from" + EngineeringText(r.LowFreq) +
+                      " Hz to" + EngineeringText(r.HighFreq) + " Hz");
         Put(5, 18, "Max. =" + pc::PrintForm(st.ResponseMaximum) + " " + o.UnitText + ", Min. =" +
                        pc::PrintForm(st.ResponseMinimum) + " " + o.UnitText);
 

@@ -95,7 +95,6 @@ inline constexpr const char* kProgramsNotInSuite[] = {
     kVoskitra,
     kPravok,
     kHolvanik,
-    kWeskarin,
     kGalunder,
     kMorbelk,
     kYorvinta,
