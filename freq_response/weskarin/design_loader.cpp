@@ -32,7 +32,7 @@ void MapIir(const FilterDataFile& f, LoadedDesign& d, DesignExtras& x) {
 // Edge k of the band table as the file numbers them: edge 2 is the upper
 // edge of band 1, edge 3 the lower edge of band 2, and so on.
 float Edge(const LoadedDesign& d, int k) {
-    const std::size_t band = static_cast<std::size_t>(k / 2);  // 1-based band of the edge
+    const std::size_t band = static_cast<std::size_t>((k + 1) / 2);  // 1-based band of the edge
     if (band < 1 || band > d.BandLow.size()) return 0.0f;
     return k % 2 == 0 ? d.BandHigh[band - 1] : d.BandLow[band - 1];
 }

@@ -1,0 +1,244 @@
+// The frequency-response program walked headless from the shell: automatic
+// plotting, quantizing, computing on the FFT and on typed grids, the plot
+// options, the listings, the status report, saving, and the files it
+// refuses, each checked on its screens, files, PNGs and the block it
+// chains back with.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "shell/datafiles.h"
+#include "walk_support.h"
+
+namespace {
+
+using walk::RunWalk;
+using walk::Walk;
+
+// The frequency-response blocks of a filter data file, in order.
+std::vector<velkor::FrequencyResponseBlock> ResponseBlocks(const std::string& path) {
+    velkor::FilterDataFile f;
+    const velkor::FileStatus st = velkor::ReadFilterDataFile(walk::ReadFile(path), f);
+    EXPECT_TRUE(st.ok) << st.message;
+    std::vector<velkor::FrequencyResponseBlock> out;
+    for (const auto& b : f.appended)
+        if (const auto* r = std::get_if<velkor::FrequencyResponseBlock>(&b)) out.push_back(*r);
+    return out;
+}
+
+// A saved IIR block against a reference of frequency, dB and phase.
+void ExpectIirBlock(const velkor::FrequencyResponseBlock& b, const std::string& reference) {
+    const auto ref = walk::Reference(reference);
+    ASSERT_EQ(b.points.size(), ref.size());
+    for (std::size_t i = 0; i < ref.size(); ++i) {
+        EXPECT_FLOAT_EQ(b.points[i].frequency, static_cast<float>(ref[i][0])) << i;
+        // The kernel floors the squared magnitude at 1E-30: -300 dB at a zero.
+        EXPECT_NEAR(b.points[i].db, std::max(ref[i][1], -300.0), 1e-3) << "dB at point " << i;
+        if (ref[i][1] > -250) {  // the phase of a response floored at a zero carries no meaning
+            EXPECT_NEAR(walk::PhaseDifference(b.points[i].phase, ref[i][2]), 0.0, 0.01) << "phase at point " << i;
+        }
+    }
+}
+
+const std::string kSaveYes = "6{Down}{Enter}";
+const std::string kLeave = "{Esc}";
+
+TEST(WeskarinWalk, AutomaticPlotOfAnIirDesignThenSavingTwiceAppendsTwoBlocks) {
+    const std::string before = walk::ReadFile(walk::Fixture("ELLIP06A.FDF"));
+    const Walk w = RunWalk("ELLIP06A.FDF", "1x" + kSaveYes + kSaveYes + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    ASSERT_GE(w.Find("FREQUENCY RESPONSE COMPUTATION & PLOTTING"), 0);
+    EXPECT_EQ(w.Pngs().size(), 1u);
+    EXPECT_GE(w.Find("The current response data will be written in the form of magnitude (dB)"), 0);
+    const std::string after = walk::ReadFile(w.file);
+    EXPECT_EQ(after.substr(0, before.size()), before);  // the earlier blocks stay as they were
+    const auto blocks = ResponseBlocks(w.file);
+    ASSERT_EQ(blocks.size(), 2u);
+    for (const auto& b : blocks) {
+        EXPECT_EQ(b.wordlength, 24);
+        EXPECT_EQ(b.firstSection, 1);
+        EXPECT_EQ(b.lastSection, 3);
+        EXPECT_FLOAT_EQ(b.step, 10.0f);
+        ExpectIirBlock(b, "ellip06a_grid500.txt");
+    }
+    // Back to the shell with the order read from the file.
+    EXPECT_TRUE(w.Has("\nFilterOrder = 6\n"));
+    EXPECT_TRUE(w.Has("\nZohCompensated = 0\n"));
+}
+
+TEST(WeskarinWalk, UserGridFrom1000To2000HzWithTenIntervals) {
+    const Walk w = RunWalk("ELLIP06A.FDF", "3{BS}1000{Enter}2000{Enter}10{Enter}{Enter}" + kSaveYes + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find("Coefficient wordlength: floating point"), 0);
+    EXPECT_GE(w.Find("COMPUTE PARTIAL RESPONSE ?"), 0);
+    const auto blocks = ResponseBlocks(w.file);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_FLOAT_EQ(blocks[0].lowFrequency, 1000);
+    EXPECT_FLOAT_EQ(blocks[0].highFrequency, 2000);
+    ExpectIirBlock(blocks[0], "ellip06a_1000_2000.txt");
+}
+
+TEST(WeskarinWalk, QuantizedToEightBitsThenAutomaticPlottingRestoresFloatingPoint) {
+    const Walk w = RunWalk("ELLIP06A.FDF", "28{Enter}3{Enter}{Enter}{Enter}{Enter}" + kSaveYes + "1x" + kSaveYes + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find("Specify wordlength in bits (not including sign bit)"), 0);
+    EXPECT_GE(w.Find("Coefficient wordlength:  8  bits plus sign"), 0);
+    const auto blocks = ResponseBlocks(w.file);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].wordlength, 8);
+    ExpectIirBlock(blocks[0], "ellip06a_q8_grid500.txt");
+    EXPECT_EQ(blocks[1].wordlength, 24);
+    ExpectIirBlock(blocks[1], "ellip06a_grid500.txt");
+}
+
+TEST(WeskarinWalk, WordlengthsOutsideTheRangeSoundTheToneAndAskAgain) {
+    const Walk w = RunWalk("ELLIP06A.FDF", "21{Enter}25{Enter}{Esc}" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_EQ(w.Count("--- WESKARIN tone"), 2);
+}
+
+TEST(WeskarinWalk, PartialResponseOfTheFirstOrderSectionIsReusedByAutomaticPlotting) {
+    // Order 5: three sections; 3..3 is the first-order section alone. A range
+    // 3..2 beeps and asks again.
+    const Walk w = RunWalk("BUTTR05A.FDF", "3{Enter}{Enter}{Enter}{Down}{Enter}3{Enter}2{Enter}3{Enter}3{Enter}"
+                                           "7x1x" + kSaveYes + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find("There are 3 sections.  The partial response can be computed for"), 0);
+    EXPECT_EQ(w.Count("--- WESKARIN tone"), 1);
+    const int status = w.Find(">>> Current Response Data ......(for sections 3 through 3 )");
+    EXPECT_GE(status, 0) << w.run.log;
+    EXPECT_GE(w.Find(" 500  points, from 0  Hz to 5000  Hz."), 0);
+    const auto blocks = ResponseBlocks(w.file);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].firstSection, 3);
+    EXPECT_EQ(blocks[0].lastSection, 3);
+    ExpectIirBlock(blocks[0], "buttr05a_s3_grid500.txt");
+}
+
+TEST(WeskarinWalk, KaiserDesignByFftOf1024Points) {
+    const Walk w = RunWalk("KSR31A.FDF", "1x" + kSaveYes + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    const auto blocks = ResponseBlocks(w.file);
+    ASSERT_EQ(blocks.size(), 1u);
+    const auto ref = walk::Reference("ksr31a_fft1024.txt");
+    ASSERT_EQ(blocks[0].points.size(), 513u);
+    EXPECT_EQ(blocks[0].firstSection, 0);
+    EXPECT_FLOAT_EQ(blocks[0].points[512].frequency, 5000);
+    // The magnitudes within 2E-5 of the sum of |taps| (about 1.26 here).
+    for (std::size_t i = 0; i < ref.size(); ++i)
+        EXPECT_NEAR(std::pow(10.0, blocks[0].points[i].db / 20.0), ref[i][1], 2e-5 * 1.26) << i;
+    EXPECT_TRUE(w.Has("\nZohCompensated = 0\n"));
+}
+
+TEST(WeskarinWalk, FftSizeOf1500TapsOpensOn2048AndAsksAgainFor1024) {
+    const Walk w = RunWalk("KSR1500A.FDF", "3{Enter}{Up}{Enter}{Enter}" + kSaveYes + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    const int first = w.Find("SELECT FFT SIZE");
+    ASSERT_GE(first, 0);
+    EXPECT_GE(w.Find(" FFT of length 1500 FIR filter impulse response  (FFT size must be \u2265 1500 )"), 0);
+    EXPECT_GE(w.Find("SELECT FFT SIZE", first + 2), 0);
+    const auto blocks = ResponseBlocks(w.file);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].points.size(), 1025u);
+}
+
+TEST(WeskarinWalk, AFilterOf9000TapsGets16384Points) {
+    const Walk w = RunWalk("KSR9000A.FDF", "1x" + kSaveYes + "3{Enter}{Esc}" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    const auto blocks = ResponseBlocks(w.file);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0].points.size(), 8193u);
+    EXPECT_GE(w.Find(" 16384"), 0);
+}
+
+TEST(WeskarinWalk, EquirippleDesignWithDesiredMagnitudeAndZeroOrderHold) {
+    // Item 1: the difference curve, then item 4 with the response, the DMR
+    // curve and the ZOH curve in dB.
+    const Walk w = RunWalk("EQR32A.FDF", "1{Down}{Down}{Enter}{Down}{Enter}x"
+                                         "4{Enter}{Down}{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}x{Esc}{Esc}" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find("CHOICES FOR ARBITRARY MAGNITUDE RESPONSE"), 0);
+    EXPECT_GE(w.Find("PLOT ZOH COMPENSATION CURVE ?"), 0);
+    EXPECT_GE(w.Find("FREQUENCY AXIS SPECIFICATION"), 0);
+    EXPECT_EQ(w.Pngs().size(), 2u);
+    EXPECT_TRUE(w.Has("\nZohCompensated = -1\n"));
+}
+
+TEST(WeskarinWalk, ListingOfABandToAFile) {
+    const Walk w = RunWalk("ELLIP06A.FDF", "5{Down}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find("[Frequency response values will be written to file ELLIP06A.LST]"), 0);
+    const std::string lst = walk::ReadFile(w.run.folder + "/ELLIP06A.LST");
+    std::istringstream in(lst);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.find('\r')));
+    ASSERT_EQ(lines.size(), 4u + 101u) << lst;
+    EXPECT_EQ(lines[0], std::string(16, ' ') + "FREQUENCY RESPONSE COMPUTATION--SELECTED POINTS");
+    EXPECT_NE(lines[1].find("Coefficients: floating point"), std::string::npos);
+    EXPECT_NE(lines[2].find("FILE C:\\ELLIP06A.FDF"), std::string::npos);
+    EXPECT_EQ(lines[3], " Frequency(Hz)    Magnitude    Magnitude(dB)   Phase(Deg)    Delay(Samples)");
+}
+
+TEST(WeskarinWalk, StatusReportBeforeAnyComputation) {
+    const Walk w = RunWalk("ELLIP08A.FDF", "7x" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find("FILTER TYPE: BANDPASS   FILTER ORDER: 8"), 0) << w.run.log;
+    EXPECT_GE(w.Find(" 0  points, from 0  Hz to 0  Hz."), 0);
+    EXPECT_GE(w.Find("  Passband edges (Hz):"), 0);
+}
+
+TEST(WeskarinWalk, PlotAndSaveWithoutAResponseSayNoResponseYet) {
+    const Walk w = RunWalk("ELLIP06A.FDF", "4x6x" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find(" No response computed yet "), 0);
+    EXPECT_TRUE(walk::ReadFile(w.file) == walk::ReadFile(walk::Fixture("ELLIP06A.FDF")));
+}
+
+TEST(WeskarinWalk, AnUnstablePoleStopsTheComputationAndLeavesNoResponse) {
+    const Walk w = RunWalk("UNSTAB2A.FDF", "1x4x6x" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find("ERROR: Filter has unstable pole, or pole at 0 Hz.  Can't compute response"), 0);
+    EXPECT_GE(w.Find(" No response computed yet "), 0);
+    EXPECT_TRUE(w.Pngs().empty());
+}
+
+TEST(WeskarinWalk, RefusedFilesEndWithTheirMessageAndTheChain) {
+    const std::string head = walk::ReadFile(walk::Fixture("ELLIP06A.FDF"));
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "File is empty...returning to VELKOR command level"},
+        {"not a filter file", "\"<E>PULSE\"\r\n1\r\n 1  0 \r\n", "is not an IIR or FIR filter data file"},
+        {"cut short", head.substr(0, head.size() / 2), "cannot be used"},
+    };
+    for (const Case& c : cases) {
+        Walk w;
+        if (c.content.empty()) {
+            // An empty file: written by hand after the copy step.
+            const std::string folder = e2e::NewFolder("wk-empty");
+            std::ofstream(folder + "/BAD.FDF", std::ios::binary);
+            w.run = e2e::RunProgram("velkor25", {.keys = walk::kToProgram + "bad{Enter}x",
+                                                 .env = {{"VELKOR_STOP_AT", "VELKOR25"}},
+                                                 .folder = folder});
+            w.screens = e2e::Screens(w.run.log);
+        } else {
+            w = RunWalk("BAD.FDF", "x", {}, c.content);
+        }
+        EXPECT_EQ(w.run.status, 0) << c.name << w.run.log;
+        EXPECT_GE(w.Find(c.message), 0) << c.name << w.run.log;
+        EXPECT_TRUE(w.Has("--- WESKARIN chain to VELKOR25")) << c.name;
+    }
+}
+
+TEST(WeskarinWalk, AnUnsupportedAdapterIsRefusedAndCgaPlotsIn640By200) {
+    const Walk refused = RunWalk("ELLIP06A.FDF", "x", {{"VELKOR_ADAPTER", "1"}}, "", "x");
+    ASSERT_EQ(refused.run.status, 0) << refused.run.log;
+    EXPECT_GE(refused.Find("Unsupported display adapter...no plotting."), 0);
+    const Walk cga = RunWalk("ELLIP06A.FDF", "1x" + kLeave, {{"VELKOR_ADAPTER", "3"}});
+    ASSERT_EQ(cga.run.status, 0) << cga.run.log;
+    EXPECT_TRUE(cga.Has("graphics page 640x200"));
+}
+
+}  // namespace
