@@ -218,7 +218,7 @@ void UserGridComputation(WeskarinState& s) {
     r.Available = kFalse;
     if (d.Kind == "IIR") {
         const int c = Choose(s, kPartialBox, 12, 24, s.remembered.partial,
-                             {.allowEsc = false, .closeMode = 3});
+                             {.allowEsc = false, .close = ChoiceBoxClose::Leave});
         s.remembered.partial = c;
         if (c == 2) {
             SectionRange range;

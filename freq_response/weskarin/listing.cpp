@@ -202,7 +202,7 @@ void ListResponseValues(Listing& l) {
     l.sections = {1, d.SectionCount};
     if (d.Kind == "IIR") {
         const int c = Choose(s, {"COMPUTE PARTIAL RESPONSE ?", "NO", "YES"}, 12, 24, 1,
-                             {.allowEsc = false, .closeMode = 3});
+                             {.allowEsc = false, .close = ChoiceBoxClose::Leave});
         if (c == 2 && !RunSectionDialog(s, SectionDialogForm::Listing, l.sections)) return;
     }
     Header(l);

@@ -9,12 +9,6 @@
 #include "platform/screen.h"
 
 namespace velkor::weskarin {
-namespace {
-
-constexpr const char* kBanner = " VELKOR 2.5 -- Digital Filter Design and Analysis ";
-
-}  // namespace
-
 FrequencyResponseBlock ResponseBlockOf(const WeskarinState& s) {
     const ResponseSet& r = s.response;
     const bool iir = IsIir(s);
@@ -43,7 +37,7 @@ void SaveResponseItem(WeskarinState& s) {
     }
     pc::Color(15, 1);
     pc::Cls();
-    ShowBannerLine(kBanner);
+    ShowBannerLine(kSuiteBanner);
     pc::Color(14, 1);
     PutAt(1, 1, MakeTitleLine(s.dataFileName));
     pc::Color(15, 1);
@@ -92,7 +86,7 @@ void StatusItem(WeskarinState& s) {
     const auto value = [](std::string_view t) { PutColoured(t, 15, 1); };
     pc::Color(14, 1);
     pc::Cls();
-    ShowBannerLine(kBanner);
+    ShowBannerLine(kSuiteBanner);
     pc::Color(14, 1);
     PutAt(1, 1, MakeTitleLine(s.dataFileName));
     pc::Locate(3, 18);

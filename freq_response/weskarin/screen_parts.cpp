@@ -19,16 +19,13 @@ void PutColoured(std::string_view text, int fg, int bg) {
 int Choose(WeskarinState& s, const std::vector<std::string>& items, int row, int col, int opensOn,
            BoxOptions options) {
     pc::Locate(row, col);
-    int background = 4;
-    int choice = opensOn;
-    ChoiceBox(items, 1, options.skipBlanks ? 1 : 0, options.allowEsc ? 1 : 0, options.closeMode,
-              background, choice, s.save);
-    return choice;
+    return ChoiceBox(items, s.save,
+                     {.centre = true, .skipBlanks = options.skipBlanks, .allowEsc = options.allowEsc,
+                      .close = options.close, .background = 4, .choice = opensOn});
 }
 
 void ShowMessage(WeskarinState& s, std::string_view text, int row) {
-    int key = 0;
-    MessageBox(text, row, key, s.save);
+    MessageBox(text, s.save, {.row = row});
 }
 
 void ShowComputing() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "freq_response/weskarin/state.h"
+#include "lib/dialogs.h"
 
 namespace velkor::weskarin {
 
@@ -16,7 +17,7 @@ void PutColoured(std::string_view text, int fg, int bg);
 
 struct BoxOptions {
     bool allowEsc = true;     // false: Esc is ignored
-    int closeMode = 1;        // 1 puts the screen back; 3 leaves the box
+    ChoiceBoxClose close = ChoiceBoxClose::Restore;
     bool skipBlanks = false;  // items of three blanks are passed over
 };
 

@@ -18,7 +18,7 @@ using walk::Walk;
 // The frequency-response blocks of a filter data file, in order.
 std::vector<velkor::FrequencyResponseBlock> ResponseBlocks(const std::string& path) {
     velkor::FilterDataFile f;
-    const velkor::FileStatus st = velkor::ReadFilterDataFile(walk::ReadFile(path), f);
+    const velkor::Status st = velkor::ReadFilterDataFile(walk::ReadFile(path), f);
     EXPECT_TRUE(st.ok) << st.message;
     std::vector<velkor::FrequencyResponseBlock> out;
     for (const auto& b : f.appended)
@@ -239,6 +239,67 @@ TEST(WeskarinWalk, AnUnsupportedAdapterIsRefusedAndCgaPlotsIn640By200) {
     const Walk cga = RunWalk("ELLIP06A.FDF", "1x" + kLeave, {{"VELKOR_ADAPTER", "3"}});
     ASSERT_EQ(cga.run.status, 0) << cga.run.log;
     EXPECT_TRUE(cga.Has("graphics page 640x200"));
+}
+
+}  // namespace
+
+namespace {
+
+// The hard copy's bytes against those the independent script makes from the
+// last plot's PNG and the header's facts.
+void ExpectHardCopy(const Walk& w, const std::string& printer, const std::vector<std::string>& facts) {
+    const auto pngs = w.Pngs();
+    ASSERT_FALSE(pngs.empty());
+    const std::string expected = w.run.folder + ".io/expected.prn";
+    std::string command = std::string(VELKOR_PYTHON) + " " + walk::Fixture("hardcopy_expected.py") + " " +
+                          pngs.back() + " " + expected + " " + printer;
+    for (const auto& f : facts) command += " '" + f + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string printed = walk::ReadFile(w.run.folder + "/LPT1.PRN");
+    const std::string want = walk::ReadFile(expected);
+    ASSERT_EQ(printed.size(), want.size());
+    EXPECT_TRUE(printed == want);
+}
+
+const std::string kFile = "file=C:\\ELLIP06A.FDF";
+const std::string kWhen = "date=07-04-1989", kTime = "time=13:45:00";
+
+TEST(WeskarinHardCopy, EpsonWithPhaseLabels) {
+    // Item 4: dB, phase YES, delay NO, no bands, no grid; automatic scale; P; no label.
+    const Walk w = RunWalk("ELLIP06A.FDF", "1x4{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                                           "P{Esc}{Esc}{Esc}" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find(">> Type label now, or strike Escape key for no label..."), 0);
+    ExpectHardCopy(w, "EPSON", {kFile, kWhen, kTime, "low=0", "high=5000", "wordlength=24", "phase=1"});
+}
+
+TEST(WeskarinHardCopy, LaserJetOfAPartialQuantizedResponse) {
+    const Walk w = RunWalk("BUTTR05A.FDF", "212{Enter}3{Enter}{Enter}{Enter}{Down}{Enter}2{Enter}3{Enter}"
+                                           "4{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                                           "P{Esc}{Esc}{Esc}" + kLeave,
+                           {}, "", "", "HPLASER");
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    ExpectHardCopy(w, "HPLASER", {"file=C:\\BUTTR05A.FDF", kWhen, kTime, "low=0", "high=5000", "wordlength=12",
+                                  "first=2", "last=3", "phase=1"});
+}
+
+TEST(WeskarinHardCopy, EpsonFirAndCga) {
+    const Walk fir = RunWalk("KSR31A.FDF", "1P{Esc}" + kLeave);
+    ASSERT_EQ(fir.run.status, 0) << fir.run.log;
+    ExpectHardCopy(fir, "EPSON", {"file=C:\\KSR31A.FDF", kWhen, kTime, "low=0", "high=5000", "wordlength=24"});
+    const Walk cga = RunWalk("ELLIP06A.FDF", "1P{Esc}" + kLeave, {{"VELKOR_ADAPTER", "3"}});
+    ASSERT_EQ(cga.run.status, 0) << cga.run.log;
+    ExpectHardCopy(cga, "EPSON", {kFile, kWhen, kTime, "low=0", "high=5000", "wordlength=24"});
+}
+
+TEST(WeskarinHardCopy, NoGraphicsPrinterAndAPrinterNotReady) {
+    const Walk none = RunWalk("ELLIP06A.FDF", "1P" + kLeave, {}, "", "", "FILE");
+    ASSERT_EQ(none.run.status, 0) << none.run.log;
+    EXPECT_FALSE(std::filesystem::exists(none.run.folder + "/LPT1.PRN"));
+    // The printer file in a folder that does not exist: never ready.
+    const Walk off = RunWalk("ELLIP06A.FDF", "1Px" + kLeave, {{"VELKOR_LPT1", "/nonexistent/LPT1.PRN"}});
+    ASSERT_EQ(off.run.status, 0) << off.run.log;
+    EXPECT_GE(off.Find("...printer not ready..."), 0);
 }
 
 }  // namespace

@@ -18,8 +18,14 @@ namespace walk {
 
 namespace fs = std::filesystem;
 
-inline const std::string kToProgram =
-    "C{Enter}{Enter}{Enter}{Enter}{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}";
+// The set-up of a fresh start (drive C, the current directory, the file
+// index, the printer: EPSON, HPLASER or FILE), then the shell's item and
+// the file selection up to the typed name.
+inline std::string ToProgram(const std::string& printer = "EPSON") {
+    const std::string choice = printer == "HPLASER" ? "{Down}" : printer == "FILE" ? "{Down}{Down}" : "";
+    return "C{Enter}{Enter}{Enter}" + choice + "{Enter}{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}";
+}
+inline const std::string kToProgram = ToProgram();
 
 inline std::string ReadFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -63,7 +69,7 @@ struct Walk {
 // shellKeys come before the shell's set-up (its adapter warnings).
 inline Walk RunWalk(const std::string& name, const std::string& keys,
                     std::vector<std::pair<std::string, std::string>> env = {}, const std::string& content = "",
-                    const std::string& shellKeys = "") {
+                    const std::string& shellKeys = "", const std::string& printer = "EPSON") {
     Walk w;
     const std::string folder = e2e::NewFolder("wk");
     w.file = folder + "/" + name;
@@ -76,7 +82,7 @@ inline Walk RunWalk(const std::string& name, const std::string& keys,
     env.emplace_back("VELKOR_STOP_AT", "VELKOR25");
     env.emplace_back("VELKOR_CLOCK", "13:45:00");
     env.emplace_back("VELKOR_DATE", "07-04-1989");
-    w.run = e2e::RunProgram("velkor25", {.keys = shellKeys + kToProgram + lower + "{Enter}" + keys, .env = env,
+    w.run = e2e::RunProgram("velkor25", {.keys = shellKeys + ToProgram(printer) + lower + "{Enter}" + keys, .env = env,
                                          .folder = folder, .timeoutSeconds = 60});
     w.screens = e2e::Screens(w.run.log);
     return w;
