@@ -11,7 +11,9 @@ namespace velkor::pravok {
 // Runs the design for the specification in the block (band type
 // SpecBandType) and leaves DesignTypeCode, FilterOrder and the prototype
 // extension. The specification extension stays as received. On failure the
-// block is untouched.
-Status DesignIntoHandOver(HandOver& b, int approximation, int filterOrder);
+// block is untouched. selectivity, when given, receives the k the prototype
+// was designed for.
+Status DesignIntoHandOver(HandOver& b, int approximation, int filterOrder,
+                          double* selectivity = nullptr);
 
 }  // namespace velkor::pravok
