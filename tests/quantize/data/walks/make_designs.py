@@ -103,6 +103,9 @@ designs["BUTTR24B.FDF"] = write_iir(
 designs["BUTTR18A.FDF"] = write_iir(
     "BUTTR18A.FDF", "BUTTERWORTH", "LOWPASS", 18, fs, (1000, 0), (1300, 0), 3, 40,
     iir_sections(signal.butter(18, 1000, "lowpass", fs=fs, output="zpk")))
+designs["BUTTR04L.FDF"] = write_iir(
+    "BUTTR04L.FDF", "BUTTERWORTH", "LOWPASS", 4, fs, (100, 0), (400, 0), 3, 40,
+    iir_sections(signal.butter(4, 100, "lowpass", fs=fs, output="zpk")))
 designs["CHEBY04H.FDF"] = write_iir(
     "CHEBY04H.FDF", "CHEBYSHEV 1", "HIGHPASS", 4, fs, (3800, 0), (3500, 0), 1, 30,
     iir_sections(signal.cheby1(4, 1, 3800, "highpass", fs=fs, output="zpk")))
