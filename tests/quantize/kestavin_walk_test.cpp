@@ -387,4 +387,16 @@ TEST_F(KestavinWalk, AHighpassSectionWithBNearTwo) {
     EXPECT_TRUE(e2e::Has(screens, "         B( 1)    1.9334990     8109681       7BBE71  *2\n")) << run.log;
 }
 
+// The hexadecimal listing in a real terminal reads as the headless screen.
+TEST_F(KestavinWalk, TheHexadecimalListingInARealTerminal) {
+    Copy("ELLIP16B.FDF");
+    const e2e::TtyLook look = e2e::LookInTerminal(
+        "blockfeed", e2e::WithBlock("kestavin", BlockFor("ELLIP16B.FDF"), {.keys = "112{Enter}4{Enter}", .folder = folder}),
+        "ESC to stop...any other key to continue");
+    if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
+    ASSERT_EQ(look.error, "");
+    EXPECT_TRUE(e2e::Has(look.want, "         E( 4)    1.0000000")) << look.want;
+    EXPECT_EQ(look.got, look.want);
+}
+
 }  // namespace
