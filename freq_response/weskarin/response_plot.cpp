@@ -8,6 +8,7 @@
 #include "plot/plot_axes.h"
 #include "freq_response/weskarin/hardcopy_plot.h"
 #include "freq_response/weskarin/screen_parts.h"
+#include "platform/font.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "platform/numbers.h"
@@ -237,9 +238,10 @@ bool PlotDelay(WeskarinState& s, pc::GraphicsPage& page, uint16_t& style) {
     const std::string title = "Group Delay (Samples)";
     std::string scale = "Scale: 0 to" + pc::PrintForm(static_cast<float>(y.Top));
     if (scale.size() < title.size()) scale.resize(title.size(), ' ');
-    const int colour = ega ? 10 : -1;
-    pc::GraphicsPrint(21, 59, title, colour);
-    pc::GraphicsPrint(22, 59, scale, colour);
+    const int colour = ega ? 10 : 1;
+    const pc::BitmapFont& font = pc::CellFont(pc::CellHeight(page.mode));
+    pc::DrawText(page, font, 21, 59, title, colour);
+    pc::DrawText(page, font, 22, 59, scale, colour);
     return true;
 }
 
@@ -280,16 +282,13 @@ void PlotZohCurve(WeskarinState& s, pc::GraphicsPage& page) {
 
 }  // namespace
 
-void PlotResponse(WeskarinState& s, std::span<const float> values) {
+void DrawResponsePlot(WeskarinState& s, pc::GraphicsPage& page, std::span<const float> values) {
     const LoadedDesign& d = s.design;
     const ResponseSet& r = s.response;
     PlotOptions& o = s.plot;
     AxisScale& x = s.scales.FrequencyAxis;
     AxisScale& y = s.scales.AmplitudeAxis;
     const bool ega = o.EgaGraphics != kFalse;
-
-    pc::SetScreenMode(ega ? pc::GraphicsMode::Ega640x350 : pc::GraphicsMode::Cga640x200);
-    pc::GraphicsPage& page = pc::Graphics();
     if (ega) {
         pc::SetDrawColour(page, 15);
         pc::Palette(page, 0, 1);
@@ -333,7 +332,12 @@ void PlotResponse(WeskarinState& s, std::span<const float> values) {
     }
     pc::ViewAll(page);
     pc::WindowOff(page);
+}
 
+void PlotResponse(WeskarinState& s, std::span<const float> values) {
+    const bool ega = s.plot.EgaGraphics != kFalse;
+    pc::SetScreenMode(ega ? pc::GraphicsMode::Ega640x350 : pc::GraphicsMode::Cga640x200);
+    DrawResponsePlot(s, pc::Graphics(), values);
     pc::FlushKeys();
     const int key = pc::WaitKey();
     const bool print = key > 0 && key < 256 && std::toupper(key) == 'P';

@@ -58,6 +58,11 @@ void PlotCurve(pc::GraphicsPage& page, std::span<const float> values, int n, flo
                bool phaseMode);
 
 // Draws the plot of values (Db, Magnitude, DiffDb or DiffLinear) with the
+// axes of s.scales on a page of the adapter's mode that has just been
+// entered. A refused delay axis is reported and sets AxisError.
+void DrawResponsePlot(WeskarinState& s, pc::GraphicsPage& page, std::span<const float> values);
+
+// Draws the plot of values (Db, Magnitude, DiffDb or DiffLinear) with the
 // axes of s.scales, waits for a key and prints on "P"; ends in text mode.
 void PlotResponse(WeskarinState& s, std::span<const float> values);
 
