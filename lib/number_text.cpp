@@ -87,7 +87,7 @@ std::string NumberToText(float value, int engineering) {
 std::string EngineeringText(float value) {
     std::string mask;
     EngFormat(value, mask);
-    return pc::FormatUsing(pc::NumberText(value), mask);
+    return pc::UsingText(mask, {value});
 }
 
 }  // namespace velkor

@@ -85,6 +85,9 @@ void ReadFilterFile(WeskarinState& s) {
             Refuse(s, s.dataFileName + " cannot be used: " + r.message,
                    "...returning to VELKOR command level...");
     }
+    // Until a partial response is computed, the response describes the whole cascade.
+    s.response.FirstSection = 1;
+    s.response.LastSection = s.design.SectionCount;
     s.filterOrder = extras.filterOrder;
     s.zohCompensated = extras.zohCompensated;
 }

@@ -303,3 +303,81 @@ TEST(WeskarinHardCopy, NoGraphicsPrinterAndAPrinterNotReady) {
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers of a listing line.
+std::vector<double> Numbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+}
+
+// A listed dB value against the reference at the precision it is printed with.
+void ExpectListedDb(double listed, double reference) {
+    EXPECT_NEAR(listed, reference, 1e-3 + 1e-5 * std::fabs(reference));
+}
+
+TEST(WeskarinListing, BandModeOnTheScreenAgainstTheReference) {
+    const Walk w = RunWalk("ELLIP06A.FDF", "5{Enter}{Enter}{Down}{Enter}1000{Enter}2000{Enter}100{Enter}x{Esc}" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    const int page = w.Find("Type Esc to stop.....any other key to continue");
+    ASSERT_GE(page, 0);
+    const auto ref = walk::Reference("ellip06a_1000_2000.txt");
+    const auto& rows = w.screens[static_cast<std::size_t>(page)].lines;
+    EXPECT_NE(rows[0].find("FREQUENCY RESPONSE COMPUTATION--SELECTED POINTS"), std::string::npos);
+    EXPECT_NE(rows[2].find("Frequency(Hz)"), std::string::npos);
+    for (std::size_t i = 0; i < ref.size(); ++i) {
+        const auto v = Numbers(rows[3 + i]);
+        ASSERT_EQ(v.size(), i == 0 ? 4u : 5u) << rows[3 + i];  // no delay on the band's first line
+        EXPECT_NEAR(v[0], ref[i][0], 1e-6 * ref[i][0]);
+        ExpectListedDb(v[2], ref[i][1]);
+        EXPECT_NEAR(walk::PhaseDifference(v[3], ref[i][2]), 0.0, 1e-3);
+    }
+    EXPECT_TRUE(Numbers(rows[3 + ref.size()]).empty());
+}
+
+TEST(WeskarinListing, TwentyLinesAPageAndSingleFrequencies) {
+    const Walk band = RunWalk("ELLIP06A.FDF", "5{Enter}{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Esc}" + kLeave);
+    ASSERT_EQ(band.run.status, 0) << band.run.log;
+    const int page = band.Find("Type Esc to stop.....any other key to continue");
+    ASSERT_GE(page, 0);
+    const auto& rows = band.screens[static_cast<std::size_t>(page)].lines;
+    int lines = 0;
+    for (int r = 3; r < 24; ++r) lines += Numbers(rows[static_cast<std::size_t>(r)]).size() >= 4 ? 1 : 0;
+    EXPECT_EQ(lines, 20);
+
+    const Walk single = RunWalk("ELLIP06A.FDF", "5{Enter}{Enter}{Enter}1000{Enter}x6000{Enter}x{Esc}" + kLeave);
+    ASSERT_EQ(single.run.status, 0) << single.run.log;
+    const int one = single.Find("Type Esc to stop.....any other key to continue");
+    ASSERT_GE(one, 0);
+    const auto v = Numbers(single.screens[static_cast<std::size_t>(one)].lines[3]);
+    ASSERT_EQ(v.size(), 4u);
+    ExpectListedDb(v[2], walk::Reference("ellip06a_1000_2000.txt")[0][1]);
+    EXPECT_GE(single.Find("....invalid input..."), 0);
+}
+
+TEST(WeskarinListing, PrinterAndAPartialListing) {
+    const Walk w = RunWalk("BUTTR05A.FDF", "5{Down}{Enter}{Down}{Enter}2{Enter}3{Enter}{Down}{Enter}{Enter}{Enter}{Enter}x{Esc}"
+                                           "7x" + kLeave);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    EXPECT_GE(w.Find("There are 3 sections.  The partial response can be computed"), 0);
+    const std::string printed = walk::ReadFile(w.run.folder + "/LPT1.PRN");
+    EXPECT_NE(printed.find("Coefficients: floating point  (Partial Response, sections 2 to 3)"), std::string::npos);
+    EXPECT_NE(printed.find("FILE C:\\BUTTR05A.FDF"), std::string::npos);
+    const auto ref = walk::Reference("buttr05a_s23_grid500.txt");
+    std::istringstream in(printed.substr(printed.find("Delay(Samples)")));
+    std::string line;
+    std::getline(in, line);
+    for (std::size_t i = 0; i <= 500; i += 5) {  // 0, 50, ..., 5000 Hz: every fifth grid point
+        ASSERT_TRUE(std::getline(in, line));
+        const auto v = Numbers(line);
+        ASSERT_GE(v.size(), 4u) << line;
+        ExpectListedDb(v[2], std::max(ref[i][1], -300.0));
+    }
+    // The listing's section range is its own: the status shows no partial response.
+    EXPECT_LT(w.Find("(for sections"), 0);
+}
+
+}  // namespace
