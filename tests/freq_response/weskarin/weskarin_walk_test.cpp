@@ -381,3 +381,35 @@ TEST(WeskarinListing, PrinterAndAPartialListing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main menu and the computing item's screen in a real terminal read as
+// the headless screens do.
+TEST(WeskarinTtyLook, MainMenuAndTheComputingScreen) {
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* text;
+    } looks[] = {
+        {"menu", "", "FREQUENCY RESPONSE COMPUTATION & PLOTTING"},
+        {"item 3", "3", "Number of frequency values in plot (1000 max)"},
+    };
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.name);
+        const std::string folder = e2e::NewFolder("wk-look");
+        std::filesystem::copy_file(walk::Fixture("ELLIP06A.FDF"), folder + "/ELLIP06A.FDF");
+        const e2e::TtyLook look = e2e::LookInTerminal(
+            "blockfeed",
+            e2e::WithBlock("weskarin", "DataFileName = \"C:\\ELLIP06A.FDF\"\nPrinterType = \"EPSON\"\n",
+                           {.keys = l.keys,
+                            .env = {{"VELKOR_CLOCK", "13:45:00"}, {"VELKOR_DATE", "07-04-1989"}},
+                            .folder = folder}),
+            l.text);
+        if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
+        EXPECT_EQ(look.error, "");
+        EXPECT_EQ(look.got, look.want);
+    }
+}
+
+}  // namespace
