@@ -164,6 +164,7 @@ GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& po
         return r;
     }
     r.status = GridStatus::Ok;
+    r.ok = true;
     r.message.clear();
     return r;
 }

@@ -25,6 +25,7 @@ enum class GridStatus {
 
 struct GridResult {
     GridStatus status = GridStatus::BadInput;
+    bool ok = false;      // status Ok
     std::string message;  // empty when Ok
     int gridPoints = 0;   // G
 };

@@ -321,6 +321,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
     ComputeCosineSeries(spec, ext, work, g);
     for (int j = 1; j <= m; ++j)
         if (!std::isfinite(work.alpha[j])) return Fail(r, "coefficient is not finite");
+    r.ok = true;
     return r;
 }
 

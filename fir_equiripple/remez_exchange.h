@@ -44,6 +44,7 @@ struct ExchangeWork {
 
 struct ExchangeResult {
     ExchangeOutcome outcome = ExchangeOutcome::Failed;
+    bool ok = false;                 // coefficients came out: not Modify, not Failed
     int iterations = 0;              // iterations evaluated
     long long errorEvaluations = 0;  // weighted-error evaluations of the search
     std::string message;             // why, when Failed

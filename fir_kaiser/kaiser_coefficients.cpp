@@ -6,10 +6,10 @@
 
 namespace velkor {
 
-KaiserCoefficientsResult ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
+Status ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
                                                    float fs, float beta, std::vector<float>& h,
                                                    KaiserBandTable& table) {
-    KaiserCoefficientsResult r;
+    Status r{false, ""};
     if (N < 3 || N >= kKaiserMaxLength || N % 2 == 0) {
         r.message = "length must be odd, 3 to 8191";
         return r;

@@ -7,18 +7,14 @@
 #include <vector>
 
 #include "fir_kaiser/kaiser_types.h"
+#include "suite/status.h"
 
 namespace velkor {
-
-struct KaiserCoefficientsResult {
-    bool ok = false;
-    std::string message;  // why not, when !ok
-};
 
 // Fills h(0) .. h(M), M = (N - 1) / 2, h(M) the centre tap; tap n and tap
 // N - 1 - n of the filter are equal. Sets every band weight of the table to 1.
 // N must be odd, 3 to 8191.
-KaiserCoefficientsResult ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
+Status ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
                                                    float fs, float beta, std::vector<float>& h,
                                                    KaiserBandTable& table);
 

@@ -62,9 +62,11 @@ KaiserLengthResult RoundKaiserLength(float L) {
     r.length = static_cast<int16_t>(n);
     if (!std::isfinite(L) || L > static_cast<float>(kKaiserMaxLength)) {
         r.status = KaiserLengthStatus::TooLarge;
+        r.ok = false;
         r.message = "********** Filter length of " + PrintForm(n) + " is too large.";
     } else if (L < 3.0f) {
         r.status = KaiserLengthStatus::LessThan3;
+        r.ok = false;
         r.message = "**** Filter length is less than 3; change specifications.";
     }
     return r;

@@ -34,6 +34,7 @@ enum class KaiserLengthStatus { Ok, TooLarge, LessThan3 };
 
 struct KaiserLengthResult {
     KaiserLengthStatus status = KaiserLengthStatus::Ok;
+    bool ok = true;       // status Ok
     float estimate = 0;   // L before rounding
     int16_t length = 0;   // N: odd, 3 to 8191 when Ok; the length named in the message otherwise
     std::string message;  // the failure text, empty when Ok

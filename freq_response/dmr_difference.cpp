@@ -30,12 +30,12 @@ FreqStatus CheckDesiredPoints(const LoadedDesign& d) {
 
 FreqStatus ComputeDmrCurve(const LoadedDesign& design, ResponseSet& r) {
     double unused = 0.0;
-    if (FreqStatus st = CheckResponseGrid(r.LowFreq, r.HighFreq, r.LastIndex, unused); !st.ok())
+    if (FreqStatus st = CheckResponseGrid(r.LowFreq, r.HighFreq, r.LastIndex, unused); !st.ok)
         return st;
     const auto points = static_cast<std::size_t>(r.LastIndex) + 1;
     if (r.Magnitude.size() < points || r.Db.size() < points)
         return FreqRefused("Computed response shorter than its grid");
-    if (FreqStatus st = CheckDesiredPoints(design); !st.ok()) return st;
+    if (FreqStatus st = CheckDesiredPoints(design); !st.ok) return st;
 
     r.DiffLinear.assign(points, 0.0f);
     r.DiffDb.assign(points, 0.0f);

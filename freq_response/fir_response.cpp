@@ -44,7 +44,7 @@ bool PositiveRate(const LoadedDesign& d) {
 }  // namespace
 
 FreqStatus FirResponseAt(const LoadedDesign& design, float f, float& magnitude, float& db) {
-    if (FreqStatus st = CheckTaps(design); !st.ok()) return st;
+    if (FreqStatus st = CheckTaps(design); !st.ok) return st;
     if (!PositiveRate(design)) return FreqRefused("Sampling frequency must be positive");
     Amplitude(design, f, magnitude, db);
     return FreqOk();
@@ -53,8 +53,8 @@ FreqStatus FirResponseAt(const LoadedDesign& design, float f, float& magnitude, 
 FreqStatus FirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high,
                            int16_t lastIndex) {
     double step = 0.0;
-    if (FreqStatus st = CheckResponseGrid(low, high, lastIndex, step); !st.ok()) return st;
-    if (FreqStatus st = CheckTaps(design); !st.ok()) return st;
+    if (FreqStatus st = CheckResponseGrid(low, high, lastIndex, step); !st.ok) return st;
+    if (FreqStatus st = CheckTaps(design); !st.ok) return st;
     if (!PositiveRate(design)) return FreqRefused("Sampling frequency must be positive");
 
     const auto points = static_cast<std::size_t>(lastIndex) + 1;
@@ -71,7 +71,7 @@ FreqStatus FirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low
 }
 
 FreqStatus FirResponseByFft(const LoadedDesign& design, ResponseSet& r) {
-    if (FreqStatus st = CheckTaps(design); !st.ok()) return st;
+    if (FreqStatus st = CheckTaps(design); !st.ok) return st;
     const int size = r.FftSize;
     int m = 0;
     while (m < 14 && (1 << m) < size) ++m;

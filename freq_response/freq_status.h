@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace velkor {
 
@@ -15,13 +16,15 @@ enum class FreqCode : int16_t {
     ZeroGain,      // quantization turned a section gain into 0
 };
 
+// The code, and as for every checked result ok (code Ok) and the message.
 struct FreqStatus {
     FreqCode code = FreqCode::Ok;
+    bool ok = true;
     std::string message;
-    bool ok() const { return code == FreqCode::Ok; }
 };
 
 inline FreqStatus FreqOk() { return {}; }
-inline FreqStatus FreqRefused(const char* why) { return {FreqCode::InvalidInput, why}; }
+inline FreqStatus FreqFail(FreqCode code, std::string why) { return {code, false, std::move(why)}; }
+inline FreqStatus FreqRefused(const char* why) { return FreqFail(FreqCode::InvalidInput, why); }
 
 }  // namespace velkor

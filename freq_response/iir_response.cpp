@@ -106,7 +106,7 @@ bool EvaluateCascade(const LoadedDesign& d, const CascadePlan& plan, float f, Ii
     return stable;
 }
 
-FreqStatus Unstable() { return {FreqCode::UnstablePole, kUnstablePoleMessage}; }
+FreqStatus Unstable() { return FreqFail(FreqCode::UnstablePole, kUnstablePoleMessage); }
 
 }  // namespace
 
@@ -127,16 +127,16 @@ double SectionAngle(double re, double im) {
 FreqStatus IirResponseAt(const LoadedDesign& design, int16_t firstSection, int16_t lastSection,
                          float f, IirPoint& out) {
     CascadePlan plan;
-    if (FreqStatus st = PlanCascade(design, firstSection, lastSection, plan); !st.ok()) return st;
+    if (FreqStatus st = PlanCascade(design, firstSection, lastSection, plan); !st.ok) return st;
     return EvaluateCascade(design, plan, f, out) ? FreqOk() : Unstable();
 }
 
 FreqStatus IirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low, float high,
                            int16_t lastIndex) {
     double step = 0.0;
-    if (FreqStatus st = CheckResponseGrid(low, high, lastIndex, step); !st.ok()) return st;
+    if (FreqStatus st = CheckResponseGrid(low, high, lastIndex, step); !st.ok) return st;
     CascadePlan plan;
-    if (FreqStatus st = PlanCascade(design, r.FirstSection, r.LastSection, plan); !st.ok())
+    if (FreqStatus st = PlanCascade(design, r.FirstSection, r.LastSection, plan); !st.ok)
         return st;
     if (!(design.Fs > 0.0f)) return FreqRefused("Sampling frequency must be positive");
 

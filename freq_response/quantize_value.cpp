@@ -46,7 +46,7 @@ FreqStatus QuantizeWorkingCoefficients(LoadedDesign& design, ResponseSet& r, int
                 to.D = QuantizeValue(from.D, s);
                 to.E = QuantizeValue(from.E, s);
             }
-            if (to.A == 0.0f) return {FreqCode::ZeroGain, kZeroGainMessage};
+            if (to.A == 0.0f) return FreqFail(FreqCode::ZeroGain, kZeroGainMessage);
         }
         design.WorkSections = std::move(work);
     } else if (design.Kind == "FIR") {

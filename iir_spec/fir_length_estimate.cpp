@@ -47,7 +47,7 @@ EstimateResult EstimateFirLength(const SpecExtension& spec, int16_t bandType, Or
     eval.EqualTransitionWidths = 0;
     if (const char* problem = CheckToleranceSpec(spec, bandType)) {
         eval.OrderErrorFlag = -1;
-        return {EstimateStatus::Failed, problem};
+        return EstimateOutcome(EstimateStatus::Failed, problem);
     }
     const float fs = spec.SamplingFrequency;
     float width = 0.0f;
@@ -73,15 +73,15 @@ EstimateResult EstimateFirLength(const SpecExtension& spec, int16_t bandType, Or
     const float length = deltaF > 0.0f ? EstimateFilterLength(deltaF, spec.Amax, spec.Amin) : NAN;
     if (!std::isfinite(length)) {
         eval.OrderErrorFlag = -1;
-        return {EstimateStatus::Failed,
-                "the transition width gives no length in 32-bit arithmetic"};
+        return EstimateOutcome(EstimateStatus::Failed,
+                "the transition width gives no length in 32-bit arithmetic");
     }
     OrderEstimate result;
     result.Nominal = length;
     result.Minimum = pc::CInt(pc::Int(length));
     result.Maximum = pc::CInt(std::ceil(length));
     out = result;
-    if (length >= kMaxFirLength) return {EstimateStatus::Limited, "length limited to 9999"};
+    if (length >= kMaxFirLength) return EstimateOutcome(EstimateStatus::Limited, "length limited to 9999");
     return {};
 }
 

@@ -35,14 +35,14 @@ int16_t BandTypeCode(std::string_view text) {
 EstimateResult EstimateIirOrder(const SpecExtension& spec, int16_t bandType, std::string_view code,
                                 OrderEstimate& out, OrderEvaluation& eval) {
     const OrderFormula formula = FormulaOf(code);
-    if (formula == nullptr) return {EstimateStatus::NotComputed, "unknown approximation code"};
+    if (formula == nullptr) return EstimateOutcome(EstimateStatus::NotComputed, "unknown approximation code");
     // A failed estimate ends the evaluation: the rows after it keep their values.
     if (eval.OrderErrorFlag != 0) {
-        return {EstimateStatus::NotComputed, "an earlier estimate of this evaluation failed"};
+        return EstimateOutcome(EstimateStatus::NotComputed, "an earlier estimate of this evaluation failed");
     }
     if (const char* problem = CheckToleranceSpec(spec, bandType)) {
         eval.OrderErrorFlag = -1;
-        return {EstimateStatus::Failed, problem};
+        return EstimateOutcome(EstimateStatus::Failed, problem);
     }
     const float fs = spec.SamplingFrequency;
     const float amax = spec.Amax;
@@ -54,7 +54,7 @@ EstimateResult EstimateIirOrder(const SpecExtension& spec, int16_t bandType, std
         const float ta = PrewarpEdge(spec.FA, fs);
         const float k = bandType == kBandLowpass ? tp / ta : ta / tp;
         formula(k, amax, amin, order, eval.OrderErrorFlag);
-        if (eval.OrderErrorFlag != 0) return {EstimateStatus::Failed, kNoOrder};
+        if (eval.OrderErrorFlag != 0) return EstimateOutcome(EstimateStatus::Failed, kNoOrder);
     } else {
         const float tp1 = PrewarpEdge(spec.FP1, fs);
         const float tp2 = PrewarpEdge(spec.FP2, fs);
@@ -80,14 +80,14 @@ EstimateResult EstimateIirOrder(const SpecExtension& spec, int16_t bandType, std
         float n1 = 0.0f;
         float n2 = 0.0f;
         formula(k1, amax, amin, n1, eval.OrderErrorFlag);
-        if (eval.OrderErrorFlag != 0) return {EstimateStatus::Failed, kNoOrder};
+        if (eval.OrderErrorFlag != 0) return EstimateOutcome(EstimateStatus::Failed, kNoOrder);
         formula(k2, amax, amin, n2, eval.OrderErrorFlag);
-        if (eval.OrderErrorFlag != 0) return {EstimateStatus::Failed, kNoOrder};
+        if (eval.OrderErrorFlag != 0) return EstimateOutcome(EstimateStatus::Failed, kNoOrder);
         order = (n2 > n1 ? n2 : n1) * 2.0f;
     }
     if (!(order >= 0.0f)) {
         eval.OrderErrorFlag = -1;
-        return {EstimateStatus::Failed, "negative order"};
+        return EstimateOutcome(EstimateStatus::Failed, "negative order");
     }
     const bool bandpassOrBandstop = bandType == kBandBandpass || bandType == kBandBandstop;
     OrderEstimate result;
@@ -95,8 +95,8 @@ EstimateResult EstimateIirOrder(const SpecExtension& spec, int16_t bandType, std
     const bool cut = LimitOrder(bandpassOrBandstop, result.Nominal, result.Minimum, result.Maximum);
     out = result;
     if (cut) {
-        return {EstimateStatus::Limited,
-                bandpassOrBandstop ? "order limited to 98" : "order limited to 99"};
+        return EstimateOutcome(EstimateStatus::Limited,
+                bandpassOrBandstop ? "order limited to 98" : "order limited to 99");
     }
     return {};
 }

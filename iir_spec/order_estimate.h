@@ -56,11 +56,16 @@ enum class EstimateStatus : int16_t {
     Failed,       // the specification gives no order: flag set, outputs untouched
 };
 
+// The outcome of an estimate: its code, and as for every checked result
+// ok (the outputs are valid: Ok or Limited) and the message.
 struct EstimateResult {
-    EstimateStatus Status = EstimateStatus::Ok;
-    const char* Message = "";
-    bool ok() const { return Status == EstimateStatus::Ok || Status == EstimateStatus::Limited; }
+    EstimateStatus code = EstimateStatus::Ok;
+    bool ok = true;
+    const char* message = "";
 };
+inline EstimateResult EstimateOutcome(EstimateStatus code, const char* message) {
+    return {code, code == EstimateStatus::Ok || code == EstimateStatus::Limited, message};
+}
 
 // Prewarped edge: tan(pi * f / fs) with a 64-bit pi and tangent, stored as float.
 float PrewarpEdge(float f, float fs);

@@ -11,15 +11,15 @@ EstimateResult EvaluateOrderEstimates(const SpecExtension& spec, int16_t bandTyp
     EstimateResult overall;
     for (int row = kRowButterworth; row <= kRowElliptic; ++row) {
         const EstimateResult r = EstimateIirOrder(spec, bandType, kCodes[row - 1], rows[row], eval);
-        if (!r.ok()) return r;
-        if (limited != nullptr) (*limited)[row] = r.Status == EstimateStatus::Limited;
-        if (r.Status == EstimateStatus::Limited && overall.Status == EstimateStatus::Ok)
+        if (!r.ok) return r;
+        if (limited != nullptr) (*limited)[row] = r.code == EstimateStatus::Limited;
+        if (r.code == EstimateStatus::Limited && overall.code == EstimateStatus::Ok)
             overall = r;
     }
     const EstimateResult r = EstimateFirLength(spec, bandType, rows[kRowFir], eval);
-    if (!r.ok()) return r;
-    if (limited != nullptr) (*limited)[kRowFir] = r.Status == EstimateStatus::Limited;
-    if (r.Status == EstimateStatus::Limited && overall.Status == EstimateStatus::Ok) overall = r;
+    if (!r.ok) return r;
+    if (limited != nullptr) (*limited)[kRowFir] = r.code == EstimateStatus::Limited;
+    if (r.code == EstimateStatus::Limited && overall.code == EstimateStatus::Ok) overall = r;
     return overall;
 }
 

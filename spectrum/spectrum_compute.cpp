@@ -80,7 +80,7 @@ Status ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
         scaling.samplingFrequency == 0.0f)
         return Status::Fail("sampling frequency of 0");
     FreqStatus f = Fft(std::span<float>(work), plan.fftHalf, plan.fftStages);
-    if (!f.ok()) return Status::Fail(f.message);
+    if (!f.ok) return Status::Fail(f.message);
 
     // The transform has run: the state now describes this spectrum.
     st.FftSize = plan.fftSize;

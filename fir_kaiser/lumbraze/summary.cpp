@@ -67,7 +67,7 @@ Next AcceptDesign(LumbrazeState& s) {
     pc::Color(26, 1);
     pc::PrintItem("...computing coefficients...");
     pc::Color(15, 1);
-    const KaiserCoefficientsResult r =
+    const Status r =
         ComputeKaiserCoefficients(s.bandType, s.N, s.edges, s.fs, s.beta, s.h, s.table);
     ClearWindow(13, 1, 13, 80, 31);
     if (!r.ok) {

@@ -59,6 +59,7 @@ TEST_P(GridTable, PointCountBandRangesAndInitialExtremals) {
     GridBandRange ranges;
     const GridResult r = BuildDenseGrid(spec, DesiredPointTable{}, ext, ranges);
     ASSERT_EQ(r.status, GridStatus::Ok) << r.message;
+    EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.gridPoints, c.g);
     for (std::size_t b = 0; b < c.ranges.size(); ++b) {
         EXPECT_EQ(ranges.first[b + 1], c.ranges[b].first) << "band " << b + 1;
@@ -128,6 +129,7 @@ TEST(DenseGrid, RefusesUnfitBandTablesAndArrays) {
         GridBandRange ranges;
         const GridResult r = BuildDenseGrid(MakeSpec(c.spec), DesiredPointTable{}, ext, ranges);
         EXPECT_EQ(r.status, GridStatus::BadInput) << c.what;
+        EXPECT_FALSE(r.ok) << c.what;
         EXPECT_FALSE(r.message.empty()) << c.what;
     }
 }
@@ -137,6 +139,8 @@ TEST(DenseGrid, TooFewPointsForTheExtremalSetIsAFailedDesign) {
     const BandSpec b{101, {0, 0.001, 0.499, 0.5}, {1, 0}, {1, 1}};
     const Design d = RunDesign(b);
     EXPECT_EQ(d.grid.status, GridStatus::TooFewPoints);
+    EXPECT_FALSE(d.grid.ok);
+    EXPECT_FALSE(d.exchange.ok);
     EXPECT_LT(d.grid.gridPoints, CosineTermCount(101) + 1);
     EXPECT_EQ(d.exchange.outcome, ExchangeOutcome::Failed);
     EXPECT_NE(d.exchange.message.find("fewer points"), std::string::npos) << d.exchange.message;

@@ -48,6 +48,7 @@ TEST(ExchangeOutcome, EachEndIsToldApart) {
     for (const Case& c : cases) {
         const Design d = RunDesign(c.spec);
         EXPECT_EQ(d.exchange.outcome, c.want) << c.what << ": " << d.exchange.message;
+        EXPECT_EQ(d.exchange.ok, c.want != ExchangeOutcome::Failed && c.want != ExchangeOutcome::Modify) << c.what;
         if (c.iterations != 0) {
             EXPECT_EQ(d.exchange.iterations, c.iterations) << c.what;
         }
@@ -104,6 +105,7 @@ TEST(ExchangePoll, AcceptUsesTheLastEvaluatedSetAndModifyLeavesNoCoefficients) {
         return ExchangeAction::Accept;
     });
     EXPECT_EQ(late.exchange.outcome, ExchangeOutcome::Accepted);
+    EXPECT_TRUE(late.exchange.ok);
     EXPECT_EQ(late.exchange.iterations, 2);
     EXPECT_EQ(late.ext.Deviation, shown);
     EXPECT_TRUE(AllFinite(late));
@@ -125,6 +127,7 @@ TEST(ExchangePoll, AcceptUsesTheLastEvaluatedSetAndModifyLeavesNoCoefficients) {
         return it == 2 ? ExchangeAction::Modify : ExchangeAction::Continue;
     });
     EXPECT_EQ(r.outcome, ExchangeOutcome::Modify);
+    EXPECT_FALSE(r.ok);
     EXPECT_GT(ext.Deviation, 0.0);
     for (float h : ext.HalfImpulseResponse.items) EXPECT_EQ(h, 7.0f);
 }

@@ -100,6 +100,7 @@ TEST(KaiserLength, RoundsToAnOddLengthWithinThreeTo8191) {
     for (const Case& c : cases) {
         const KaiserLengthResult r = RoundKaiserLength(c.L);
         EXPECT_EQ(r.status, c.status) << c.L;
+        EXPECT_EQ(r.ok, c.status == KaiserLengthStatus::Ok) << c.L;
         EXPECT_EQ(r.length, c.length) << c.L;
         EXPECT_EQ(r.message, c.message) << c.L;
         if (r.status == KaiserLengthStatus::Ok) {

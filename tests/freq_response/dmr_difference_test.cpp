@@ -41,7 +41,7 @@ TEST(ComputeDmrCurve, InterpolatesInTheFirstCoveringBand) {
     const LoadedDesign d = DesiredDesign();
     ResponseSet r = GridResponse();
     r.DiffLinear.assign(3, 9.0f);  // stale values from an earlier grid
-    ASSERT_TRUE(ComputeDmrCurve(d, r).ok());
+    ASSERT_TRUE(ComputeDmrCurve(d, r).ok);
     // Desired magnitude per point; a negative entry marks a point no band covers.
     const float desired[] = {
         1.0f,   // 0 Hz: exactly the first point of band 1
@@ -72,7 +72,7 @@ TEST(ComputeDmrCurve, DesiredFloorOfMinus600Db) {
     LoadedDesign d = DesiredDesign();
     d.DmrMag[1] = {1e-30f, 1e-30f, 1e-30f, 1e-30f};
     ResponseSet r = GridResponse();
-    ASSERT_TRUE(ComputeDmrCurve(d, r).ok());
+    ASSERT_TRUE(ComputeDmrCurve(d, r).ok);
     EXPECT_NEAR(r.DiffDb[2], -600.0f - r.Db[2], 1e-3f);
     EXPECT_EQ(20.0f * Log10Floor(1e-30f) - r.Db[2], r.DiffDb[2]);
 }
@@ -81,7 +81,7 @@ TEST(ComputeDmrCurve, HalfRatePointOfAnFftGridIsCompared) {
     LoadedDesign d = DesiredDesign();
     d.DmrFreq[4] = {350, 350, 500};
     ResponseSet r = GridResponse();
-    ASSERT_TRUE(ComputeDmrCurve(d, r).ok());
+    ASSERT_TRUE(ComputeDmrCurve(d, r).ok);
     EXPECT_FLOAT_EQ(r.DiffLinear[10], 0.9f - 1.0f);
 }
 

@@ -41,7 +41,7 @@ TEST(Fft, ClosedFormSpectraAreExact) {
         for (int n : {2, 4, 8, 64, 1024, 8192}) {
             std::vector<float> x(static_cast<std::size_t>(2 * n));
             for (int m = 0; m < 2 * n; ++m) x[m] = c.sample(m);
-            ASSERT_TRUE(Fft(x, static_cast<int16_t>(n), static_cast<int16_t>(Log2(n))).ok());
+            ASSERT_TRUE(Fft(x, static_cast<int16_t>(n), static_cast<int16_t>(Log2(n))).ok);
             for (int i = 0; i < 2 * n; ++i) {
                 ASSERT_EQ(x[i], c.expected(i, n)) << c.name << " n=" << n << " index " << i;
             }
@@ -67,7 +67,7 @@ TEST(Fft, MatchesNumpyRealFftForEveryLength) {
         double scale = 0.0;
         for (float v : x) scale += std::fabs(v);
         const double tol = 2e-5 * scale;
-        ASSERT_TRUE(Fft(x, static_cast<int16_t>(n), static_cast<int16_t>(Log2(n))).ok());
+        ASSERT_TRUE(Fft(x, static_cast<int16_t>(n), static_cast<int16_t>(Log2(n))).ok);
         for (int k = 0; k <= n; ++k) {
             std::istringstream row(lines[at++]);
             double re = 0, im = 0;
@@ -89,7 +89,7 @@ TEST(Fft, MatchesNumpyRealFftForEveryLength) {
 TEST(Fft, LeavesTheBufferBeyondTwoNUntouched) {
     std::vector<float> x = testing::TestSequence(20, 7);
     const std::vector<float> before = x;
-    ASSERT_TRUE(Fft(x, 8, 3).ok());
+    ASSERT_TRUE(Fft(x, 8, 3).ok);
     for (int i = 16; i < 20; ++i) EXPECT_EQ(x[i], before[i]);
 }
 

@@ -99,7 +99,7 @@ TEST(FirResponse, GridAndFftMatchScipyAndNumpy) {
         const double tol = 1e-6 * ref.tapScale;
         for (const GridRef& g : ref.grids) {
             ResponseSet r;
-            ASSERT_TRUE(FirResponseGrid(ref.design, r, g.low, g.high, g.points).ok()) << ref.name;
+            ASSERT_TRUE(FirResponseGrid(ref.design, r, g.low, g.high, g.points).ok) << ref.name;
             EXPECT_EQ(r.LastIndex, g.points);
             EXPECT_EQ(r.LowFreq, g.low);
             EXPECT_EQ(r.HighFreq, g.high);
@@ -113,7 +113,7 @@ TEST(FirResponse, GridAndFftMatchScipyAndNumpy) {
         for (const FftRef& f : ref.ffts) {
             ResponseSet r;
             r.FftSize = f.size;
-            ASSERT_TRUE(FirResponseByFft(ref.design, r).ok()) << ref.name << " size " << f.size;
+            ASSERT_TRUE(FirResponseByFft(ref.design, r).ok) << ref.name << " size " << f.size;
             EXPECT_EQ(r.LastIndex, f.size / 2);
             EXPECT_EQ(r.LowFreq, 0.0f);
             EXPECT_EQ(r.HighFreq, ref.design.Fs / 2);
@@ -145,7 +145,7 @@ TEST(FirResponseAt, UsesEveryTapTwiceAndTheCentreOnce) {
     };
     for (const Case& c : cases) {
         float mag = 0, db = 0;
-        ASSERT_TRUE(FirResponseAt(c.design, 100.0f, mag, db).ok()) << c.name;
+        ASSERT_TRUE(FirResponseAt(c.design, 100.0f, mag, db).ok) << c.name;
         EXPECT_FLOAT_EQ(mag, static_cast<float>(std::fabs(c.expected))) << c.name;
         EXPECT_FLOAT_EQ(db, 20.0f * std::log10(mag)) << c.name;
     }
@@ -156,7 +156,7 @@ TEST(FirResponseAt, ZeroAmplitudeIsMinus600Db) {
     // 0 in double, so use taps of 0 for the exact zero).
     const LoadedDesign d = FirDesign(1000.0f, 3, {0.0f, 0.0f});
     float mag = 1, db = 0;
-    ASSERT_TRUE(FirResponseAt(d, 250.0f, mag, db).ok());
+    ASSERT_TRUE(FirResponseAt(d, 250.0f, mag, db).ok);
     EXPECT_EQ(mag, 0.0f);
     EXPECT_EQ(db, -600.0f);
 }
@@ -168,12 +168,12 @@ TEST(FirResponseByFft, PointsOfAnEightTapFilterInAnEightPointTransform) {
     const LoadedDesign d = FirDesign(8000.0f, 8, {0.0625f, -0.125f, 0.25f, 0.5f});
     ResponseSet r;
     r.FftSize = 8;
-    ASSERT_TRUE(FirResponseByFft(d, r).ok());
+    ASSERT_TRUE(FirResponseByFft(d, r).ok);
     ASSERT_EQ(r.LastIndex, 4);
     EXPECT_FLOAT_EQ(r.Magnitude[0], 2 * (0.0625f - 0.125f + 0.25f + 0.5f));
     for (int k = 1; k <= 3; ++k) {
         float mag = 0, db = 0;
-        ASSERT_TRUE(FirResponseAt(d, 1000.0f * k, mag, db).ok());
+        ASSERT_TRUE(FirResponseAt(d, 1000.0f * k, mag, db).ok);
         EXPECT_NEAR(r.Magnitude[k], mag, 1e-6f) << k;
     }
     // Symmetric even-length filters have a zero at Fs/2: floored with 1E-10
@@ -186,7 +186,7 @@ TEST(FirResponseByFft, ZeroMagnitudeBelowHalfRateIsMinus600Db) {
     const LoadedDesign d = FirDesign(1000.0f, 3, {0.0f, 0.0f});
     ResponseSet r;
     r.FftSize = 8;
-    ASSERT_TRUE(FirResponseByFft(d, r).ok());
+    ASSERT_TRUE(FirResponseByFft(d, r).ok);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(r.Db[k], -600.0f) << k;
     EXPECT_FLOAT_EQ(r.Db[4], -200.0f);
 }
@@ -236,7 +236,7 @@ TEST(FirResponse, RefusesInconsistentDesignsAndSizes) {
     }
     ResponseSet r;
     r.FftSize = 16;
-    EXPECT_TRUE(FirResponseByFft(nine, r).ok());
+    EXPECT_TRUE(FirResponseByFft(nine, r).ok);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(GroupDelayFromPhase, JumpSignAndStartRules) {
     for (const DelayCase& c : cases) {
         std::vector<float> delay(c.phase.size(), 99.0f);
         const auto last = static_cast<int16_t>(c.phase.size() - 1);
-        ASSERT_TRUE(GroupDelayFromPhase(c.phase, delay, last, 1.0, 360.0f).ok()) << c.name;
+        ASSERT_TRUE(GroupDelayFromPhase(c.phase, delay, last, 1.0, 360.0f).ok) << c.name;
         for (std::size_t i = 0; i < delay.size(); ++i)
             EXPECT_FLOAT_EQ(delay[i], c.expected[i]) << c.name << " point " << i;
     }
@@ -50,10 +50,10 @@ TEST(GroupDelayFromPhase, ScalesByTheSamplingRateOverTheStep) {
     // Fs 1000, step 10 Hz: -1 degree per point is 1000 / 3600 samples.
     const std::vector<float> phase{0, -1, -2, -3};
     std::vector<float> delay(4);
-    ASSERT_TRUE(GroupDelayFromPhase(phase, delay, 3, 10.0, 1000.0f).ok());
+    ASSERT_TRUE(GroupDelayFromPhase(phase, delay, 3, 10.0, 1000.0f).ok);
     for (float d : delay) EXPECT_FLOAT_EQ(d, 1000.0f / 3600.0f);
     // A falling grid (negative step) still gives a positive delay.
-    ASSERT_TRUE(GroupDelayFromPhase(phase, delay, 3, -10.0, 1000.0f).ok());
+    ASSERT_TRUE(GroupDelayFromPhase(phase, delay, 3, -10.0, 1000.0f).ok);
     for (float d : delay) EXPECT_FLOAT_EQ(d, 1000.0f / 3600.0f);
 }
 

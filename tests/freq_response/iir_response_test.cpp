@@ -90,7 +90,7 @@ TEST(IirResponseGrid, MatchesScipyForFullAndPartialCascades) {
         ResponseSet r;
         r.FirstSection = ref.first;
         r.LastSection = ref.last;
-        ASSERT_TRUE(IirResponseGrid(ref.design, r, ref.low, ref.high, ref.points).ok()) << ref.name;
+        ASSERT_TRUE(IirResponseGrid(ref.design, r, ref.low, ref.high, ref.points).ok) << ref.name;
         ASSERT_EQ(r.LastIndex, ref.points);
         ASSERT_EQ(r.Magnitude.size(), ref.f.size());
         int phasesCompared = 0;
@@ -117,10 +117,10 @@ TEST(IirResponseAt, AgreesWithTheGridAtEveryPoint) {
     ResponseSet r;
     r.FirstSection = ref.first;
     r.LastSection = ref.last;
-    ASSERT_TRUE(IirResponseGrid(ref.design, r, ref.low, ref.high, ref.points).ok());
+    ASSERT_TRUE(IirResponseGrid(ref.design, r, ref.low, ref.high, ref.points).ok);
     for (std::size_t i = 0; i < ref.f.size(); ++i) {
         IirPoint p;
-        ASSERT_TRUE(IirResponseAt(ref.design, ref.first, ref.last, ref.f[i], p).ok());
+        ASSERT_TRUE(IirResponseAt(ref.design, ref.first, ref.last, ref.f[i], p).ok);
         EXPECT_EQ(p.magnitude, r.Magnitude[i]);
         EXPECT_EQ(p.db, r.Db[i]);
         EXPECT_EQ(p.phase, r.Phase[i]);
@@ -146,14 +146,14 @@ TEST(IirResponseAt, FloorsTheProductAfterEverySection) {
     // at 1E-30, so the magnitude is 1E-15 (-300 dB), not the -600 dB floor.
     LoadedDesign d = IirDesign("LOWPASS", 1000.0f, {{0.25f, 2.0f, 1.0f, 0.0f, 0.0f}}, 0);
     IirPoint p;
-    ASSERT_TRUE(IirResponseAt(d, 1, 1, 500.0f, p).ok());
+    ASSERT_TRUE(IirResponseAt(d, 1, 1, 500.0f, p).ok);
     EXPECT_NEAR(p.db, -300.0f, 1e-3f);
     EXPECT_NEAR(p.magnitude, 1e-15f, 1e-20f);
     // A later section with gain lifts the floored product again: x 1e6 in
     // squared magnitude gives 1E-24, magnitude 1E-12.
     d = IirDesign("LOWPASS", 1000.0f,
                   {{0.25f, 2.0f, 1.0f, 0.0f, 0.0f}, {1000.0f, 0.0f, 0.0f, 0.0f, 0.0f}}, 0);
-    ASSERT_TRUE(IirResponseAt(d, 1, 2, 500.0f, p).ok());
+    ASSERT_TRUE(IirResponseAt(d, 1, 2, 500.0f, p).ok);
     EXPECT_NEAR(p.db, -240.0f, 1e-3f);
 }
 
@@ -171,7 +171,7 @@ TEST(IirResponseAt, PhaseOfACascadeIsNotFolded) {
     ASSERT_LT(di, 0.0);
     const double section = 2 * w - (std::atan(di / dr) + 2 * std::numbers::pi);
     IirPoint p;
-    ASSERT_TRUE(IirResponseAt(d, 1, 3, f, p).ok());
+    ASSERT_TRUE(IirResponseAt(d, 1, 3, f, p).ok);
     EXPECT_NEAR(p.phase, 3 * section * 180 / std::numbers::pi, 1e-3);
     EXPECT_LT(p.phase, -1000.0f);
 }
@@ -181,9 +181,9 @@ TEST(IirResponseAt, PhaseBelowAHundredthOfADegreeIsZero) {
     // that is -0.0072 degrees, shown as 0; at 0.05 Hz it is -0.018 degrees.
     const LoadedDesign d = IirDesign("LOWPASS", 1000.0f, {{1.0f, 2.0f, 1.0f, 0.0f, 0.0f}}, 0);
     IirPoint p;
-    ASSERT_TRUE(IirResponseAt(d, 1, 1, 0.02f, p).ok());
+    ASSERT_TRUE(IirResponseAt(d, 1, 1, 0.02f, p).ok);
     EXPECT_EQ(p.phase, 0.0f);
-    ASSERT_TRUE(IirResponseAt(d, 1, 1, 0.05f, p).ok());
+    ASSERT_TRUE(IirResponseAt(d, 1, 1, 0.05f, p).ok);
     EXPECT_NEAR(p.phase, -0.018f, 1e-5f);
 }
 
@@ -193,7 +193,7 @@ TEST(IirResponseGrid, DelayOfALinearPhaseSectionIsOneSample) {
     const LoadedDesign d = IirDesign("LOWPASS", 1000.0f, {{1.0f, 2.0f, 1.0f, 0.0f, 0.0f}}, 0);
     ResponseSet r;
     r.FirstSection = r.LastSection = 1;
-    ASSERT_TRUE(IirResponseGrid(d, r, 0.0f, 500.0f, 100).ok());
+    ASSERT_TRUE(IirResponseGrid(d, r, 0.0f, 500.0f, 100).ok);
     ASSERT_EQ(r.Delay.size(), 101u);
     for (std::size_t i = 0; i < r.Delay.size(); ++i) EXPECT_NEAR(r.Delay[i], 1.0f, 1e-3f) << i;
 }

@@ -30,9 +30,9 @@ TEST(Log10Floor, FloorsAtMinusThirty) {
 
 TEST(CheckResponseGrid, NeedsTwoPointsAndAStep) {
     double step = -1.0;
-    ASSERT_TRUE(CheckResponseGrid(0.0f, 500.0f, 500, step).ok());
+    ASSERT_TRUE(CheckResponseGrid(0.0f, 500.0f, 500, step).ok);
     EXPECT_EQ(step, 1.0);
-    ASSERT_TRUE(CheckResponseGrid(100.0f, 200.0f, 3, step).ok());
+    ASSERT_TRUE(CheckResponseGrid(100.0f, 200.0f, 3, step).ok);
     EXPECT_EQ(step, 100.0 / 3.0);
     struct Bad {
         float low, high;

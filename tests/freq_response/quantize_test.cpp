@@ -89,7 +89,7 @@ TEST(QuantizeWorkingCoefficients, RoundsEveryIirCoefficientAndRestoresAt24) {
     LoadedDesign d = IirDesign();
     const auto design = d.DesignSections;
     ResponseSet r = ComputedResponse();
-    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 8).ok());
+    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 8).ok);
     ExpectResponseMarkedStale(r, 8);
     EXPECT_EQ(d.DesignSections, design);
     for (std::size_t k = 0; k < design.size(); ++k) {
@@ -105,7 +105,7 @@ TEST(QuantizeWorkingCoefficients, RoundsEveryIirCoefficientAndRestoresAt24) {
     EXPECT_EQ(d.WorkSections[1].D, -1.98828125f);  // 509 / 256
 
     r = ComputedResponse();
-    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 24).ok());
+    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 24).ok);
     ExpectResponseMarkedStale(r, 24);
     EXPECT_EQ(d.WorkSections, design);
 }
@@ -113,7 +113,7 @@ TEST(QuantizeWorkingCoefficients, RoundsEveryIirCoefficientAndRestoresAt24) {
 TEST(QuantizeWorkingCoefficients, ZeroGainChangesNothing) {
     LoadedDesign d = IirDesign();
     ResponseSet r = ComputedResponse();
-    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 12).ok());
+    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 12).ok);
     const auto before = d.WorkSections;
     r = ComputedResponse();
     r.Wordlength = 12;
@@ -152,10 +152,10 @@ TEST(QuantizeWorkingCoefficients, RoundsFirTapsWithoutAZeroTest) {
     d.DesignTaps = {0.001f, -0.3f, 0.999f};
     d.WorkTaps = d.DesignTaps;
     ResponseSet r = ComputedResponse();
-    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 8).ok());
+    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 8).ok);
     ExpectResponseMarkedStale(r, 8);
     EXPECT_EQ(d.WorkTaps, (std::vector<float>{0.0f, -77.0f / 256, 255.0f / 256}));
-    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 24).ok());
+    ASSERT_TRUE(QuantizeWorkingCoefficients(d, r, 24).ok);
     EXPECT_EQ(d.WorkTaps, d.DesignTaps);
 }
 

@@ -139,7 +139,7 @@ TEST(DesignTable, TheEstimatedOrderIsTheTablesAndMeetsTheScheme) {
             OrderEvaluation eval;
             const EstimateResult res =
                 EstimateIirOrder(SpecOf(row), static_cast<int16_t>(row.bandType), kCodes[approx], est, eval);
-            ASSERT_TRUE(res.ok()) << res.Message;
+            ASSERT_TRUE(res.ok) << res.message;
             EXPECT_EQ(est.Maximum, row.orders[approx - 1]);
             CheckDesign(row, approx, est.Maximum);
         }

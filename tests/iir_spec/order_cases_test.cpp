@@ -80,14 +80,14 @@ TEST(OrderCases, IirOrdersMatchReference) {
             OrderEstimate out{-1, -1, -1};
             OrderEvaluation eval;
             const EstimateResult res = EstimateIirOrder(SpecOf(r), Band(r), code, out, eval);
-            ASSERT_TRUE(res.ok()) << res.Message;
+            ASSERT_TRUE(res.ok) << res.message;
             EXPECT_EQ(eval.OrderErrorFlag, 0);
             const float nominal = F(r, p + "_nom");
             EXPECT_NEAR(out.Nominal, nominal, kRelTol * nominal);
             EXPECT_EQ(out.Minimum, I(r, p + "_min"));
             EXPECT_EQ(out.Maximum, I(r, p + "_max"));
             const float limit = Doubled(r) ? kMaxEvenIirOrder : kMaxIirOrder;
-            EXPECT_EQ(res.Status == EstimateStatus::Limited, nominal == limit);
+            EXPECT_EQ(res.code == EstimateStatus::Limited, nominal == limit);
             EXPECT_LE(out.Maximum, kMaxIirOrder);
             if (Doubled(r)) {
                 EXPECT_EQ(out.Minimum % 2, 0);
@@ -108,7 +108,7 @@ TEST(OrderCases, MaximumOrderMatchesScipy) {
             SCOPED_TRACE(r.at("name") + " " + code);
             OrderEstimate out;
             OrderEvaluation eval;
-            ASSERT_TRUE(EstimateIirOrder(SpecOf(r), Band(r), code, out, eval).ok());
+            ASSERT_TRUE(EstimateIirOrder(SpecOf(r), Band(r), code, out, eval).ok);
             EXPECT_EQ(out.Maximum, expected);
             ++compared;
         }
@@ -122,7 +122,7 @@ TEST(OrderCases, TransitionRatiosOfBandpassAndBandstop) {
         SCOPED_TRACE(r.at("name"));
         OrderEstimate out;
         OrderEvaluation eval;
-        ASSERT_TRUE(EstimateIirOrder(SpecOf(r), Band(r), "BUTTR", out, eval).ok());
+        ASSERT_TRUE(EstimateIirOrder(SpecOf(r), Band(r), "BUTTR", out, eval).ok);
         EXPECT_NEAR(eval.LowerTransitionRatio, F(r, "lower_ratio"), kRelTol);
         EXPECT_NEAR(eval.UpperTransitionRatio, F(r, "upper_ratio"), kRelTol);
     }
@@ -135,12 +135,12 @@ TEST(OrderCases, FirLengthMatchesReference) {
         OrderEvaluation eval;
         eval.EqualTransitionWidths = 7;  // must be reset by the estimate
         const EstimateResult res = EstimateFirLength(SpecOf(r), Band(r), out, eval);
-        ASSERT_TRUE(res.ok()) << res.Message;
+        ASSERT_TRUE(res.ok) << res.message;
         const float nominal = F(r, "fir_nom");
         EXPECT_NEAR(out.Nominal, nominal, kRelTol * nominal);
         EXPECT_EQ(out.Minimum, I(r, "fir_min"));
         EXPECT_EQ(out.Maximum, I(r, "fir_max"));
-        EXPECT_EQ(res.Status == EstimateStatus::Limited, nominal == kMaxFirLength);
+        EXPECT_EQ(res.code == EstimateStatus::Limited, nominal == kMaxFirLength);
         EXPECT_EQ(eval.EqualTransitionWidths, I(r, "fir_equal"));
         if (Doubled(r)) {
             EXPECT_EQ(eval.LowerTransitionWidth, F(r, "lower_width"));
@@ -155,18 +155,18 @@ TEST(OrderCases, TableRowsInCallingOrder) {
         const SpecExtension spec = SpecOf(r);
         OrderEstimates rows{};
         OrderEvaluation eval;
-        ASSERT_TRUE(EvaluateOrderEstimates(spec, Band(r), rows, eval).ok());
+        ASSERT_TRUE(EvaluateOrderEstimates(spec, Band(r), rows, eval).ok);
         const char* const codes[] = {"", "BUTTR", "CHEBY", "CHEBY", "ELLIP"};
         for (int i = kRowButterworth; i <= kRowElliptic; ++i) {
             OrderEstimate single;
             OrderEvaluation e;
-            ASSERT_TRUE(EstimateIirOrder(spec, Band(r), codes[i], single, e).ok());
+            ASSERT_TRUE(EstimateIirOrder(spec, Band(r), codes[i], single, e).ok);
             EXPECT_EQ(rows[i], single) << "row " << i;
         }
         EXPECT_EQ(rows[kRowChebyshev1], rows[kRowChebyshev2]);
         OrderEstimate fir;
         OrderEvaluation e;
-        ASSERT_TRUE(EstimateFirLength(spec, Band(r), fir, e).ok());
+        ASSERT_TRUE(EstimateFirLength(spec, Band(r), fir, e).ok);
         EXPECT_EQ(rows[kRowFir], fir);
         EXPECT_EQ(rows[0], OrderEstimate{});  // row 0 is not used
     }

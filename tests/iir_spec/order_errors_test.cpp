@@ -119,8 +119,8 @@ TEST(OrderErrors, EveryApproximationRefusesBadSpecification) {
             OrderEstimate out = kSentinel;
             OrderEvaluation eval;
             const EstimateResult r = EstimateIirOrder(s, b.band, code, out, eval);
-            EXPECT_EQ(r.Status, EstimateStatus::Failed);
-            EXPECT_NE(std::string(r.Message), "");
+            EXPECT_EQ(r.code, EstimateStatus::Failed);
+            EXPECT_NE(std::string(r.message), "");
             EXPECT_EQ(eval.OrderErrorFlag, -1);
             EXPECT_EQ(out, kSentinel);
         }
@@ -135,11 +135,11 @@ TEST(OrderErrors, FirLengthRefusesBadSpecification) {
         OrderEvaluation eval;
         const EstimateResult r = EstimateFirLength(s, b.band, out, eval);
         if (b.firFails) {
-            EXPECT_EQ(r.Status, EstimateStatus::Failed);
+            EXPECT_EQ(r.code, EstimateStatus::Failed);
             EXPECT_EQ(eval.OrderErrorFlag, -1);
             EXPECT_EQ(out, kSentinel);
         } else {
-            ASSERT_TRUE(r.ok()) << r.Message;
+            ASSERT_TRUE(r.ok) << r.message;
             EXPECT_EQ(eval.OrderErrorFlag, 0);
             EXPECT_TRUE(out.Nominal >= kMinFirLength && out.Nominal <= kMaxFirLength);
         }
@@ -154,7 +154,7 @@ TEST(OrderErrors, EllipticAloneFailsWhenSelectivityVanishes) {
     rows.fill(kSentinel);
     OrderEvaluation eval;
     const EstimateResult r = EvaluateOrderEstimates(s, kBandLowpass, rows, eval);
-    EXPECT_EQ(r.Status, EstimateStatus::Failed);
+    EXPECT_EQ(r.code, EstimateStatus::Failed);
     EXPECT_EQ(eval.OrderErrorFlag, -1);
     for (int i = kRowButterworth; i <= kRowChebyshev2; ++i) {
         SCOPED_TRACE(i);
@@ -174,7 +174,7 @@ TEST(OrderErrors, SetFlagStopsLaterEstimates) {
     OrderEvaluation eval;
     eval.OrderErrorFlag = -1;
     eval.LowerTransitionRatio = 3;
-    EXPECT_EQ(EstimateIirOrder(s, kBandBandpass, "BUTTR", out, eval).Status,
+    EXPECT_EQ(EstimateIirOrder(s, kBandBandpass, "BUTTR", out, eval).code,
               EstimateStatus::NotComputed);
     EXPECT_EQ(out, kSentinel);
     EXPECT_EQ(eval.OrderErrorFlag, -1);       // never cleared by the estimate
@@ -182,11 +182,11 @@ TEST(OrderErrors, SetFlagStopsLaterEstimates) {
 
     OrderEstimates rows;
     rows.fill(kSentinel);
-    EXPECT_FALSE(EvaluateOrderEstimates(s, kBandBandpass, rows, eval).ok());
+    EXPECT_FALSE(EvaluateOrderEstimates(s, kBandBandpass, rows, eval).ok);
     for (const OrderEstimate& row : rows) EXPECT_EQ(row, kSentinel);
 
     eval.OrderErrorFlag = 0;  // the caller clears it and evaluates again
-    EXPECT_TRUE(EvaluateOrderEstimates(s, kBandBandpass, rows, eval).ok());
+    EXPECT_TRUE(EvaluateOrderEstimates(s, kBandBandpass, rows, eval).ok);
     EXPECT_EQ(rows[kRowButterworth].Maximum, 16);
 }
 
@@ -196,7 +196,7 @@ TEST(OrderErrors, UnknownApproximationComputesNothing) {
         SCOPED_TRACE(code);
         OrderEstimate out = kSentinel;
         OrderEvaluation eval;
-        EXPECT_EQ(EstimateIirOrder(s, kBandLowpass, code, out, eval).Status,
+        EXPECT_EQ(EstimateIirOrder(s, kBandLowpass, code, out, eval).code,
                   EstimateStatus::NotComputed);
         EXPECT_EQ(out, kSentinel);
         EXPECT_EQ(eval.OrderErrorFlag, 0);

@@ -148,7 +148,7 @@ TEST(FirLength, WorkedExampleAndLimits) {
     OrderEstimate out;
     OrderEvaluation eval;
     const SpecExtension lp = MakeSpec(kBandLowpass, 8000, {1000, 1500}, 0.5f, 60);
-    ASSERT_EQ(EstimateFirLength(lp, kBandLowpass, out, eval).Status, EstimateStatus::Ok);
+    ASSERT_EQ(EstimateFirLength(lp, kBandLowpass, out, eval).code, EstimateStatus::Ok);
     EXPECT_NEAR(out.Nominal, 35.36f, 0.005f);
     EXPECT_EQ(out.Minimum, 35);
     EXPECT_EQ(out.Maximum, 36);
@@ -161,7 +161,7 @@ TEST(FirLength, WorkedExampleAndLimits) {
     EXPECT_EQ(EstimateFilterLength(0.45f, 3, 10), kMinFirLength);  // very wide transition
     EXPECT_EQ(EstimateFilterLength(1e-6f, 0.01f, 100), kMaxFirLength);
     const SpecExtension narrow = MakeSpec(kBandLowpass, 8000, {1000, 1000.01f}, 0.01f, 100);
-    EXPECT_EQ(EstimateFirLength(narrow, kBandLowpass, out, eval).Status, EstimateStatus::Limited);
+    EXPECT_EQ(EstimateFirLength(narrow, kBandLowpass, out, eval).code, EstimateStatus::Limited);
     EXPECT_EQ(out, (OrderEstimate{9999, 9999, 9999}));
 }
 
@@ -187,7 +187,7 @@ TEST(FirLength, NarrowerTransitionAndEqualWidths) {
         OrderEstimate out;
         OrderEvaluation eval;
         const SpecExtension s = MakeSpec(c.band, 8000, c.edges, 0.5f, 60);
-        ASSERT_TRUE(EstimateFirLength(s, c.band, out, eval).ok());
+        ASSERT_TRUE(EstimateFirLength(s, c.band, out, eval).ok);
         EXPECT_EQ(eval.EqualTransitionWidths, c.equal);
         const float lower = eval.LowerTransitionWidth, upper = eval.UpperTransitionWidth;
         EXPECT_NEAR(upper < lower ? upper : lower, c.width, 1e-3f);
@@ -210,7 +210,7 @@ TEST(IirOrder, SpecifiedDesignsGiveExpectedOrders) {
             SCOPED_TRACE(::testing::Message() << e.code << " band " << band);
             OrderEstimate out;
             OrderEvaluation eval;
-            ASSERT_TRUE(EstimateIirOrder(s, band, e.code, out, eval).ok());
+            ASSERT_TRUE(EstimateIirOrder(s, band, e.code, out, eval).ok);
             EXPECT_EQ(out.Maximum, e.order);
             EXPECT_EQ(out.Minimum, e.order - 1);
         }
