@@ -39,7 +39,7 @@ void ForgetResponse(ResponseSet& r) {
 // is shown here. False on any failure (the response is then forgotten).
 bool ComputeIirGrid(WeskarinState& s, float low, float high, int16_t lastIndex) {
     const FreqStatus st = IirResponseGrid(s.design, s.response, low, high, lastIndex);
-    if (st.ok()) return true;
+    if (st.ok) return true;
     if (st.code == FreqCode::UnstablePole) ShowMessage(s, kUnstablePoleMessage, 13);
     ForgetResponse(s.response);
     return false;
@@ -48,7 +48,7 @@ bool ComputeIirGrid(WeskarinState& s, float low, float high, int16_t lastIndex) 
 // The FIR response by one FFT of s.response.FftSize points, with the
 // desired-magnitude difference when the file has desired points.
 bool ComputeFirFft(WeskarinState& s) {
-    if (!FirResponseByFft(s.design, s.response).ok()) {
+    if (!FirResponseByFft(s.design, s.response).ok) {
         ForgetResponse(s.response);
         return false;
     }
@@ -234,7 +234,7 @@ void UserGridComputation(WeskarinState& s) {
         return;
     }
     ShowComputing();
-    if (!FirResponseGrid(d, r, r.LowFreq, r.HighFreq, r.LastIndex).ok()) {
+    if (!FirResponseGrid(d, r, r.LowFreq, r.HighFreq, r.LastIndex).ok) {
         ForgetResponse(r);
         return;
     }

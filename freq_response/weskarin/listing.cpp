@@ -109,7 +109,7 @@ LineResult ValueLine(Listing& l, float f, bool withDelay, ListingDelay& delay, f
             l.s.listingUnstable = true;
             return LineResult::Stop;
         }
-        if (!st.ok()) return LineResult::Stop;
+        if (!st.ok) return LineResult::Stop;
         float held = delay.previousDelay;
         if (withDelay) {
             held = delay.Next(d, f, p.phase, k);
