@@ -28,7 +28,7 @@ void EstimateOrder(PravokState& s) {
     static constexpr const char* kCodes[] = {"", "BUTTR", "CHEBY", "CHEBY", "ELLIP"};
     OrderEvaluation eval;
     OrderEstimate e;
-    s.estimated = EstimateIirOrder(Specification(s), s.bandType, kCodes[s.approximation], e, eval).ok();
+    s.estimated = EstimateIirOrder(Specification(s), s.bandType, kCodes[s.approximation], e, eval).ok;
     if (s.estimated) s.estimate = e;
     s.orderText = s.estimated ? std::to_string(s.estimate.Maximum) : "";
 }
