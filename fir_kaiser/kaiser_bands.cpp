@@ -20,13 +20,13 @@ bool CheckKaiserBandEdges(int bandType, const KaiserEdges& e, float fs) {
         return last < top;
     };
     switch (bandType) {
-        case kKaiserLowpass:
+        case kBandLowpass:
             return ordered({e.fp, e.fa});
-        case kKaiserHighpass:
+        case kBandHighpass:
             return ordered({e.fa, e.fp});
-        case kKaiserBandpass:
+        case kBandBandpass:
             return ordered({e.fa1, e.fp1, e.fp2, e.fa2});
-        case kKaiserBandstop:
+        case kBandBandstop:
             return ordered({e.fp1, e.fa1, e.fa2, e.fp2});
         default:
             return false;
@@ -41,20 +41,20 @@ bool TransitionWidthsEqual(float w1, float w2, float largestEdge) {
 
 TransitionProposal ProposeEqualTransitions(int bandType, const KaiserEdges& edges, float fs) {
     TransitionProposal p;
-    if (bandType == kKaiserBandpass) {
+    if (bandType == kBandBandpass) {
         p.w1 = edges.fp1 - edges.fa1;
         p.w2 = edges.fa2 - edges.fp2;
-    } else if (bandType == kKaiserBandstop) {
+    } else if (bandType == kBandBandstop) {
         p.w1 = edges.fa1 - edges.fp1;
         p.w2 = edges.fp2 - edges.fa2;
     } else {
         return p;
     }
-    const float largest = bandType == kKaiserBandpass ? edges.fa2 : edges.fp2;
+    const float largest = bandType == kBandBandpass ? edges.fa2 : edges.fp2;
     if (TransitionWidthsEqual(p.w1, p.w2, largest)) return p;
     p.needed = true;
     const float a = (p.w1 + p.w2) / 2.0f;
-    if (bandType == kKaiserBandpass) {
+    if (bandType == kBandBandpass) {
         p.option1 = edges.fp1 - p.w2;
         p.option2 = edges.fp2 + p.w1;
         p.option3Lower = edges.fp1 - a;
@@ -77,8 +77,8 @@ bool ApplyTransitionOption(int bandType, int option, const TransitionProposal& p
     if (!p.needed || option < 1 || option > 3) return false;
     const int bit = option == 3 ? 4 : option;
     if ((p.mask & bit) == 0) return false;
-    float& lower = bandType == kKaiserBandpass ? edges.fa1 : edges.fp1;
-    float& upper = bandType == kKaiserBandpass ? edges.fa2 : edges.fp2;
+    float& lower = bandType == kBandBandpass ? edges.fa1 : edges.fp1;
+    float& upper = bandType == kBandBandpass ? edges.fa2 : edges.fp2;
     if (option == 1) lower = p.option1;
     if (option == 2) upper = p.option2;
     if (option == 3) {
@@ -105,25 +105,25 @@ KaiserBandValues ComputeKaiserBandValues(const KaiserBandTable& table, float del
 KaiserBandTable BuildKaiserBandTable(int bandType, const KaiserEdges& edges, float fs) {
     KaiserBandTable t;
     switch (bandType) {
-        case kKaiserLowpass:
+        case kBandLowpass:
             t.nb = 2;
             t.e = {0, 0.0f, edges.fp / fs, edges.fa / fs, 0.5f, 0, 0};
             t.d = {0, 1, 0, 0};
             t.dF = (edges.fa - edges.fp) / fs;
             break;
-        case kKaiserHighpass:
+        case kBandHighpass:
             t.nb = 2;
             t.e = {0, 0.0f, edges.fa / fs, edges.fp / fs, 0.5f, 0, 0};
             t.d = {0, 0, 1, 0};
             t.dF = (edges.fp - edges.fa) / fs;
             break;
-        case kKaiserBandpass:
+        case kBandBandpass:
             t.nb = 3;
             t.e = {0, 0.0f, edges.fa1 / fs, edges.fp1 / fs, edges.fp2 / fs, edges.fa2 / fs, 0.5f};
             t.d = {0, 0, 1, 0};
             t.dF = (edges.fp1 - edges.fa1) / fs;
             break;
-        case kKaiserBandstop:
+        case kBandBandstop:
             t.nb = 3;
             t.e = {0, 0.0f, edges.fp1 / fs, edges.fa1 / fs, edges.fa2 / fs, edges.fp2 / fs, 0.5f};
             t.d = {0, 1, 0, 1};

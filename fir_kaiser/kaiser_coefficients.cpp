@@ -14,7 +14,7 @@ Status ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
         r.message = "length must be odd, 3 to 8191";
         return r;
     }
-    if (bandType < kKaiserLowpass || bandType > kKaiserBandstop) {
+    if (bandType < kBandLowpass || bandType > kBandBandstop) {
         r.message = "band type must be 1 to 4";
         return r;
     }
@@ -31,7 +31,7 @@ Status ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
     const int m = (N - 1) / 2;
     h.assign(static_cast<std::size_t>(m) + 1, 0.0f);
     const double f = static_cast<double>(fs);
-    if (bandType == kKaiserLowpass || bandType == kKaiserHighpass) {
+    if (bandType == kBandLowpass || bandType == kBandHighpass) {
         // Cut-off in the middle of the transition, as a fraction of fs/2.
         const double c = (static_cast<double>(edges.fp) + static_cast<double>(edges.fa)) / f;
         h[m] = static_cast<float>(c);
@@ -51,7 +51,7 @@ Status ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
                                       std::cos(2.0 * k * pi * f0));
         }
     }
-    if (bandType == kKaiserHighpass || bandType == kKaiserBandstop) {
+    if (bandType == kBandHighpass || bandType == kBandBandstop) {
         h[m] = 1.0f - h[m];
         for (int n = 0; n < m; ++n) h[n] = -h[n];
     }

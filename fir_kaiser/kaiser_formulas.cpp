@@ -77,17 +77,17 @@ float TransitionFromLength(float A, int N, float fs, int bandType, KaiserEdges& 
     const float dF = A > 21.24f ? (A - 8.0f) / (14.36f * n1) : 0.922f / n1;
     const float delta = fs * dF;
     switch (bandType) {
-        case kKaiserLowpass:
+        case kBandLowpass:
             edges.fa = edges.fp + delta;
             break;
-        case kKaiserHighpass:
+        case kBandHighpass:
             edges.fp = edges.fa + delta;
             break;
-        case kKaiserBandpass:
+        case kBandBandpass:
             edges.fa1 = edges.fp1 - delta;
             edges.fa2 = edges.fp2 + delta;
             break;
-        case kKaiserBandstop:
+        case kBandBandstop:
             edges.fp1 = edges.fa1 - delta;
             edges.fp2 = edges.fa2 + delta;
             break;

@@ -1,18 +1,13 @@
-// Plain data of a Kaiser-window design: band types, band edges in Hz and the
-// band table the filter data file records.
+// Plain data of a Kaiser-window design: band edges in Hz and the band table
+// the filter data file records. Band types are the suite's (suite/codes.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-namespace velkor {
+#include "suite/codes.h"
 
-enum KaiserBandType : int16_t {
-    kKaiserLowpass = 1,
-    kKaiserHighpass = 2,
-    kKaiserBandpass = 3,
-    kKaiserBandstop = 4
-};
+namespace velkor {
 
 // Edges in Hz as the parameter forms name them: fp and fa for low-pass and
 // high-pass; fa1 < fp1 < fp2 < fa2 for band-pass; fp1 < fa1 < fa2 < fp2 for

@@ -55,7 +55,7 @@ Next EnterBandSpecs(LumbrazeState& s) {
         return Next::ParameterForm;
     }
     // A specified length makes both transitions equal by construction.
-    if (!specified && (s.bandType == kKaiserBandpass || s.bandType == kKaiserBandstop) &&
+    if (!specified && (s.bandType == kBandBandpass || s.bandType == kBandBandstop) &&
         !AdjustTransitions(s))
         return Next::ParameterForm;
 
@@ -76,7 +76,7 @@ Next EnterBandSpecs(LumbrazeState& s) {
 bool AdjustTransitions(LumbrazeState& s) {
     const TransitionProposal p = ProposeEqualTransitions(s.bandType, s.edges, s.fs);
     if (!p.needed) return true;
-    const bool bandpass = s.bandType == kKaiserBandpass;
+    const bool bandpass = s.bandType == kBandBandpass;
     pc::NewLine();
     pc::NewLine();
     ClearWindow(25, 1, 25, 80, 31);

@@ -21,14 +21,14 @@ std::string Masked(float value) { return pc::UsingText(EngFormat(value), {value}
 std::vector<EdgeRow> EdgeRows(int bandType) {
     using E = KaiserEdges;
     switch (bandType) {
-        case kKaiserHighpass:
+        case kBandHighpass:
             return {{kEndOfStopband, &E::fa, false}, {kBeginningOfPassband, &E::fp, true}};
-        case kKaiserBandpass:
+        case kBandBandpass:
             return {{kEndOfLowerStopband, &E::fa1, true},
                     {kBeginningOfPassband, &E::fp1, false},
                     {kEndOfPassband, &E::fp2, false},
                     {kBeginningOfUpperStopband, &E::fa2, true}};
-        case kKaiserBandstop:
+        case kBandBandstop:
             return {{kEndOfLowerPassband, &E::fp1, true},
                     {kBeginningOfStopband, &E::fa1, false},
                     {kEndOfStopband, &E::fa2, false},

@@ -57,7 +57,7 @@ Next Restart(LumbrazeState& s) {
     pc::Color(15, 1);
     ShowFormHelpRow();
     if (s.fs == 0) s.fs = 1;
-    if (s.bandType == 0) s.bandType = kKaiserLowpass;
+    if (s.bandType == 0) s.bandType = kBandLowpass;
     return Next::SamplingFrequency;
 }
 

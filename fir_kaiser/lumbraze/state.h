@@ -21,7 +21,7 @@ struct LumbrazeState {
     float fs = 1;            // sampling frequency, Hz
     std::string mode = "C";  // "C" length computed, "S" specified
     int16_t N = 0;           // length: odd, 3 to 8191
-    int16_t bandType = kKaiserLowpass;
+    int16_t bandType = kBandLowpass;
     KaiserEdges edges;          // Hz
     float As = 60;              // minimum stopband attenuation, dB (magnitude)
     KaiserDeviation deviation;  // delta, Ap and A of As

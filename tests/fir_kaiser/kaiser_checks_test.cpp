@@ -15,28 +15,28 @@ TEST(KaiserBandEdges, EachTypeInItsOrderInsideTheBand) {
         KaiserEdges e;
         bool ok;
     } cases[] = {
-        {"low-pass", kKaiserLowpass, {.fp = 1000, .fa = 1500}, true},
-        {"low-pass fa below fp", kKaiserLowpass, {.fp = 1500, .fa = 1000}, false},
-        {"low-pass fp 0", kKaiserLowpass, {.fp = 0, .fa = 1000}, false},
-        {"low-pass fa at fs/2", kKaiserLowpass, {.fp = 1000, .fa = 5000}, false},
-        {"high-pass", kKaiserHighpass, {.fp = 1500, .fa = 1000}, true},
-        {"high-pass the low-pass way", kKaiserHighpass, {.fp = 1000, .fa = 1500}, false},
-        {"band-pass", kKaiserBandpass, {.fa1 = 800, .fp1 = 1000, .fp2 = 2000, .fa2 = 2300}, true},
+        {"low-pass", kBandLowpass, {.fp = 1000, .fa = 1500}, true},
+        {"low-pass fa below fp", kBandLowpass, {.fp = 1500, .fa = 1000}, false},
+        {"low-pass fp 0", kBandLowpass, {.fp = 0, .fa = 1000}, false},
+        {"low-pass fa at fs/2", kBandLowpass, {.fp = 1000, .fa = 5000}, false},
+        {"high-pass", kBandHighpass, {.fp = 1500, .fa = 1000}, true},
+        {"high-pass the low-pass way", kBandHighpass, {.fp = 1000, .fa = 1500}, false},
+        {"band-pass", kBandBandpass, {.fa1 = 800, .fp1 = 1000, .fp2 = 2000, .fa2 = 2300}, true},
         {"band-pass equal edges",
-         kKaiserBandpass,
+         kBandBandpass,
          {.fa1 = 1000, .fp1 = 1000, .fp2 = 2000, .fa2 = 2300},
          false},
-        {"band-stop", kKaiserBandstop, {.fa1 = 1000, .fp1 = 800, .fp2 = 2300, .fa2 = 2000}, true},
+        {"band-stop", kBandBandstop, {.fa1 = 1000, .fp1 = 800, .fp2 = 2300, .fa2 = 2000}, true},
         {"band-stop fp2 at fs/2",
-         kKaiserBandstop,
+         kBandBandstop,
          {.fa1 = 1000, .fp1 = 800, .fp2 = 5000, .fa2 = 2000},
          false},
         {"band-stop fa2 above fs/2",
-         kKaiserBandstop,
+         kBandBandstop,
          {.fa1 = 1000, .fp1 = 800, .fp2 = 4900, .fa2 = 5100},
          false},
         {"band-stop negative fp1 (mode S)",
-         kKaiserBandstop,
+         kBandBandstop,
          {.fa1 = 100, .fp1 = -400, .fp2 = 2300, .fa2 = 2000},
          false},
     };
@@ -53,15 +53,15 @@ TEST(KaiserTransitions, WidthsEqualWithinTheRoundingOfTheEdges) {
     // The mode-"S" band-pass case at 1 MHz whose widths the rounding makes unequal.
     KaiserEdges e{.fp1 = 123456.7f, .fp2 = 234567.8f};
     const KaiserDeviation d = DeviationFromAttenuation(60);
-    TransitionFromLength(d.A, 73, 1e6f, kKaiserBandpass, e);
+    TransitionFromLength(d.A, 73, 1e6f, kBandBandpass, e);
     EXPECT_NE(e.fp1 - e.fa1, e.fa2 - e.fp2);
-    EXPECT_FALSE(ProposeEqualTransitions(kKaiserBandpass, e, 1e6f).needed);
+    EXPECT_FALSE(ProposeEqualTransitions(kBandBandpass, e, 1e6f).needed);
 }
 
 TEST(KaiserBandValues, DeviationAndLossPerBand) {
     const KaiserDeviation d = DeviationFromAttenuation(60);
     KaiserBandTable t = BuildKaiserBandTable(
-        kKaiserBandpass, {.fa1 = 800, .fp1 = 1000, .fp2 = 2000, .fa2 = 2200}, 10000);
+        kBandBandpass, {.fa1 = 800, .fp1 = 1000, .fp2 = 2000, .fa2 = 2200}, 10000);
     t.weight = {0, 1, 1, 1};
     const KaiserBandValues v = ComputeKaiserBandValues(t, d.delta);
     for (int b = 1; b <= 3; ++b) EXPECT_FLOAT_EQ(v.deviation[b], 0.001f) << b;

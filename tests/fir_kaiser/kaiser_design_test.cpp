@@ -17,13 +17,13 @@ namespace {
 KaiserEdges FormEdges(int type, const std::vector<float>& v) {
     KaiserEdges e;
     switch (type) {
-        case kKaiserLowpass:
+        case kBandLowpass:
             e.fp = v[0], e.fa = v[1];
             break;
-        case kKaiserHighpass:
+        case kBandHighpass:
             e.fa = v[0], e.fp = v[1];
             break;
-        case kKaiserBandpass:
+        case kBandBandpass:
             e.fa1 = v[0], e.fp1 = v[1], e.fp2 = v[2], e.fa2 = v[3];
             break;
         default:
@@ -44,7 +44,7 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
     };
     const Case cases[] = {
         {"band-pass 200 / 300 Hz",
-         kKaiserBandpass,
+         kBandBandpass,
          {800, 1000, 2000, 2300},
          true,
          700,
@@ -53,7 +53,7 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
          2250,
          7},
         {"widths within 0.001 Hz",
-         kKaiserBandpass,
+         kBandBandpass,
          {800, 1000, 2000, 2200.0005f},
          false,
          0,
@@ -63,7 +63,7 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
          0},
         // Option 1 would put fa1 at -800 Hz, and option 3 at -375 Hz.
         {"lower edge below 0",
-         kKaiserBandpass,
+         kBandBandpass,
          {50, 100, 4000, 4900},
          true,
          -800,
@@ -73,7 +73,7 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
          2},
         // Option 2 lands exactly on FS/2 (refused); option 1 exactly on 0 (allowed).
         {"upper edge exactly at FS/2",
-         kKaiserBandstop,
+         kBandBandstop,
          {1000, 1200, 4800, 4900},
          true,
          1100,
@@ -82,7 +82,7 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
          4950,
          1 | 4},
         {"band-stop lower edge at 0",
-         kKaiserBandstop,
+         kBandBandstop,
          {100, 300, 2000, 2100},
          true,
          200,
@@ -91,7 +91,7 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
          2150,
          7},
         {"lower edge exactly at 0",
-         kKaiserBandstop,
+         kBandBandstop,
          {100, 200, 2000, 2200},
          true,
          0,
@@ -99,7 +99,7 @@ TEST(KaiserTransitions, ProposalsAndTheEdgesTheyMayMove) {
          50,
          2150,
          7},
-        {"low-pass never", kKaiserLowpass, {1000, 1500}, false, 0, 0, 0, 0, 0},
+        {"low-pass never", kBandLowpass, {1000, 1500}, false, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const KaiserEdges e = FormEdges(c.type, c.edges);
@@ -144,16 +144,16 @@ TEST(KaiserBandTable, EveryTypeListsItsBandsFromZeroToHalfTheSamplingRate) {
         float dF;
     };
     const Case cases[] = {
-        {kKaiserLowpass, {1000, 1500}, 2, {0, 0.1f, 0.15f, 0.5f}, {1, 0}, 0.05f},
-        {kKaiserHighpass, {1000, 1500}, 2, {0, 0.1f, 0.15f, 0.5f}, {0, 1}, 0.05f},  // stop band
-                                                                                    // first
-        {kKaiserBandpass,
+        {kBandLowpass, {1000, 1500}, 2, {0, 0.1f, 0.15f, 0.5f}, {1, 0}, 0.05f},
+        {kBandHighpass, {1000, 1500}, 2, {0, 0.1f, 0.15f, 0.5f}, {0, 1}, 0.05f},  // stop band
+                                                                                  // first
+        {kBandBandpass,
          {800, 1000, 2000, 2200},
          3,
          {0, 0.08f, 0.1f, 0.2f, 0.22f, 0.5f},
          {0, 1, 0},
          0.02f},
-        {kKaiserBandstop,
+        {kBandBandstop,
          {800, 1000, 2000, 2200},
          3,
          {0, 0.08f, 0.1f, 0.2f, 0.22f, 0.5f},
@@ -175,8 +175,8 @@ TEST(KaiserCoefficients, WorkedLowpassAndItsHighpassMirror) {
     const KaiserEdges e{1000, 1500, 0, 0, 0, 0};
     const float beta = KaiserBeta(60.0f);
     std::vector<float> lp, hp;
-    KaiserBandTable t = BuildKaiserBandTable(kKaiserLowpass, e, 10000.0f);
-    ASSERT_TRUE(ComputeKaiserCoefficients(kKaiserLowpass, 73, e, 10000.0f, beta, lp, t).ok);
+    KaiserBandTable t = BuildKaiserBandTable(kBandLowpass, e, 10000.0f);
+    ASSERT_TRUE(ComputeKaiserCoefficients(kBandLowpass, 73, e, 10000.0f, beta, lp, t).ok);
     ASSERT_EQ(lp.size(), 37u);
     EXPECT_EQ(lp[36], 0.25f);
     EXPECT_NEAR(lp[35], 0.224634f, 1e-6f);
@@ -187,12 +187,12 @@ TEST(KaiserCoefficients, WorkedLowpassAndItsHighpassMirror) {
     EXPECT_EQ(t.weight[1], 1.0f);
     EXPECT_EQ(t.weight[2], 1.0f);
 
-    ASSERT_TRUE(ComputeKaiserCoefficients(kKaiserHighpass, 73, e, 10000.0f, beta, hp, t).ok);
+    ASSERT_TRUE(ComputeKaiserCoefficients(kBandHighpass, 73, e, 10000.0f, beta, hp, t).ok);
     EXPECT_EQ(hp[36], 0.75f);
     for (int n = 0; n < 36; ++n) EXPECT_EQ(hp[n], -lp[n]) << n;
 
     std::vector<float> three;
-    ASSERT_TRUE(ComputeKaiserCoefficients(kKaiserLowpass, 3, e, 10000.0f, beta, three, t).ok);
+    ASSERT_TRUE(ComputeKaiserCoefficients(kBandLowpass, 3, e, 10000.0f, beta, three, t).ok);
     EXPECT_EQ(three.size(), 2u);
 }
 
@@ -288,13 +288,13 @@ TEST_P(KaiserDesignTable, MatchesTheReferenceAndMeetsItsStopband) {
     std::vector<std::pair<float, float>> stops;
     const float half = ref.fs / 2;
     switch (ref.type) {
-        case kKaiserLowpass:
+        case kBandLowpass:
             stops = {{e.fa, half}};
             break;
-        case kKaiserHighpass:
+        case kBandHighpass:
             stops = {{0, e.fa}};
             break;
-        case kKaiserBandpass:
+        case kBandBandpass:
             stops = {{0, e.fa1}, {e.fa2, half}};
             break;
         default:

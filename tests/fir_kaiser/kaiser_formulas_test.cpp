@@ -120,10 +120,10 @@ TEST(KaiserTransition, GivenLengthSetsTheEdgesTheFormDidNotAsk) {
     };
     const float d = 502.94f;
     const Case cases[] = {
-        {kKaiserLowpass, {1000, 0, 0, 0, 0, 0}, {1000, 1000 + d, 0, 0, 0, 0}},
-        {kKaiserHighpass, {0, 1000, 0, 0, 0, 0}, {1000 + d, 1000, 0, 0, 0, 0}},
-        {kKaiserBandpass, {0, 0, 0, 1000, 2000, 0}, {0, 0, 1000 - d, 1000, 2000, 2000 + d}},
-        {kKaiserBandstop, {0, 0, 1000, 0, 0, 2000}, {0, 0, 1000, 1000 - d, 2000 + d, 2000}},
+        {kBandLowpass, {1000, 0, 0, 0, 0, 0}, {1000, 1000 + d, 0, 0, 0, 0}},
+        {kBandHighpass, {0, 1000, 0, 0, 0, 0}, {1000 + d, 1000, 0, 0, 0, 0}},
+        {kBandBandpass, {0, 0, 0, 1000, 2000, 0}, {0, 0, 1000 - d, 1000, 2000, 2000 + d}},
+        {kBandBandstop, {0, 0, 1000, 0, 0, 2000}, {0, 0, 1000, 1000 - d, 2000 + d, 2000}},
     };
     for (const Case& c : cases) {
         KaiserEdges e = c.in;
@@ -136,7 +136,7 @@ TEST(KaiserTransition, GivenLengthSetsTheEdgesTheFormDidNotAsk) {
         EXPECT_NEAR(e.fa2, c.want.fa2, 0.01f) << c.type;
     }
     KaiserEdges e{1000, 0, 0, 0, 0, 0};
-    EXPECT_NEAR(TransitionFromLength(20.0f, 11, 1.0f, kKaiserLowpass, e), 0.0922f, 1e-6f);
+    EXPECT_NEAR(TransitionFromLength(20.0f, 11, 1.0f, kBandLowpass, e), 0.0922f, 1e-6f);
 }
 
 }  // namespace
