@@ -742,3 +742,17 @@ TEST_F(LumbrazeBadInput, PrinterNotReady) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LumbrazeWalk, PrinterListingOfTheWorkedExampleMatchesItsGoldenBytes) {
+    Kaiser(ToSummary({1, "10000", "C", "", {"1000", "1500", "60"}}) + kListOnPrinter + "x{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    std::string golden =
+        e2e::ReadFile(std::string(VELKOR_TEST_DATA) + "/lumbraze_listing_lowpass.golden");
+    ASSERT_FALSE(golden.empty());
+    golden.erase(0, golden.find('\n') + 1);  // the provenance line
+    EXPECT_EQ(e2e::ReadFile(folder + "/LPT1.PRN"), golden);
+}
+
+}  // namespace
