@@ -171,8 +171,10 @@ class FormRun {
                         ReleaseSpecification(s_);
                         FormClear(24, 2, 77);
                     }
-                    FormPrint(24, 2, "...strike Enter key if OK...use \x18 to modify values");
-                    FormClear(24, 55, 79);
+                    static constexpr std::string_view kPrompt =
+                        "...strike Enter key if OK...use \x18 to modify values";
+                    FormPrint(24, 2, kPrompt);
+                    FormClear(24, 2 + static_cast<int>(kPrompt.size()), 79);
                     if (pc::WaitKey() != pc::kKeyUp) return Outcome::Done;
                     FormClear(24, 2, 79);
                     step = kEdges;
