@@ -286,4 +286,30 @@ TEST_F(ArmintokPages, EachBandTypesSketchIsDrawnAtItsPlaces) {
     }
 }
 
+TEST_F(ArmintokPages, StartedByTheEquirippleProgramItHandsTheSpecificationBack) {
+    const std::string fromYorvinta = "DesignTypeCode = \"EQR\"\nActionCode = \"EQ\"\nSpecBandType = 0\n";
+    const std::string lowpass = "LP{Enter}HZ{Enter}8000{Enter}{Enter}{BS}{BS}40{Enter}1000{Enter}1500{Enter}";
+    WalkWithBlock("armintok", fromYorvinta, {.keys = lowpass + kConfirm, .env = {e2e::StopAt("YORVINTA")}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(e2e::ChainTarget(run.log), "YORVINTA");
+    EXPECT_EQ(Field("SpecBandType"), "1");
+    EXPECT_EQ(Field("LastBandType"), "1");
+    EXPECT_EQ(Field("ActionCode"), "EQ");
+    EXPECT_EQ(Field("FA"), "1500");
+    EXPECT_FALSE(e2e::Has(screens, "FILTER CATEGORY"));
+    // A cancel goes back there too, with no specification.
+    WalkWithBlock("armintok", fromYorvinta, {.keys = "{Esc}x", .env = {e2e::StopAt("YORVINTA")}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(e2e::ChainTarget(run.log), "YORVINTA");
+    EXPECT_EQ(Field("SpecBandType"), "0");
+    EXPECT_NE(PageWith(24, 2, "...user termination...strike a key when ready...(R to redo specs)"), e2e::npos);
+}
+
+TEST_F(ArmintokPages, AStartWithNoDesignToHandOnIsToldSo) {
+    WalkWithBlock("armintok", "ActionCode = \"B\"\nDesignTypeCode = \"\"\n", {.keys = "x", .env = {e2e::StopAt("VELKOR25")}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(screens, "No design was chosen for this start..returning to VELKOR command level"));
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+}
+
 }  // namespace
