@@ -99,7 +99,7 @@ TEST_F(ArmintokPages, TheFinalPageShowsTheEstimatorsRowsAndTheHalfRate) {
     velkor::OrderEstimates rows{};
     velkor::OrderEvaluation eval;
     velkor::RowFlags limited{};
-    ASSERT_TRUE(velkor::EvaluateOrderEstimates(b->spec, 3, rows, eval, &limited).ok());
+    ASSERT_TRUE(velkor::EvaluateOrderEstimates(b->spec, 3, rows, eval, &limited).ok);
     std::size_t last = screens.size();
     while (last > 0 && !screens[last - 1].Graphics()) --last;
     ASSERT_GT(last, 0u);
