@@ -23,9 +23,7 @@ int PrinterNotReadyDialog(ScreenSaveBuffer& save, PrinterDialogForm form) {
     pc::Locate(16, minusOne ? 23 : 22);
     const std::string items[] = {"LINE PRINTER MAY NOT BE ONLINE", "Cancel printing operation",
                                  "Continue printing"};
-    int background = 3;
-    int choice = 1;
-    ChoiceBox(items, -1, 0, 0, 1, background, choice, save);
+    const int choice = ChoiceBox(items, save, {.centre = true, .background = 3});
     return choice == 1 ? 27 : 0;
 }
 

@@ -29,8 +29,7 @@ void Coloured(std::string_view text, int fg, int bg = 1) {
 // CheckAxisRange, with the range message and the error flag on a refusal.
 bool CheckAxis(double maximum, double minimum, AxisScale& axis, float ratio, PlotOptions& o, ScreenSaveBuffer& save) {
     if (CheckAxisRange(maximum, minimum, axis, ratio)) return true;
-    int key = 0;
-    MessageBox(kAxisRangeMessage, 20, key, save);
+    MessageBox(kAxisRangeMessage, save, {.row = 20});
     o.AxisError = kTrue;
     return false;
 }
@@ -100,13 +99,12 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
         for (;;) {
             pc::Locate(8, 1);
             std::array<float, 2> v = {g.autoLow, g.autoHigh};
-            std::string esc, changed;
-            ParamTableEdit(2, freqLabels, v, 10, -1, esc, changed);
-            if (esc == kEsc) {
+            const ParamTableResult edit = ParamTableEdit(freqLabels, v, {.labelColumn = 10, .engineering = true});
+            if (edit.escaped) {
                 key = kEsc;
                 return;
             }
-            if (changed != "Y") {
+            if (!edit.changed) {
                 g.userLow = g.autoLow;
                 g.userHigh = g.autoHigh;
                 AmplitudeRange(values, g.autoLow, g.autoHigh, r.LowFreq, df, r.LastIndex, d.Amin, maximum, minimum);
@@ -146,13 +144,12 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
         for (;;) {
             pc::Locate(13, 1);
             std::array<float, 2> v = {g.autoTop, g.autoBottom};
-            std::string esc, changed;
-            ParamTableEdit(2, ampLabels, v, 10, -1, esc, changed);
-            if (esc == kEsc) {
+            const ParamTableResult edit = ParamTableEdit(ampLabels, v, {.labelColumn = 10, .engineering = true});
+            if (edit.escaped) {
                 restart = true;
                 break;
             }
-            if (changed != "Y") {
+            if (!edit.changed) {
                 g.userTop = g.autoTop;
                 g.userBottom = g.autoBottom;
                 if (!freqChanged) {

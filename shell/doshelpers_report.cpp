@@ -12,8 +12,7 @@ namespace velkor {
 
 void ShowDosErrorMessage(int row, const std::string& text) {
     ScreenSaveBuffer saved{};
-    int key = 0;
-    MessageBox(text, row, key, saved, MessageBoxForm::Shell);
+    MessageBox(text, saved, {.row = row, .form = MessageBoxForm::Shell});
 }
 
 }  // namespace velkor

@@ -187,9 +187,9 @@ FdfNameDialog ScreenFdfNameDialog() {
     // Edits the first 8 characters of the name over the placeholder digits.
     const auto editName = [](std::string& text) {
         pc::Locate(10, 37);
-        int length = 8, key = 0;
-        EditField(length, text, -1, key);
-        return key != pc::kKeyEsc;
+        const EditFieldResult r = EditField(text, 8);
+        text = r.text;
+        return r.key != pc::kKeyEsc;
     };
     FdfNameDialog d;
     d.edit = [drawBlock, editName](const std::string& proposal, std::string& edited) {
@@ -211,8 +211,7 @@ FdfNameDialog ScreenFdfNameDialog() {
         const std::string items[] = {"File " + name + " exists...replace it ?", "NO", "YES"};
         pc::Locate(14, static_cast<int>(
                            pc::RoundHalfEven(39 - static_cast<double>(items[0].size()) / 2)));
-        int background = 4, choice = 1;
-        ChoiceBox(items, -1, 0, -1, 1, background, choice, *boxSave);
+        const int choice = ChoiceBox(items, *boxSave, {.centre = true, .allowEsc = true});
         pc::Color(14, 0);
         return choice == 2;
     };

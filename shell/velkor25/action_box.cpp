@@ -13,10 +13,8 @@ namespace {
 
 constexpr const char* kReturnNotice = "..type EXIT to return to VELKOR";
 
-int Choose(ShellState& s, std::span<const std::string> items, int centre) {
-    int background = 4, choice = 1;
-    ChoiceBox(items, centre, 0, -1, 1, background, choice, s.save);
-    return choice;
+int Choose(ShellState& s, std::span<const std::string> items, bool centre) {
+    return ChoiceBox(items, s.save, {.centre = centre, .allowEsc = true});
 }
 
 void ClearForShell() {
@@ -32,7 +30,7 @@ int SelectAction(ShellState& s) {
         " SELECT ACTION ", "CHAIN to TAMBIC module -- for 'code generation'",
         "          SHELL to DOS -- and return to VELKOR", "SHELL to a DOS program -- and return to VELKOR"};
     pc::Locate(16, 14);
-    const int c = Choose(s, actions, 0);
+    const int c = Choose(s, actions, false);
     if (c == 1) return kActionChain;
     if (c == 2) {
         ClearForShell();
@@ -45,21 +43,19 @@ int SelectAction(ShellState& s) {
     pc::PrintLine(">> DOS commands are acceptable.");
     pc::PrintLine("   File/program must have .EXE, .COM, or .BAT extension");
     pc::PrintItem("....(do not include the extension)....file/program name ? ");
-    std::string program;
-    int len = 8, key = 0;
-    EditField(len, program, -1, key);
-    if (key == 27) {
+    const EditFieldResult typed = EditField("", 8);
+    if (typed.key == 27) {
         ClearWindow(18, 1, 23, 80, 31);
         return kActionCancelled;
     }
-    program = Trim(program);
+    const std::string program = Trim(typed.text);
     const std::array<std::string, 4> files = {
         " SELECT FILE NAME TO PASS ON COMMAND LINE ",
         "(Latest design file):   " + NameOrNone(s.block.LatestDesignFile),
         "(Last referenced file): " + NameOrNone(s.block.LastReferencedFile),
         "Do not pass a file name"};
     pc::Locate(18, 17);
-    const int f = Choose(s, files, -1);
+    const int f = Choose(s, files, true);
     if (f == 0) return kActionCancelled;
     std::string argument;
     if (f == 1 || f == 2) {
@@ -72,16 +68,14 @@ int SelectAction(ShellState& s) {
     // Only a plain program name is run, with the file name as its one argument.
     if (!pc::ProgramNameAllowed(program)) {
         RejectionTone();
-        int k = 0;
-        MessageBox(" **ERROR.. A program name has 1 to 8 letters, digits or underscores.. ", 20, k, s.save,
-                   MessageBoxForm::Shell);
+        MessageBox(" **ERROR.. A program name has 1 to 8 letters, digits or underscores.. ", s.save,
+                   {.row = 20, .form = MessageBoxForm::Shell});
         ClearWindow(18, 1, 24, 80, 31);
         return kActionCancelled;
     }
     ClearForShell();
     if (pc::RunNamedProgram(program, argument, kReturnNotice) < 0) {
-        int k = 0;
-        MessageBox(" Bad command or file name ", 12, k, s.save, MessageBoxForm::Shell);
+        MessageBox(" Bad command or file name ", s.save, {.row = 12, .form = MessageBoxForm::Shell});
     }
     return kActionShelled;
 }

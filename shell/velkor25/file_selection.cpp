@@ -24,15 +24,12 @@ const char* const kExcluded[] = {".EXE", ".TXT", ".DTA", ".INX", ".BAS", ".COM",
 
 void NoFileMessage(ShellState& s) {
     ClearWindow(18, 1, 24, 80, 31);
-    int key = 0;
-    MessageBox(" **ERROR.. No file specified.. ", 20, key, s.save, MessageBoxForm::Shell);
+    MessageBox(" **ERROR.. No file specified.. ", s.save, {.row = 20, .form = MessageBoxForm::Shell});
     ClearWindow(18, 1, 24, 80, 31);
 }
 
-int Choose(ShellState& s, std::span<const std::string> items, int centre, int preset) {
-    int background = 4, choice = preset;
-    ChoiceBox(items, centre, 0, -1, 1, background, choice, s.save);
-    return choice;
+int Choose(ShellState& s, std::span<const std::string> items, bool centre, int preset) {
+    return ChoiceBox(items, s.save, {.centre = centre, .allowEsc = true, .choice = preset});
 }
 
 // A name of its own path keeps it; a bare name goes into the data directory.
@@ -168,7 +165,7 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
         static const std::array<std::string, 3> plotting = {" SELECT INPUT SOURCE FOR TIME-DOMAIN PLOTTING ",
                                                            spectral[1], spectral[2]};
         pc::Locate(16, 12);
-        const int c = mode == kSourceSpectral ? Choose(s, spectral, 0, 1) : Choose(s, plotting, 0, 1);
+        const int c = mode == kSourceSpectral ? Choose(s, spectral, false, 1) : Choose(s, plotting, false, 1);
         if (c == 0) {
             mode = kSourceCancelled;
             return;
@@ -184,7 +181,7 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
                                             "Select from list of data files in current directory",
                                             "Specify file name"};
     pc::Locate(16, 12);
-    const int c = Choose(s, how, -1, s.lastSourceChoice);
+    const int c = Choose(s, how, true, s.lastSourceChoice);
     if (c == 0) {
         mode = kSourceCancelled;
         return;
@@ -195,7 +192,7 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
             filter ? "DEFAULT FILTER DATA FILE SPEC ?" : "DEFAULT EXCITATION FILE SPEC ?",
             filter ? "*.FDF" : "*.EXC", "*.*"};
         pc::Locate(16, 23);
-        const int sc = Choose(s, specs, -1, 1);
+        const int sc = Choose(s, specs, true, 1);
         if (sc == 0) {
             mode = kSourceCancelled;
             return;
@@ -211,8 +208,7 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
             return;
         }
         if (flag == 1) {
-            int key = 0;
-            MessageBox(" No data files in current directory ", 18, key, s.save, MessageBoxForm::Shell);
+            MessageBox(" No data files in current directory ", s.save, {.row = 18, .form = MessageBoxForm::Shell});
             mode = kSourceCancelled;
             return;
         }
@@ -224,13 +220,12 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
     pc::Locate(20, 1);
     pc::PrintItem(filter ? ">> File name ?         .fdf" : ">> File name ?         .exc");
     pc::Locate(20, 16);
-    std::string entry;
-    int len = 8, key = 0;
-    EditField(len, entry, -1, key);
-    if (key == pc::kKeyEsc) {
+    const EditFieldResult typed = EditField("", 8);
+    if (typed.key == pc::kKeyEsc) {
         mode = kSourceCancelled;
         return;
     }
+    std::string entry = typed.text;
     if (entry == kBannerCode) {
         ShowBannerLine(kSuiteBanner, BannerForm::Painted);
         pc::WaitKey();
@@ -246,8 +241,7 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
     const std::string full = entry + (filter ? ".FDF" : ".EXC");
     if (ValidFileName(full) == 0 || full.find_first_of("*?/\\:") != std::string::npos) {
         RejectionTone();
-        int k = 0;
-        MessageBox(" **ERROR.. Invalid file name.. ", 20, k, s.save, MessageBoxForm::Shell);
+        MessageBox(" **ERROR.. Invalid file name.. ", s.save, {.row = 20, .form = MessageBoxForm::Shell});
         mode = kSourceCancelled;
         return;
     }
@@ -266,7 +260,7 @@ bool SelectDataFile(ShellState& s, const std::string& code) {
     pc::PrintItem("   Path Name for Data Files: " + s.block.DataPath);
     pc::Color(15, 1);
     pc::Locate(16, 20);
-    const int c = Choose(s, items, -1, s.lastFileChoice);
+    const int c = Choose(s, items, true, s.lastFileChoice);
     if (c == 0) return false;
     s.lastFileChoice = c;
     const bool spectral = code == "FSE" || code == "FSP";

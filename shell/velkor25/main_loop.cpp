@@ -33,8 +33,8 @@ void ShowHelp(ShellState& s, const std::string& code) {
         return;
     }
     if (!ParseHelpFile(bytes, help, message)) {
-        int key = 0;
-        MessageBox(" **ERROR.. " + name + ": " + message + ".. ", 20, key, s.save, MessageBoxForm::Shell);
+        MessageBox(" **ERROR.. " + name + ": " + message + ".. ", s.save,
+                   {.row = 20, .form = MessageBoxForm::Shell});
         return;
     }
     TextFileViewer(help, s.save);

@@ -26,8 +26,7 @@ void PrintAt(int row, int col, const std::string& text) {
 }
 
 void Message(ShellState& s, const std::string& text, int row, bool escHint = false, int* keyOut = nullptr) {
-    int key = escHint ? -1 : 0;
-    MessageBox(text, row, key, s.save, MessageBoxForm::Shell);
+    const int key = MessageBox(text, s.save, {.row = row, .escToCancel = escHint, .form = MessageBoxForm::Shell});
     if (keyOut) *keyOut = key;
 }
 
@@ -36,8 +35,7 @@ bool ChoosePrinter(ShellState& s) {
     static const std::array<std::string, 4> items = {"SELECT GRAPHICS PRINTER TYPE", "Epson / IBM-Graphics compatible",
                                                      "HP LaserJet", "(No Graphics Printer)"};
     static const char* const types[] = {"", "EPSON", "HPLASER", "FILE"};
-    int background = 4, choice = s.lastPrinterChoice;
-    ChoiceBox(items, -1, 0, -1, 1, background, choice, s.save);
+    const int choice = ChoiceBox(items, s.save, {.centre = true, .allowEsc = true, .choice = s.lastPrinterChoice});
     if (choice < 1 || choice > 3) return false;
     s.lastPrinterChoice = choice;
     s.block.PrinterType = types[choice];
@@ -135,9 +133,7 @@ void DisplayStart(ShellState& s) {
 void ConfirmExit(ShellState& s) {
     static const std::array<std::string, 3> items = {"EXIT VELKOR ?", "NO", "YES"};
     pc::Locate(18, 30);
-    int background = 4, choice = 1;
-    ChoiceBox(items, 0, 0, 0, 1, background, choice, s.save);
-    if (choice != 2) return;
+    if (ChoiceBox(items, s.save) != 2) return;
     pc::Color(7, 0);
     pc::Cls();
     pc::EndProgram(0);
@@ -158,13 +154,11 @@ void SpecifyDataDrive(ShellState& s) {
     }
     for (;;) {
         PrintAt(22, 16, "Enter one of the above drive letters ");
-        std::string entry;
-        int len = 1, key = 0;
-        EditField(len, entry, -1, key);
-        if (key == pc::kKeyEsc) {
+        const EditFieldResult entry = EditField("", 1);
+        if (entry.key == pc::kKeyEsc) {
             ConfirmExit(s);  // staying: the entry counts as invalid
         } else {
-            const std::string e = Upper(entry);
+            const std::string e = Upper(entry.text);
             if (e.size() == 1 && e[0] >= 'A' && e[0] <= 'Z' && ListedDrive(list, e[0])) {
                 s.dataDrive = e + ":";
                 break;
@@ -192,11 +186,9 @@ void RunDirectoryDialogue(ShellState& s, const std::string& preset) {
         PrintAt(23, 1, "[  A blank entry will select default directory on indicated drive.]");
         PrintAt(24, 1, "[  Include drive letter in pathname to change to another drive.]");
         PrintAt(21, 5, "Directory ? ");
-        std::string entry = preset;
-        int len = static_cast<int>(kMaxDataPath), key = 0;
-        EditField(len, entry, -1, key);
-        entry = Upper(Trim(entry));
-        if (key == pc::kKeyEsc) {
+        const EditFieldResult typed = EditField(preset, static_cast<int>(kMaxDataPath));
+        std::string entry = Upper(Trim(typed.text));
+        if (typed.key == pc::kKeyEsc) {
             s.lastDirectoryKey = pc::kKeyEsc;
             return;
         }
