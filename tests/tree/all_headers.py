@@ -12,24 +12,12 @@ import subprocess
 import sys
 import tempfile
 
-SKIPPED = {"tests", "bench", ".git"}
-
-
-def headers(root):
-    for top in sorted(os.listdir(root)):
-        path = os.path.join(root, top)
-        if top in SKIPPED or top.startswith("build") or not os.path.isdir(path):
-            continue
-        for folder, dirs, files in os.walk(path):
-            dirs.sort()
-            for f in sorted(files):
-                if f.endswith(".h"):
-                    yield os.path.relpath(os.path.join(folder, f), root)
+from tree_files import code_files
 
 
 def main():
     root, compiler, flags = sys.argv[1], sys.argv[2], sys.argv[3:]
-    found = list(headers(root))
+    found = list(code_files(root, (".h",)))
     with tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as tu:
         tu.write("".join(f'#include "{h}"\n' for h in found))
         name = tu.name

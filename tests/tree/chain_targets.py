@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-CODE_DIRS_SKIPPED = {"tests", "bench", ".git"}
+from tree_files import code_files, report
 
 
 def program_constants(codes):
@@ -24,18 +24,6 @@ def program_constants(codes):
     body = codes[end:codes.index("};", end)]
     listed = re.findall(r"\b(k\w+),", body.split("{", 1)[1])
     return consts, listed
-
-
-def code_files(root):
-    for top in sorted(os.listdir(root)):
-        path = os.path.join(root, top)
-        if top in CODE_DIRS_SKIPPED or top.startswith("build") or not os.path.isdir(path):
-            continue
-        for folder, dirs, files in os.walk(path):
-            dirs.sort()
-            for f in sorted(files):
-                if f.endswith((".h", ".cpp")):
-                    yield os.path.join(folder, f)
 
 
 def main():
@@ -54,26 +42,21 @@ def main():
 
     use = re.compile(r"\b(" + "|".join(map(re.escape, consts)) + r")\b")
     literal = re.compile(r'"([^"\\]*)"')
-    for path in code_files(root):
-        rel = os.path.relpath(path, root)
-        if rel == os.path.join("suite", "codes.h"):
+    for rel in code_files(root):
+        if rel == "suite/codes.h":
             continue
-        with open(path, encoding="utf-8", errors="replace") as f:
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as f:
             for n, line in enumerate(f, 1):
                 for text in literal.findall(line):
                     if text.upper() in names:
                         faults.append(f"{rel}:{n}: program name \"{text}\" spelt out; use {names[text.upper()]} of suite/codes.h")
-                for k in use.findall(line):
+                for k in sorted(set(use.findall(line))):
                     target = consts[k].upper()
                     if target not in built and target not in outside:
                         faults.append(f"{rel}:{n}: {k} names {target}, which no program builds and "
                                       "kProgramsNotInSuite does not list")
-    for fault in faults:
-        print(fault)
-    if faults:
-        return 1
-    print(f"{len(built)} programs built, {len(outside)} named programs outside the build: all chain targets accounted for")
-    return 0
+    return report(faults, f"{len(built)} programs built, {len(outside)} named programs outside the build: "
+                          "all chain targets accounted for")
 
 
 if __name__ == "__main__":

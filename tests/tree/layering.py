@@ -28,7 +28,8 @@ PLOT = SHELL + ["plot/", "freq_response/response_state.h"]
 ALLOWED = {"platform/": PLATFORM, "suite/": SUITE, "lib/": LIB, "shell/": SHELL, "plot/": PLOT}
 ALLOWED.update({k: SUITE + KERNELS for k in KERNELS})
 EVERY_LAYER = SHELL + ["plot/"] + KERNELS
-UNCHECKED = {"tests", "bench", "tools", ".git"}
+from tree_files import SKIPPED, code_files, report
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -36,7 +37,7 @@ def program_folders(root):
     found = set()
     for top in os.listdir(root):
         path = os.path.join(root, top)
-        if not os.path.isdir(path) or top in UNCHECKED or top.startswith("build"):
+        if not os.path.isdir(path) or top in SKIPPED or top.startswith("build"):
             continue
         for sub in os.listdir(path):
             if os.path.isdir(os.path.join(path, sub)) and (
@@ -70,30 +71,15 @@ def main():
     root = sys.argv[1]
     programs = program_folders(root)
     faults = []
-    for top in sorted(os.listdir(root)):
-        path = os.path.join(root, top)
-        if not os.path.isdir(path) or top in UNCHECKED or top.startswith("build") or top.startswith("."):
-            continue
-        for folder, dirs, files in os.walk(path):
-            dirs.sort()
-            for f in sorted(files):
-                if not f.endswith((".h", ".cpp")):
-                    continue
-                rel = os.path.relpath(os.path.join(folder, f), root).replace(os.sep, "/")
-                with open(os.path.join(folder, f), encoding="utf-8", errors="replace") as src:
-                    for n, line in enumerate(src, 1):
-                        m = INCLUDE.match(line)
-                        if m:
-                            why = check(rel, m.group(1), programs)
-                            if why:
-                                faults.append(f'{rel}:{n}: #include "{m.group(1)}": {why}')
-    for fault in faults:
-        print(fault)
-    if faults:
-        return 1
-    print(f"every include keeps to its layer ({len(programs)} program folders)")
-    return 0
-
+    for rel in code_files(root):
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as src:
+            for n, line in enumerate(src, 1):
+                m = INCLUDE.match(line)
+                if m:
+                    why = check(rel, m.group(1), programs)
+                    if why:
+                        faults.append(f'{rel}:{n}: #include "{m.group(1)}": {why}')
+    return report(faults, f"every include keeps to its layer ({len(programs)} program folders)")
 
 if __name__ == "__main__":
     sys.exit(main())
