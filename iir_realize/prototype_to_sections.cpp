@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "iir_realize/section_sequence.h"
+#include "suite/codes.h"
 
 namespace velkor {
 
@@ -212,8 +213,8 @@ Status CheckPrototype(const PrototypeExtension& p, const std::string& code) {
     if (p.OrderParity != "EVEN" && p.OrderParity != "ODD")
         return Fail("Order parity must be EVEN or ODD.");
     if (n < 0 || (n == 0 && p.OrderParity != "ODD")) return Fail("The prototype has no poles.");
-    const bool zeros = code == "CHEB2" || code == "ELLIP";
-    if (!zeros && code != "BUTTR" && code != "CHEBY") return Fail("Unknown approximation code.");
+    const bool zeros = code == kCodeChebyshev2 || code == kCodeElliptic;
+    if (!zeros && code != kCodeButterworth && code != kCodeChebyshev1) return Fail("Unknown approximation code.");
     auto covers = [n](const pc::BoundedArray<float>& a) { return a.lower <= 1 && a.upper >= n; };
     if (!covers(p.PoleRe) || !covers(p.PoleIm) || (zeros && !covers(p.ZeroIm)))
         return Fail("The prototype arrays are shorter than the pole pair count.");
@@ -223,7 +224,7 @@ Status CheckPrototype(const PrototypeExtension& p, const std::string& code) {
     if (p.IirBandType <= 2 ? !(p.PrewarpK > 0)
                            : !(p.PrewarpEdge1 > 0 && p.PrewarpEdge2 > p.PrewarpEdge1))
         return Fail("The mapping constants of the prototype are not usable.");
-    if (code == "ELLIP" && !(p.EllipticModulus > 0 && p.EllipticModulus <= 1))
+    if (code == kCodeElliptic && !(p.EllipticModulus > 0 && p.EllipticModulus <= 1))
         return Fail("The elliptic modulus must lie between 0 and 1.");
     return {};
 }
@@ -249,8 +250,8 @@ Status PrototypeToSections(PrototypeExtension& p, const std::string& code,
                                   SectionCascade& out) {
     if (Status st = CheckPrototype(p, code); !st.ok) return st;
     const int n = p.PolePairCount;
-    const bool zeros = code == "CHEB2" || code == "ELLIP";
-    const bool elliptic = code == "ELLIP";
+    const bool zeros = code == kCodeChebyshev2 || code == kCodeElliptic;
+    const bool elliptic = code == kCodeElliptic;
 
     // Preparation: magnitudes of the imaginary parts, pole pairs by
     // descending real part, zeros ascending, so that zero pair i goes with

@@ -13,9 +13,9 @@ namespace {
 using OrderFormula = void (*)(float, float, float, float&, int16_t&);
 
 OrderFormula FormulaOf(std::string_view code) {
-    if (code == "BUTTR") return ButterworthOrder;
-    if (code == "CHEBY") return ChebyshevOrder;
-    if (code == "ELLIP") return EllipticOrder;
+    if (code == kCodeButterworth) return ButterworthOrder;
+    if (code == kCodeChebyshev1) return ChebyshevOrder;
+    if (code == kCodeElliptic) return EllipticOrder;
     return nullptr;
 }
 

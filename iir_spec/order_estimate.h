@@ -97,4 +97,11 @@ bool LimitOrder(bool bandpassOrBandstop, float& order, int16_t& minimum, int16_t
 EstimateResult EstimateIirOrder(const SpecExtension& spec, int16_t bandType, std::string_view code,
                                 OrderEstimate& out, OrderEvaluation& eval);
 
+// The estimate code of an IIR approximation index 1..4: its design code,
+// "CHEBY" for both Chebyshev types (they need the same order); "" otherwise.
+constexpr const char* EstimateCode(int approximation) {
+    if (approximation == 3) return kCodeChebyshev1;
+    return approximation >= 1 && approximation <= kIirApproximationCount ? DesignCode(approximation) : "";
+}
+
 }  // namespace velkor

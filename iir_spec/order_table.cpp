@@ -6,11 +6,9 @@ namespace velkor {
 EstimateResult EvaluateOrderEstimates(const SpecExtension& spec, int16_t bandType,
                                       OrderEstimates& rows, OrderEvaluation& eval,
                                       RowFlags* limited) {
-    // Both Chebyshev types need the same order.
-    static constexpr const char* kCodes[] = {kCodeButterworth, kCodeChebyshev1, kCodeChebyshev1, kCodeElliptic};
     EstimateResult overall;
     for (int row = kRowButterworth; row <= kRowElliptic; ++row) {
-        const EstimateResult r = EstimateIirOrder(spec, bandType, kCodes[row - 1], rows[row], eval);
+        const EstimateResult r = EstimateIirOrder(spec, bandType, EstimateCode(row), rows[row], eval);
         if (!r.ok) return r;
         if (limited != nullptr) (*limited)[row] = r.code == EstimateStatus::Limited;
         if (r.code == EstimateStatus::Limited && overall.code == EstimateStatus::Ok)

@@ -24,11 +24,9 @@ void Print(int row, int col, std::string_view text) {
 }  // namespace
 
 void EstimateOrder(PravokState& s) {
-    // Both Chebyshev types need the same order.
-    static constexpr const char* kCodes[] = {"", "BUTTR", "CHEBY", "CHEBY", "ELLIP"};
     OrderEvaluation eval;
     OrderEstimate e;
-    s.estimated = EstimateIirOrder(Specification(s), s.bandType, kCodes[s.approximation], e, eval).ok;
+    s.estimated = EstimateIirOrder(Specification(s), s.bandType, EstimateCode(s.approximation), e, eval).ok;
     if (s.estimated) s.estimate = e;
     s.orderText = s.estimated ? std::to_string(s.estimate.Maximum) : "";
 }

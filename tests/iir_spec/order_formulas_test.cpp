@@ -225,5 +225,11 @@ TEST(IirOrder, BandTypeTexts) {
     for (const char* t : {"", "lp", "L", "LPX", "MB"}) EXPECT_EQ(BandTypeCode(t), 0) << t;
 }
 
+TEST(IirOrder, EstimateCodesOfTheApproximations) {
+    const char* const want[] = {"", "BUTTR", "CHEBY", "CHEBY", "ELLIP", ""};
+    for (int i = 0; i <= 5; ++i) EXPECT_STREQ(EstimateCode(i), want[i]) << i;
+    EXPECT_STREQ(EstimateCode(-1), "");
+}
+
 }  // namespace
 }  // namespace velkor
