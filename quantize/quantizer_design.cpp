@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "freq_response/band_specification.h"
 #include "freq_response/quantize_value.h"
 #include "platform/number_parse.h"
 #include "platform/numbers.h"
@@ -26,32 +27,9 @@ std::string ApproximationName(std::string_view dataFileName) {
 }
 
 void SetFirSpecificationFromBands(QuantizerDesign& d) {
-    // Edge 2 is the upper edge of band 1, edge 3 the lower edge of band 2, ...
-    const auto edge = [&](std::size_t k) -> float {
-        const std::vector<float>& side = k % 2 == 0 ? d.BandHigh : d.BandLow;
-        const std::size_t at = (k + 1) / 2 - 1;
-        return at < side.size() ? d.Fs * side[at] : 0.0f;
-    };
-    const auto loss = [&](std::size_t k) { return k - 1 < d.BandLoss.size() ? d.BandLoss[k - 1] : 0.0f; };
-    d.FP1 = d.FP2 = d.FA1 = d.FA2 = d.Amax = d.Amin = 0.0f;
-    switch (d.BandIndex) {
-        case kBandLowpass:
-            d.FP1 = edge(2), d.FA1 = edge(3), d.Amax = loss(1), d.Amin = loss(2);
-            break;
-        case kBandHighpass:
-            d.FP1 = edge(3), d.FA1 = edge(2), d.Amax = loss(2), d.Amin = loss(1);
-            break;
-        case kBandBandpass:
-            d.FP1 = edge(3), d.FP2 = edge(4), d.FA1 = edge(2), d.FA2 = edge(5);
-            d.Amax = loss(2), d.Amin = loss(1);
-            break;
-        case kBandBandstop:
-            d.FP1 = edge(2), d.FP2 = edge(5), d.FA1 = edge(3), d.FA2 = edge(4);
-            d.Amax = loss(1), d.Amin = loss(2);
-            break;
-        default:
-            break;
-    }
+    const BandSpecification b = SpecificationFromBands(d.BandIndex, d.Fs, d.BandLow, d.BandHigh, d.BandLoss);
+    d.FP1 = b.FP1, d.FP2 = b.FP2, d.FA1 = b.FA1, d.FA2 = b.FA2;
+    d.Amax = b.Amax, d.Amin = b.Amin;
 }
 
 int WordlengthFromEntry(std::string_view text) {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "freq_response/band_specification.h"
 #include "platform/runtime_file.h"
+#include "suite/codes.h"
 
 namespace velkor::weskarin {
 namespace {
@@ -29,56 +31,31 @@ void MapIir(const FilterDataFile& f, LoadedDesign& d, DesignExtras& x) {
     x.zohCompensated = 0;
 }
 
-// Edge k of the band table as the file numbers them: edge 2 is the upper
-// edge of band 1, edge 3 the lower edge of band 2, and so on.
-float Edge(const LoadedDesign& d, int k) {
-    const std::size_t band = static_cast<std::size_t>((k + 1) / 2);  // 1-based band of the edge
-    if (band < 1 || band > d.BandLow.size()) return 0.0f;
-    return k % 2 == 0 ? d.BandHigh[band - 1] : d.BandLow[band - 1];
-}
-float Loss(const LoadedDesign& d, std::size_t band) {
-    return band >= 1 && band <= d.BandLoss.size() ? d.BandLoss[band - 1] : 0.0f;
+// The band type's number for the shared band-table rule (0 for MULTIBAND).
+int BandTypeNumber(const std::string& typeName) {
+    for (int t = kBandLowpass; t <= kBandBandstop; ++t)
+        if (typeName == BandTypeName(t)) return t;
+    return 0;
 }
 
 void SpecificationFromBands(LoadedDesign& d) {
-    const float fs = d.Fs;
-    const std::string& t = d.TypeName;
-    if (t == "LOWPASS") {
-        d.FP1 = fs * Edge(d, 2);
-        d.FA1 = fs * Edge(d, 3);
-        d.Amax = Loss(d, 1);
-        d.Amin = Loss(d, 2);
-    } else if (t == "HIGHPASS") {
-        d.FP1 = fs * Edge(d, 3);
-        d.FA1 = fs * Edge(d, 2);
-        d.Amax = Loss(d, 2);
-        d.Amin = Loss(d, 1);
-    } else if (t == "BANDPASS") {
-        d.FP1 = fs * Edge(d, 3);
-        d.FP2 = fs * Edge(d, 4);
-        d.FA1 = fs * Edge(d, 2);
-        d.FA2 = fs * Edge(d, 5);
-        d.Amax = Loss(d, 2);
-        d.Amin = Loss(d, 1);
-    } else if (t == "BANDSTOP") {
-        d.FP1 = fs * Edge(d, 2);
-        d.FP2 = fs * Edge(d, 5);
-        d.FA1 = fs * Edge(d, 3);
-        d.FA2 = fs * Edge(d, 4);
-        d.Amax = Loss(d, 1);
-        d.Amin = Loss(d, 2);
-    } else if (d.DmrPresent) {
+    const BandSpecification b =
+        velkor::SpecificationFromBands(BandTypeNumber(d.TypeName), d.Fs, d.BandLow, d.BandHigh, d.BandLoss);
+    d.FP1 = b.FP1, d.FP2 = b.FP2, d.FA1 = b.FA1, d.FA2 = b.FA2, d.Amax = b.Amax, d.Amin = b.Amin;
+    if (BandTypeNumber(d.TypeName) != 0) return;
+    if (d.DmrPresent) {
         d.Amin = 100.0f;
-    } else {
-        float largest = 0.0f;
-        bool any = false;
-        for (std::size_t b = 0; b < d.BandKind.size(); ++b) {
-            if (d.BandKind[b] != "STOP") continue;
-            if (!any || d.BandLoss[b] > largest) largest = d.BandLoss[b];
-            any = true;
-        }
-        d.Amin = largest;
+        return;
     }
+    // Otherwise the largest loss of the stopbands (0 when there is none).
+    float largest = 0.0f;
+    bool any = false;
+    for (std::size_t i = 0; i < d.BandKind.size(); ++i) {
+        if (d.BandKind[i] != "STOP") continue;
+        if (!any || d.BandLoss[i] > largest) largest = d.BandLoss[i];
+        any = true;
+    }
+    d.Amin = largest;
 }
 
 void MapDmr(const DmrBlock& dmr, LoadedDesign& d) {
