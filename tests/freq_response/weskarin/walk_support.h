@@ -27,12 +27,7 @@ inline std::string ToProgram(const std::string& printer = "EPSON") {
 }
 inline const std::string kToProgram = ToProgram();
 
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using e2e::ReadFile;
 
 inline std::string Fixture(const std::string& name) { return std::string(VELKOR_WESKARIN_DATA) + "/" + name; }
 

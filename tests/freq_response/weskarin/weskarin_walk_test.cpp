@@ -5,6 +5,8 @@
 // chains back with.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <variant>
 
 #include "shell/datafiles.h"
@@ -410,6 +412,25 @@ TEST(WeskarinTtyLook, MainMenuAndTheComputingScreen) {
         EXPECT_EQ(look.error, "");
         EXPECT_EQ(look.got, look.want);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeskarinWalk, SavingToAReadOnlyFileSaysSoAndChangesNothing) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
+    const std::string folder = e2e::NewFolder("wk-ro");
+    const std::string file = folder + "/ELLIP06A.FDF";
+    std::filesystem::copy_file(walk::Fixture("ELLIP06A.FDF"), file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const e2e::Run run = e2e::RunProgram(
+        "velkor25", {.keys = walk::kToProgram + "ellip06a{Enter}1x" + kSaveYes + "x" + kLeave,
+                     .env = {{"VELKOR_STOP_AT", "VELKOR25"}},
+                     .folder = folder});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "The response data could not be written"));
+    EXPECT_EQ(walk::ReadFile(file), walk::ReadFile(walk::Fixture("ELLIP06A.FDF")));
 }
 
 }  // namespace
