@@ -131,13 +131,5 @@ std::string_view ProgramOfMode(int16_t designMode) {
     return kDesignProgramTable[designMode - 1].program;
 }
 
-DisplayDecision DisplayFor(int adapterCode) {
-    switch (adapterCode) {
-        case 1: case 2: case 8: case 9: case 10: return DisplayDecision::Refuse;
-        case 3: return DisplayDecision::Cga;
-        case 4: case 5: case 6: case 7: return DisplayDecision::Ega;
-        default: return DisplayDecision::EgaUnidentified;
-    }
-}
 
 }  // namespace velkor::armintok

@@ -1,7 +1,6 @@
 // The specification form's texts and the decisions made on them without a
 // screen: the unit of a stored specification, the texts it opens with, the
-// values the texts stand for, the program row a start works for and what the
-// display adapter allows.
+// values the texts stand for, and the program row a start works for.
 #pragma once
 
 #include <cstdint>
@@ -65,9 +64,5 @@ inline constexpr int16_t kModeModify = 8;
 int16_t DesignModeOf(std::string_view actionCode, std::string_view designTypeCode);
 // The program chained to for a row 1..8; "" for another row.
 std::string_view ProgramOfMode(int16_t designMode);
-
-// What the display adapter allows the form.
-enum class DisplayDecision { Refuse, Cga, Ega, EgaUnidentified };
-DisplayDecision DisplayFor(int adapterCode);
 
 }  // namespace velkor::armintok

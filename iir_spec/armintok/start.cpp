@@ -4,6 +4,7 @@
 #include "iir_spec/armintok/read_specs.h"
 #include "iir_spec/armintok/spec_sketch.h"
 #include "lib/dialogs.h"
+#include "lib/plot_display.h"
 #include "platform/keyboard.h"
 
 namespace velkor::armintok {
@@ -25,18 +26,18 @@ void ChooseDesignMode(ArmintokState& s) {
 }
 
 void CheckDisplay(ArmintokState& s) {
-    switch (DisplayFor(VideoDetect())) {
-        case DisplayDecision::Refuse:
-            Message(s, " Unsupported display adapter...no plotting. ", 21);
+    switch (PlotDisplayFor(VideoDetect())) {
+        case PlotDisplay::Refused:
+            Message(s, kUnsupportedAdapterText, 21);
             ChainUnsupportedDisplay(s);
-        case DisplayDecision::Cga:
+        case PlotDisplay::Cga:
             s.display = DisplayMode::Cga;
             break;
-        case DisplayDecision::Ega:
+        case PlotDisplay::Ega:
             s.display = DisplayMode::Ega;
             break;
-        case DisplayDecision::EgaUnidentified:
-            Message(s, " Display adapter not identifiable...trying EGA resolution (program may fail). ", 21);
+        case PlotDisplay::EgaUnidentified:
+            Message(s, kUnidentifiedAdapterText, 21);
             s.display = DisplayMode::Ega;
             break;
     }

@@ -11,7 +11,7 @@
 #include "e2e_util.h"
 #include "iir_spec/armintok/spec_form.h"
 #include "iir_spec/order_table.h"
-#include "shell/datafiles.h"
+#include "stored_fdf.h"
 
 namespace {
 
@@ -38,6 +38,14 @@ class ArmintokPages : public e2e::WalkTest {
                 return i;
         }
         return e2e::npos;
+    }
+    // The last graphics page of the run.
+    const e2e::LoggedScreen& LastPage() const {
+        static const e2e::LoggedScreen kNone;
+        for (std::size_t i = screens.size(); i > 0; --i)
+            if (screens[i - 1].Graphics()) return screens[i - 1];
+        ADD_FAILURE() << "no graphics page";
+        return kNone;
     }
     std::string Row(std::size_t screen, int row) const {
         return Page(screens[screen]).lines[static_cast<std::size_t>(row - 1)];
@@ -100,10 +108,8 @@ TEST_F(ArmintokPages, TheFinalPageShowsTheEstimatorsRowsAndTheHalfRate) {
     velkor::OrderEvaluation eval;
     velkor::RowFlags limited{};
     ASSERT_TRUE(velkor::EvaluateOrderEstimates(b->spec, 3, rows, eval, &limited).ok);
-    std::size_t last = screens.size();
-    while (last > 0 && !screens[last - 1].Graphics()) --last;
-    ASSERT_GT(last, 0u);
-    const e2e::PageCells page = Page(screens[last - 1]);
+    const e2e::PageCells page = Page(LastPage());
+    ASSERT_EQ(page.lines.size(), 25u);
     EXPECT_EQ(page.lines[8].substr(64, 12), "Order/Length");
     for (int row = 1; row <= 5; ++row)
         EXPECT_EQ(page.lines[static_cast<std::size_t>(8 + row)].substr(63, 14),
@@ -131,14 +137,9 @@ TEST_F(ArmintokPages, AnUnrealisticSpecificationGivesTheNoticeAndTheFormAgain) {
     EXPECT_EQ(Field("FA"), "1500");
 }
 
+// A stored lowpass design.
 std::string IirFile(float fs, float fp, float fa, float amax, float amin) {
-    velkor::FilterDataFile f;
-    f.kind = velkor::FilterKind::Iir;
-    f.iirSpec = {"BUTTERWORTH", "LOWPASS", 6, fs, fp, 0, fa, 0, amax, amin};
-    f.design.sections.resize(3);
-    std::string text;
-    EXPECT_TRUE(velkor::FormatFilterDataFile(f, text).ok);
-    return text;
+    return velkor::test::IirFile("LOWPASS", fs, fp, 0, fa, 0, amax, amin);
 }
 
 const std::string kModify =
@@ -184,13 +185,11 @@ TEST_F(ArmintokPages, TheCgaPageIs640By200AndTheUnidentifiedAdapterWarns) {
                                              "1500{Enter}" + kConfirm,
                       .env = {e2e::StopAt("PRAVOK"), {"VELKOR_ADAPTER", "3"}}});
     ASSERT_EQ(run.status, 0) << run.log;
-    std::size_t last = screens.size();
-    while (last > 0 && !screens[last - 1].Graphics()) --last;
-    ASSERT_GT(last, 0u);
-    const e2e::DecodedPng png = PagePng(run, screens[last - 1]);
+    const e2e::DecodedPng png = PagePng(run, LastPage());
     EXPECT_EQ(png.width, 640);
     EXPECT_EQ(png.height, 200);
-    const e2e::PageCells p = Page(screens[last - 1]);
+    const e2e::PageCells p = Page(LastPage());
+    ASSERT_EQ(p.lines.size(), 25u);
     EXPECT_EQ(p.lines[1].substr(1, 36), "Frequency units (Hz,KHz,MHz,GHz): HZ");
     EXPECT_EQ(p.lines[9].substr(63, 14), "BUTTR =  11.83");
     EXPECT_EQ(Field("FA"), "1500");
@@ -245,10 +244,7 @@ TEST_F(ArmintokPages, EachBandTypesSketchIsDrawnAtItsPlaces) {
         SCOPED_TRACE(c.keys.substr(0, 2));
         Walk("velkor25", {.keys = kButterworth + c.keys + kConfirm, .env = {e2e::StopAt("PRAVOK")}});
         ASSERT_EQ(run.status, 0) << run.log;
-        std::size_t last = screens.size();
-        while (last > 0 && !screens[last - 1].Graphics()) --last;
-        ASSERT_GT(last, 0u);
-        const e2e::DecodedPng png = PagePng(run, screens[last - 1]);
+        const e2e::DecodedPng png = PagePng(run, LastPage());
         ASSERT_EQ(png.width, 640);
         ASSERT_EQ(png.height, 350);
         // The double frame in 12, the axes in 10.
@@ -264,7 +260,7 @@ TEST_F(ArmintokPages, EachBandTypesSketchIsDrawnAtItsPlaces) {
                                ColourAt(png, {at.x, at.y - 1}) == p.colour;
             EXPECT_TRUE(found) << p.x << "," << p.y;
         }
-        const e2e::PageCells page = Page(screens[last - 1]);
+        const e2e::PageCells page = Page(LastPage());
         for (const Label& l : c.labels)
             EXPECT_EQ(page.lines[static_cast<std::size_t>(l.row - 1)].substr(static_cast<std::size_t>(l.col - 1),
                                                                            std::string(l.text).size()),

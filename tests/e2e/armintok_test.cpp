@@ -8,7 +8,7 @@
 #include <string>
 
 #include "e2e_util.h"
-#include "shell/datafiles.h"
+#include "stored_fdf.h"
 
 namespace {
 
@@ -185,25 +185,8 @@ std::string Modify(const std::string& name) {
     return kSetUp + "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{Down}{Down}{Enter}{Down}{Enter}" + name + "{Enter}";
 }
 
-std::string IirFile(const char* type, float fs, float p1, float p2, float a1, float a2, float amax, float amin) {
-    velkor::FilterDataFile f;
-    f.kind = velkor::FilterKind::Iir;
-    f.iirSpec = {"BUTTERWORTH", type, 6, fs, p1, p2, a1, a2, amax, amin};
-    f.design.sections.resize(3);
-    std::string text;
-    EXPECT_TRUE(velkor::FormatFilterDataFile(f, text).ok);
-    return text;
-}
-
-std::string FirFile(const char* type, std::vector<velkor::FirBand> bands) {
-    velkor::FilterDataFile f;
-    f.kind = velkor::FilterKind::Fir;
-    f.firSpec = {"Equiripple Linear Phase", type, 21, 8000, std::move(bands)};
-    f.design.taps.resize(11);
-    std::string text;
-    EXPECT_TRUE(velkor::FormatFilterDataFile(f, text).ok);
-    return text;
-}
+using velkor::test::FirFile;
+using velkor::test::IirFile;
 
 TEST(ArmintokModify, AStoredIirSpecificationIsShownThenConfirmed) {
     const std::string folder = e2e::NewFolder("mod_iir");

@@ -10,6 +10,7 @@
 
 #include "e2e_util.h"
 #include "iir_realize/prototype_to_sections.h"
+#include "band_edges.h"
 #include "realize_test_support.h"
 
 namespace {
@@ -89,16 +90,9 @@ TEST_F(PravokWalk, EveryBandTypeAndApproximationReachesTheRealizationAsSpecified
             velkor::PrototypeExtension proto = b->proto;
             velkor::SectionCascade cascade;
             ASSERT_TRUE(velkor::PrototypeToSections(proto, b->DesignTypeCode, cascade).ok);
-            std::vector<float> pass, stop;
-            const float* e = s.edges;
-            switch (s.band) {
-                case 1: pass = {e[0]}, stop = {e[1]}; break;
-                case 2: stop = {e[0]}, pass = {e[1]}; break;
-                case 3: stop = {e[0], e[3]}, pass = {e[1], e[2]}; break;
-                default: pass = {e[0], e[3]}, stop = {e[1], e[2]}; break;
-            }
-            for (float f : pass) EXPECT_LE(-velkor::test::CascadeDb(cascade, f, 8000), s.amax + 0.01) << f;
-            for (float f : stop) EXPECT_GE(-velkor::test::CascadeDb(cascade, f, 8000), s.amin - 0.05) << f;
+            const velkor::test::BandEdges edges = velkor::test::PassAndStopEdges(s.band, s.edges);
+            for (float f : edges.pass) EXPECT_LE(-velkor::test::CascadeDb(cascade, f, 8000), s.amax + 0.01) << f;
+            for (float f : edges.stop) EXPECT_GE(-velkor::test::CascadeDb(cascade, f, 8000), s.amin - 0.05) << f;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "iir_spec/armintok/spec_field.h"
 #include "iir_spec/armintok/spec_form.h"
 #include "iir_spec/armintok/spec_texts.h"
+#include "lib/plot_display.h"
 
 namespace ak = velkor::armintok;
 
@@ -96,10 +97,10 @@ TEST(ArmintokStart, TheActionCodeOrTheDesignCodeChoosesTheProgramRow) {
 }
 
 TEST(ArmintokStart, TheAdapterCodeDecidesTheDisplay) {
-    using D = ak::DisplayDecision;
-    const D want[] = {D::EgaUnidentified, D::Refuse, D::Refuse, D::Cga, D::Ega, D::Ega, D::Ega,
-                      D::Ega, D::Refuse, D::Refuse, D::Refuse, D::EgaUnidentified};
-    for (int code = 0; code <= 11; ++code) EXPECT_EQ(ak::DisplayFor(code), want[code]) << code;
+    using D = velkor::PlotDisplay;
+    const D want[] = {D::EgaUnidentified, D::Refused, D::Refused, D::Cga, D::Ega, D::Ega, D::Ega,
+                      D::Ega, D::Refused, D::Refused, D::Refused, D::EgaUnidentified};
+    for (int code = 0; code <= 11; ++code) EXPECT_EQ(velkor::PlotDisplayFor(code), want[code]) << code;
 }
 
 TEST(ArmintokField, NumericLimitsAreStrictAndTheMagnitudeIsTested) {

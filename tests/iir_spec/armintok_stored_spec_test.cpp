@@ -6,37 +6,15 @@
 #include <vector>
 
 #include "iir_spec/armintok/stored_spec.h"
-#include "shell/datafiles.h"
+#include "stored_fdf.h"
 
 namespace ak = velkor::armintok;
 
 namespace {
 
-// Stored files, written by the data-file writers so they follow the grammar.
-std::string IirFile(const char* type, float fs, float p1, float p2, float a1, float a2, float amax,
-                    float amin) {
-    velkor::FilterDataFile f;
-    f.kind = velkor::FilterKind::Iir;
-    f.iirSpec = {"BUTTERWORTH", type, 6, fs, p1, p2, a1, a2, amax, amin};
-    f.design.sections.resize(3);
-    std::string text;
-    EXPECT_TRUE(velkor::FormatFilterDataFile(f, text).ok);
-    return text;
-}
-
-std::string FirFile(const char* type, std::vector<velkor::FirBand> bands, float fs = 8000) {
-    velkor::FilterDataFile f;
-    f.kind = velkor::FilterKind::Fir;
-    f.firSpec = {"Equiripple Linear Phase", type, 21, fs, std::move(bands)};
-    f.design.taps.resize(11);
-    std::string text;
-    EXPECT_TRUE(velkor::FormatFilterDataFile(f, text).ok);
-    return text;
-}
-
-velkor::FirBand Band(int n, float lo, const char* kind, float hi, float loss) {
-    return {static_cast<int16_t>(n), lo, kind, hi, loss, 0.01f, 1};
-}
+using velkor::test::Band;
+using velkor::test::FirFile;
+using velkor::test::IirFile;
 
 TEST(ArmintokStoredSpec, AnIirFileGivesItsFieldsAndOrder) {
     const auto r = ak::ReadStoredSpec("C:\\D\\B6A.FDF", IirFile("LOWPASS", 8000, 1000, 0, 1500, 0, 0.5f, 40), {});

@@ -11,6 +11,7 @@
 #include "companions/pravok/design_into_handover.h"
 #include "companions/pravok/order_choice.h"
 #include "companions/pravok/prototype_report.h"
+#include "band_edges.h"
 #include "realize_test_support.h"
 
 namespace pv = velkor::pravok;
@@ -131,18 +132,10 @@ TEST(PravokReport, EdgeAttenuationsAreWhatTheRealizedFilterGivesAtTheBandEdges) 
             ASSERT_TRUE(d.status.ok) << d.status.message;
             const vt::Realized z = vt::Realize(vt::SpecOf(r), r.bandType, approximation, order);
             ASSERT_TRUE(z.realize.ok) << z.realize.message;
-            // Pass and stop edges of the band type, in Hz.
-            std::vector<float> passEdges, stopEdges;
-            const float* e = r.edges;
-            switch (r.bandType) {
-                case 1: passEdges = {e[0]}, stopEdges = {e[1]}; break;
-                case 2: stopEdges = {e[0]}, passEdges = {e[1]}; break;
-                case 3: stopEdges = {e[0], e[3]}, passEdges = {e[1], e[2]}; break;
-                default: passEdges = {e[0], e[3]}, stopEdges = {e[1], e[2]}; break;
-            }
+            const vt::BandEdges edges = vt::PassAndStopEdges(r.bandType, r.edges);
             double worstPass = 0, worstStop = 1e9;
-            for (float f : passEdges) worstPass = std::max(worstPass, -vt::CascadeDb(z.cascade, f, r.fs));
-            for (float f : stopEdges) worstStop = std::min(worstStop, -vt::CascadeDb(z.cascade, f, r.fs));
+            for (float f : edges.pass) worstPass = std::max(worstPass, -vt::CascadeDb(z.cascade, f, r.fs));
+            for (float f : edges.stop) worstStop = std::min(worstStop, -vt::CascadeDb(z.cascade, f, r.fs));
             const pv::EdgeCheck c = pv::CheckEdges(d.block.proto, d.k, r.amax, r.amin);
             EXPECT_NEAR(c.passAttenuation, worstPass, 0.01);
             EXPECT_NEAR(c.stopAttenuation, worstStop, 0.01 + 1e-4 * worstStop);
