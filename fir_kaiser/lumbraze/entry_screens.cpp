@@ -50,6 +50,20 @@ void ShowMessageLine(int row, std::string_view text) {
     pc::Locate(row, 1);
 }
 
+int NextActionMenu(LumbrazeState& s, std::span<const std::string> items, int row, int col,
+                   int first) {
+    pc::Locate(row, col);
+    const int choice = ChoiceBox(items, s.save,
+                                 {.centre = false,
+                                  .skipBlanks = true,
+                                  .allowEsc = true,
+                                  .close = ChoiceBoxClose::Leave,
+                                  .background = 4,
+                                  .choice = first});
+    if (choice != 0) s.menuChoice = choice;
+    return choice;
+}
+
 Next Restart(LumbrazeState& s) {
     pc::Color(14, 1);
     pc::Cls();

@@ -2,6 +2,8 @@
 // out of the program do not return.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "fir_kaiser/lumbraze/state.h"
@@ -37,6 +39,12 @@ Next StoredDesignScreen(LumbrazeState& s);
 bool AdjustTransitions(LumbrazeState& s);
 // The listing on the screen or the printer (device 1 or 2).
 void ListDesign(LumbrazeState& s, int device);
+
+// A "SELECT NEXT ACTION" box at (row, col), left on the screen, its
+// separators skipped, opening on item `first`. The item chosen also becomes
+// the menu choice; 0 after Esc, which leaves the menu choice as it was.
+int NextActionMenu(LumbrazeState& s, std::span<const std::string> items, int row, int col,
+                   int first);
 
 // A one-line message on row with the wait for a key; the row is blank again
 // afterwards and the cursor at its column 1.

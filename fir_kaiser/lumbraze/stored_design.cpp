@@ -118,16 +118,8 @@ Next StoredDesignScreen(LumbrazeState& s) {
         "         CHANGE -- Specifications for Another Design",
         "   ",
         " COMPUTE & PLOT -- Frequency Response"};
-    pc::Locate(10, 12);
-    const int choice = ChoiceBox(items, s.save,
-                                 {.centre = false,
-                                  .skipBlanks = true,
-                                  .allowEsc = true,
-                                  .close = ChoiceBoxClose::Leave,
-                                  .background = 4,
-                                  .choice = s.menuChoice});
+    const int choice = NextActionMenu(s, items, 10, 12, s.menuChoice);
     if (choice == 0) ChainToShell(s);
-    s.menuChoice = choice;
     if (choice == 4) return Next::ParameterForm;
     if (choice == 6) ChainToFrequencyResponse(s);
 

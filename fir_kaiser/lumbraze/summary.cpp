@@ -49,16 +49,8 @@ Next ShowKaiserSpecification(LumbrazeState& s) {
         "SELECT NEXT ACTION", "   ",
         "ACCEPT -- design results & create filter data file with coefficients",
         "REJECT -- design results: change specifications and do new design"};
-    pc::Locate(14, 4);
-    const int choice = ChoiceBox(items, s.save,
-                                 {.centre = false,
-                                  .skipBlanks = true,
-                                  .allowEsc = true,
-                                  .close = ChoiceBoxClose::Leave,
-                                  .background = 4,
-                                  .choice = 1});
+    const int choice = NextActionMenu(s, items, 14, 4, 1);
     if (choice == 0) return Next::Restart;
-    s.menuChoice = choice;
     return choice == 2 ? Next::Accept : Next::ParameterForm;
 }
 

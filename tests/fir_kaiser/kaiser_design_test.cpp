@@ -208,8 +208,7 @@ TEST(KaiserCoefficients, RefusesWhatCannotBeAKaiserDesign) {
                           {0, 73, 10000, 5},  {5, 73, 10000, 5},  {1, 73, 0, 5},
                           {1, 73, 10000, -1}, {1, 73, 10000, NAN}};
     for (const Case& c : cases) {
-        const Status r =
-            ComputeKaiserCoefficients(c.type, c.n, e, c.fs, c.beta, h, t);
+        const Status r = ComputeKaiserCoefficients(c.type, c.n, e, c.fs, c.beta, h, t);
         EXPECT_FALSE(r.ok) << c.type << " " << c.n << " " << c.fs << " " << c.beta;
         EXPECT_FALSE(r.message.empty());
     }

@@ -756,3 +756,18 @@ TEST_F(LumbrazeWalk, PrinterListingOfTheWorkedExampleMatchesItsGoldenBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The parameter form in a real terminal reads as the headless screen.
+TEST_F(LumbrazeWalk, TheParameterFormInARealTerminal) {
+    const e2e::TtyLook look = e2e::LookInTerminal(
+        "velkor25", {.keys = kKaiser + "10000{Enter}C{Enter}{Down}{Down}{Enter}", .folder = folder},
+        "PARAMETER SPECIFICATIONS FOR BANDPASS FILTER");
+    if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
+    ASSERT_EQ(look.error, "");
+    EXPECT_TRUE(Has(look.want, "               End of lower stopband (Hz)    0")) << look.want;
+    EXPECT_EQ(look.got, look.want);
+}
+
+}  // namespace
