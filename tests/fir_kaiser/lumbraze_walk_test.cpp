@@ -735,7 +735,7 @@ TEST_F(LumbrazeBadInput, PrinterNotReady) {
     ASSERT_NE(back, npos);
     const std::size_t again = e2e::Find(screens, "LINE PRINTER MAY NOT BE ONLINE", back + 1);
     ASSERT_NE(again, npos);
-    const std::size_t reported = e2e::Find(screens, "...strike a key when ready...", again + 1);
+    const std::size_t reported = e2e::Find(screens, "Device fault", again + 1);
     ASSERT_NE(reported, npos) << run.log;
     EXPECT_NE(e2e::Find(screens, "have been written to the filter data file", reported + 1), npos);
     EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
