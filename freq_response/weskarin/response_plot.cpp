@@ -218,6 +218,19 @@ void SetAxesWindow(pc::GraphicsPage& page, const AxisScale& x, const AxisScale& 
                static_cast<float>(x.Top), static_cast<float>(y.Top));
 }
 
+// A message box drawn on the plot itself (the text screen is hidden under
+// the graphics page), waiting for its key.
+void PlotMessage(pc::GraphicsPage& page, bool ega, std::string_view text, int row) {
+    const pc::BitmapFont& font = pc::CellFont(pc::CellHeight(page.mode));
+    const std::string_view prompt = "...strike a key when ready...";
+    const auto col = [](std::string_view t) {
+        return static_cast<int>(pc::RoundHalfEven(41.0 - static_cast<double>(t.size()) / 2.0));
+    };
+    pc::DrawText(page, font, row, col(text), text, ega ? 14 : 1);
+    pc::DrawText(page, font, row + 1, col(prompt), prompt, ega ? 14 : 1);
+    pc::WaitKey();
+}
+
 // The delay curve on its own axis from 0; false when that axis is refused.
 bool PlotDelay(WeskarinState& s, pc::GraphicsPage& page, uint16_t& style) {
     const ResponseSet& r = s.response;
@@ -228,7 +241,7 @@ bool PlotDelay(WeskarinState& s, pc::GraphicsPage& page, uint16_t& style) {
     float maximum = 0, minimum = 0;
     ArrayMinMax(r.Delay, range.first, range.last, maximum, minimum);
     if (!CheckAxisRange(maximum, 0.0, y, kAmplitudeRatioLimit)) {
-        ShowMessage(s, kAxisRangeMessage, 20);
+        PlotMessage(page, ega, kAxisRangeMessage, 20);
         s.plot.AxisError = kTrue;
         return false;
     }
