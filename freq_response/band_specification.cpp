@@ -11,7 +11,9 @@ BandSpecification SpecificationFromBands(int bandType, float fs, std::span<const
         const std::size_t at = (k + 1) / 2 - 1;
         return at < side.size() ? fs * side[at] : 0.0f;
     };
-    const auto lossOf = [&](std::size_t band) { return band - 1 < loss.size() ? loss[band - 1] : 0.0f; };
+    const auto lossOf = [&](std::size_t band) {
+        return band - 1 < loss.size() ? loss[band - 1] : 0.0f;
+    };
     BandSpecification s;
     switch (bandType) {
         case kBandLowpass:

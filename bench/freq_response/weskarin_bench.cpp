@@ -61,8 +61,8 @@ WeskarinState Fir8191() {
     d.BandKind = {"PASS", "STOP"};
     for (int n = 0; n < 4096; ++n) {
         const double m = n - 4095.0;
-        d.DesignTaps.push_back(static_cast<float>(m == 0 ? 0.21 : std::sin(0.21 * std::numbers::pi * m) /
-                                                                       (std::numbers::pi * m)));
+        d.DesignTaps.push_back(static_cast<float>(
+            m == 0 ? 0.21 : std::sin(0.21 * std::numbers::pi * m) / (std::numbers::pi * m)));
     }
     d.WorkTaps = d.DesignTaps;
     d.RadianFactor = 2.0 * std::numbers::pi / d.Fs;
@@ -74,8 +74,10 @@ WeskarinState Fir8191() {
 void AxesAndDraw(WeskarinState& s, pc::GraphicsPage& page, const std::vector<float>& db, int last) {
     float maximum = 0, minimum = 0;
     ArrayMinMax(db, 0, last, maximum, minimum);
-    CheckAxisRange(s.response.HighFreq, s.response.LowFreq, s.scales.FrequencyAxis, kFrequencyRatioLimit);
-    CheckAxisRange(maximum, std::max(minimum, -100.0f), s.scales.AmplitudeAxis, kAmplitudeRatioLimit);
+    CheckAxisRange(s.response.HighFreq, s.response.LowFreq, s.scales.FrequencyAxis,
+                   kFrequencyRatioLimit);
+    CheckAxisRange(maximum, std::max(minimum, -100.0f), s.scales.AmplitudeAxis,
+                   kAmplitudeRatioLimit);
     s.plot.ScaleMode = "A";
     s.plot.DrawBands = kTrue;
     s.plot.DrawGrid = kTrue;

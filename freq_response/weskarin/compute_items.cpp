@@ -5,7 +5,6 @@
 #include "freq_response/dmr_difference.h"
 #include "freq_response/fir_response.h"
 #include "freq_response/iir_response.h"
-#include "plot/plot_scales.h"
 #include "freq_response/quantize_value.h"
 #include "freq_response/weskarin/compute_rules.h"
 #include "freq_response/weskarin/menu.h"
@@ -20,6 +19,7 @@
 #include "platform/number_parse.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "plot/plot_scales.h"
 
 namespace velkor::weskarin {
 namespace {
@@ -119,7 +119,8 @@ void AutomaticPlot(WeskarinState& s) {
     minimum = AutoPlotFloor(minimum, d.Amin);
     r.Available = kTrue;
 
-    if (!AxisAccepted(s, r.HighFreq, r.LowFreq, s.scales.FrequencyAxis, kFrequencyRatioLimit)) return;
+    if (!AxisAccepted(s, r.HighFreq, r.LowFreq, s.scales.FrequencyAxis, kFrequencyRatioLimit))
+        return;
     if (!AxisAccepted(s, maximum, minimum, s.scales.AmplitudeAxis, kAmplitudeRatioLimit)) return;
     o.ScaleMode = "A";
     o.MagnitudeScale = "D";
@@ -150,7 +151,8 @@ WordlengthAnswer AskWordlength(WeskarinState& s) {
             RejectionTone();
             continue;
         }
-        const FreqStatus st = QuantizeWorkingCoefficients(s.design, s.response, static_cast<int16_t>(b));
+        const FreqStatus st =
+            QuantizeWorkingCoefficients(s.design, s.response, static_cast<int16_t>(b));
         if (st.code == FreqCode::ZeroGain) {
             RejectionTone();
             ShowMessage(s, kZeroGainMessage, 16);
@@ -170,8 +172,8 @@ void QuantizeItem(WeskarinState& s) {
 namespace {
 
 const std::vector<std::string> kComputationBox = {
-    "RESPONSE COMPUTATION", "   ", "Full frequency range using FFT..up to 4096 frequency values", "   ",
-    "User-specified frequency range & number of values"};
+    "RESPONSE COMPUTATION", "   ", "Full frequency range using FFT..up to 4096 frequency values",
+    "   ", "User-specified frequency range & number of values"};
 const std::vector<std::string> kPartialBox = {"COMPUTE PARTIAL RESPONSE ?", "NO", "YES"};
 
 // The FFT computation of item 3: the size box until a size fits the filter.
@@ -180,8 +182,9 @@ void FftComputation(WeskarinState& s) {
     ResponseSet& r = s.response;
     const int n = d.Length;
     const std::string nText = IntPrintForm(n);
-    PutAt(6, 4, " FFT of length" + nText + "FIR filter impulse response" + "  (FFT size must be " +
-                    std::string(1, '\xF2') + nText + ")");
+    PutAt(6, 4,
+          " FFT of length" + nText + "FIR filter impulse response" + "  (FFT size must be " +
+              std::string(1, '\xF2') + nText + ")");
     const std::vector<int> sizes = FftSizesFor(n);
     std::vector<std::string> box = {"SELECT FFT SIZE"};
     for (int size : sizes) box.push_back(pc::NumberText(static_cast<float>(size)));
@@ -249,8 +252,9 @@ void ComputeResponse(WeskarinState& s) {
     pc::Cls();
     PutAt(2, 25, "FREQUENCY RESPONSE COMPUTATION");
     const int16_t w = s.response.Wordlength;
-    PutAt(4, 20, std::string("Coefficient wordlength: ") +
-                     (w == 24 ? "floating point" : IntPrintForm(w) + " bits plus sign"));
+    PutAt(4, 20,
+          std::string("Coefficient wordlength: ") +
+              (w == 24 ? "floating point" : IntPrintForm(w) + " bits plus sign"));
     pc::Color(15, 1);
     if (s.design.Kind == "FIR") {
         const int c = Choose(s, kComputationBox, 10, 9, ComputationItem(s.remembered.computation),

@@ -39,8 +39,8 @@ int BandTypeNumber(const std::string& typeName) {
 }
 
 void SpecificationFromBands(LoadedDesign& d) {
-    const BandSpecification b =
-        velkor::SpecificationFromBands(BandTypeNumber(d.TypeName), d.Fs, d.BandLow, d.BandHigh, d.BandLoss);
+    const BandSpecification b = velkor::SpecificationFromBands(BandTypeNumber(d.TypeName), d.Fs,
+                                                               d.BandLow, d.BandHigh, d.BandLoss);
     d.FP1 = b.FP1, d.FP2 = b.FP2, d.FA1 = b.FA1, d.FA2 = b.FA2, d.Amax = b.Amax, d.Amin = b.Amin;
     if (BandTypeNumber(d.TypeName) != 0) return;
     if (d.DmrPresent) {
@@ -136,7 +136,8 @@ LoadResult LoadDesign(std::string_view dosName, LoadedDesign& d, DesignExtras& e
         // The shell hands over existing names only; a file gone since is
         // "not found", any other failure is reported as the system gives it.
         std::string probe;
-        if (pc::ReadWholeFile(dosName, probe) == pc::kErrFileNotFound) return {LoadFault::NotFound, ""};
+        if (pc::ReadWholeFile(dosName, probe) == pc::kErrFileNotFound)
+            return {LoadFault::NotFound, ""};
         return {LoadFault::Refused, st.message};
     }
     if (text.empty()) return {LoadFault::Empty, ""};

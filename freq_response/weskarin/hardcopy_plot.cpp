@@ -29,7 +29,8 @@ void Tab(std::string& line, int col) {
 }
 
 std::string Coefficients(const PlotCopyFacts& f, bool epson) {
-    if (f.wordlength == 24) return epson ? std::string(" floating point") + kDc2 : " floating point";
+    if (f.wordlength == 24)
+        return epson ? std::string(" floating point") + kDc2 : " floating point";
     return pc::PrintForm(static_cast<float>(f.wordlength)) + "bits plus sign";
 }
 
@@ -41,16 +42,16 @@ std::string Lines(const PlotCopyFacts& f, int col, int dateCol, int coefCol, boo
     out += f.date + " / " + f.time + kCrLf;
     std::string line;
     Tab(line, col);
-    line += std::string(epson ? "Frequency response" : "Frequency response:") + pc::PrintForm(f.lowFreq) +
-            "Hz to" + pc::PrintForm(f.highFreq) + "Hz";
+    line += std::string(epson ? "Frequency response" : "Frequency response:") +
+            pc::PrintForm(f.lowFreq) + "Hz to" + pc::PrintForm(f.highFreq) + "Hz";
     Tab(line, coefCol);
     line += "Coefficients:" + Coefficients(f, epson) + kCrLf;
     out += line;
     if (f.partial) {
         std::string p;
         Tab(p, col);
-        p += "(This is a partial response, for sections" + IntPrintForm(f.firstSection) + "through" +
-             IntPrintForm(f.lastSection) + ")" + kCrLf;
+        p += "(This is a partial response, for sections" + IntPrintForm(f.firstSection) +
+             "through" + IntPrintForm(f.lastSection) + ")" + kCrLf;
         out += p;
     }
     return out;
@@ -109,7 +110,8 @@ HardCopyJob PlotCopyJob(const PlotCopyFacts& f, bool ega, const std::string& pri
     job.ega = ega;
     job.printerType = printerType;
     job.epson.width = EpsonImageWidth::Dots640;
-    if (f.phaseLabels) job.epson.bandSuffix = [ega](int band) { return EpsonPhaseLabel(band, ega); };
+    if (f.phaseLabels)
+        job.epson.bandSuffix = [ega](int band) { return EpsonPhaseLabel(band, ega); };
     job.laser.selectFont = false;
     job.laser.columnOffset = 1;
     if (f.phaseLabels) job.laser.afterLabel = LaserPhaseLabels();

@@ -85,8 +85,9 @@ void Header(Listing& l) {
     if (l.device == OutputDevice::DiskFile)
         PutAt(3, 8, "[Frequency response values will be written to file " + l.fileName + "]");
     const std::string heading =
-        d.Kind == "IIR" ? " Frequency(Hz)    Magnitude    Magnitude(dB)   Phase(Deg)    Delay(Samples)"
-                        : std::string(17, ' ') + "Frequency(HZ)   Magnitude     Magnitude(dB)";
+        d.Kind == "IIR"
+            ? " Frequency(Hz)    Magnitude    Magnitude(dB)   Phase(Deg)    Delay(Samples)"
+            : std::string(17, ' ') + "Frequency(HZ)   Magnitude     Magnitude(dB)";
     pc::Locate(3, 1);
     l.Write(heading);
     PaintAttribute(1, 1, 3, 80, 95);

@@ -12,8 +12,8 @@ std::string ListingCoefficientLine(int16_t wordlength, int first, int last, int 
     line += wordlength == 24 ? std::string(" floating point")
                              : pc::NumberText(static_cast<float>(wordlength)) + " bits plus sign";
     if (first != 1 || last != sections)
-        line += "  (Partial Response, sections" + pc::NumberText(static_cast<float>(first)) + " to" +
-                pc::NumberText(static_cast<float>(last)) + ")";
+        line += "  (Partial Response, sections" + pc::NumberText(static_cast<float>(first)) +
+                " to" + pc::NumberText(static_cast<float>(last)) + ")";
     return line;
 }
 
@@ -45,8 +45,8 @@ bool InStopband(const LoadedDesign& d, float f) {
 }
 
 std::string IirListingLine(float f, float magnitude, float db, float phase) {
-    return "  " + EngineeringText(f) + "   " + EngineeringText(magnitude) + "   " + EngineeringText(db) +
-           "   " + EngineeringText(phase);
+    return "  " + EngineeringText(f) + "   " + EngineeringText(magnitude) + "   " +
+           EngineeringText(db) + "   " + EngineeringText(phase);
 }
 
 std::string IirListingLineWithDelay(float f, float magnitude, float db, float phase, float delay) {

@@ -36,13 +36,27 @@ void ResponseMenuLoop(WeskarinState& s) {
         s.remembered.menuItem = choice;
         s.remembered.lastMenuRun = choice;
         switch (choice) {
-            case 1: AutomaticPlot(s); break;
-            case 2: QuantizeItem(s); break;
-            case 3: ComputeResponse(s); break;
-            case 4: PlotComputedResponse(s); break;
-            case 5: PrintDisplayStore(s); break;
-            case 6: SaveResponseItem(s); break;
-            case 7: StatusItem(s); break;
+            case 1:
+                AutomaticPlot(s);
+                break;
+            case 2:
+                QuantizeItem(s);
+                break;
+            case 3:
+                ComputeResponse(s);
+                break;
+            case 4:
+                PlotComputedResponse(s);
+                break;
+            case 5:
+                PrintDisplayStore(s);
+                break;
+            case 6:
+                SaveResponseItem(s);
+                break;
+            case 7:
+                StatusItem(s);
+                break;
         }
     }
 }

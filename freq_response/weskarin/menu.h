@@ -19,12 +19,12 @@ int DefaultMenuItem(const RememberedChoices& r);
 void ResponseMenuLoop(WeskarinState& s);
 
 // The items.
-void AutomaticPlot(WeskarinState& s);       // 1
-void QuantizeItem(WeskarinState& s);        // 2
-void ComputeResponse(WeskarinState& s);     // 3
+void AutomaticPlot(WeskarinState& s);         // 1
+void QuantizeItem(WeskarinState& s);          // 2
+void ComputeResponse(WeskarinState& s);       // 3
 void PlotComputedResponse(WeskarinState& s);  // 4
-void PrintDisplayStore(WeskarinState& s);   // 5
-void SaveResponseItem(WeskarinState& s);    // 6
-void StatusItem(WeskarinState& s);          // 7
+void PrintDisplayStore(WeskarinState& s);     // 5
+void SaveResponseItem(WeskarinState& s);      // 6
+void StatusItem(WeskarinState& s);            // 7
 
 }  // namespace velkor::weskarin

@@ -1,11 +1,11 @@
 // Item 4: the computed response plotted over any frequency and amplitude
 // range, again and again until Esc in the scale dialog.
-#include "plot/select_plot_scales.h"
 #include "freq_response/weskarin/menu.h"
 #include "freq_response/weskarin/response_plot.h"
 #include "freq_response/weskarin/screen_parts.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "plot/select_plot_scales.h"
 
 namespace velkor::weskarin {
 namespace {
@@ -35,9 +35,10 @@ bool AskPlotOptions(WeskarinState& s) {
         if (!AskFlag(s, "Plot Delay?", 30, m.plotDelay, o.PlotDelay)) return false;
     }
     if (d.Kind == "FIR" && d.DmrPresent) {
-        const int c = Choose(s, {"CHOICES FOR ARBITRARY MAGNITUDE RESPONSE", "Plot filter response only",
-                                 "Plot filter response and DMR curve",
-                                 "Plot difference between filter response and DMR"},
+        const int c = Choose(s,
+                             {"CHOICES FOR ARBITRARY MAGNITUDE RESPONSE",
+                              "Plot filter response only", "Plot filter response and DMR curve",
+                              "Plot difference between filter response and DMR"},
                              15, 16, 1);
         if (c == 0) return false;
         m.computation = c;
@@ -66,8 +67,9 @@ void PlotComputedResponse(WeskarinState& s) {
         o.PlotHigh = r.HighFreq;
         for (;;) {
             const bool linear = o.MagnitudeScale == "L";
-            const std::vector<float>& curve =
-                linear ? (o.ShowDifference ? r.DiffLinear : r.Magnitude) : (o.ShowDifference ? r.DiffDb : r.Db);
+            const std::vector<float>& curve = linear
+                                                  ? (o.ShowDifference ? r.DiffLinear : r.Magnitude)
+                                                  : (o.ShowDifference ? r.DiffDb : r.Db);
             o.UnitText = linear ? "  " : "dB";
             std::string key;
             SelectPlotScales(curve, s.design, r, o, s.scales, key, s.save);

@@ -63,7 +63,8 @@ std::string StatusBandLine(const LoadedDesign& d, int b) {
     const float low = d.BandLow[i] * d.Fs, high = d.BandHigh[i] * d.Fs;
     std::string mask;
     std::string line = pc::UsingText("   ##  ", {b});
-    line += EngineeringText(low) + pc::UsingText("  \\  \\  ", {d.BandKind[i]}) + EngineeringText(high) + "  ";
+    line += EngineeringText(low) + pc::UsingText("  \\  \\  ", {d.BandKind[i]}) +
+            EngineeringText(high) + "  ";
     if (d.BandKind[i] == "STOP") {
         line += pc::UsingText("###.## dB", {d.BandLoss[i]});
     } else {
@@ -106,7 +107,8 @@ void StatusItem(WeskarinState& s) {
     PutColoured(">>> Current Response Data ......", 14, 1);
     int row = 7;
     if (IsIir(s) && (r.FirstSection > 1 || r.LastSection < d.SectionCount)) {
-        PutColoured("(for sections" + IntPrintForm(r.FirstSection) + "through" + IntPrintForm(r.LastSection) + ")",
+        PutColoured("(for sections" + IntPrintForm(r.FirstSection) + "through" +
+                        IntPrintForm(r.LastSection) + ")",
                     14, 1);
         row = 8;
     }

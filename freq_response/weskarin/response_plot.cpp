@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "freq_response/log10_floor.h"
-#include "plot/plot_axes.h"
 #include "freq_response/weskarin/hardcopy_plot.h"
 #include "freq_response/weskarin/screen_parts.h"
 #include "platform/font.h"
@@ -13,6 +12,7 @@
 #include "platform/number_format.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "plot/plot_axes.h"
 
 namespace velkor::weskarin {
 
@@ -146,8 +146,8 @@ IndexRange DelayIndexRange(const ResponseSet& r, double axisBottom, double axisT
     return {first, last};
 }
 
-std::vector<std::vector<std::pair<float, float>>> ZohCurvePieces(const LoadedDesign& d,
-                                                                 bool linear, double x0, double x1) {
+std::vector<std::vector<std::pair<float, float>>> ZohCurvePieces(const LoadedDesign& d, bool linear,
+                                                                 double x0, double x1) {
     std::vector<std::vector<std::pair<float, float>>> pieces;
     const float df = static_cast<float>((x1 - x0) / 500.0);
     float f = static_cast<float>(x0) + 0.0001f;
@@ -270,7 +270,8 @@ void PlotDmrPoints(WeskarinState& s, pc::GraphicsPage& page) {
         for (int j = 1; j <= n; ++j) {
             const float f = d.DmrFreq[b][j];
             if (f < x.Bottom || f > x.Top) continue;
-            const float v = ClipValue(linear ? d.DmrMag[b][j] : d.DmrDb[b][j], lim.lower, lim.upper);
+            const float v =
+                ClipValue(linear ? d.DmrMag[b][j] : d.DmrDb[b][j], lim.lower, lim.upper);
             if (first)
                 pc::PSet(page, f, v);
             else
@@ -307,7 +308,8 @@ void DrawResponsePlot(WeskarinState& s, pc::GraphicsPage& page, std::span<const 
         pc::Palette(page, 0, 1);
     }
     DrawPlotAxes(page, o.ScaleMode == "U" ? 'U' : 'A', x, y,
-                 {.EgaGraphics = ega, .DrawGrid = o.DrawGrid != kFalse,
+                 {.EgaGraphics = ega,
+                  .DrawGrid = o.DrawGrid != kFalse,
                   .MagnitudeScale = o.MagnitudeScale == "L" ? 'L' : 'D'});
 
     uint16_t style = 0xFFFF;

@@ -7,10 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "plot/plot_scales.h"
 #include "freq_response/response_state.h"
 #include "freq_response/weskarin/state.h"
 #include "platform/graphics.h"
+#include "plot/plot_scales.h"
 
 namespace velkor::weskarin {
 
@@ -47,8 +47,8 @@ IndexRange DelayIndexRange(const ResponseSet& r, double axisBottom, double axisT
 
 // The zero-order-hold compensation curve: pieces of (f, value) over the
 // passbands, at most 501 points from 0.0001 Hz above the axis start.
-std::vector<std::vector<std::pair<float, float>>> ZohCurvePieces(const LoadedDesign& d,
-                                                                 bool linear, double x0, double x1);
+std::vector<std::vector<std::pair<float, float>>> ZohCurvePieces(const LoadedDesign& d, bool linear,
+                                                                 double x0, double x1);
 
 // Draws values 0..n at low + i (high - low) / n on the current viewport with
 // world coordinates x0..x1 by y0..y1; phaseMode wraps the values and does

@@ -20,8 +20,12 @@ int Choose(WeskarinState& s, const std::vector<std::string>& items, int row, int
            BoxOptions options) {
     pc::Locate(row, col);
     return ChoiceBox(items, s.save,
-                     {.centre = true, .skipBlanks = options.skipBlanks, .allowEsc = options.allowEsc,
-                      .close = options.close, .background = 4, .choice = opensOn});
+                     {.centre = true,
+                      .skipBlanks = options.skipBlanks,
+                      .allowEsc = options.allowEsc,
+                      .close = options.close,
+                      .background = 4,
+                      .choice = opensOn});
 }
 
 void ShowMessage(WeskarinState& s, std::string_view text, int row) {

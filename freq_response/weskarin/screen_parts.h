@@ -16,7 +16,7 @@ void PutAt(int row, int col, std::string_view text);
 void PutColoured(std::string_view text, int fg, int bg);
 
 struct BoxOptions {
-    bool allowEsc = true;     // false: Esc is ignored
+    bool allowEsc = true;  // false: Esc is ignored
     ChoiceBoxClose close = ChoiceBoxClose::Restore;
     bool skipBlanks = false;  // items of three blanks are passed over
 };

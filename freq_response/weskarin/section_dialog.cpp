@@ -32,12 +32,14 @@ bool RunSectionDialog(WeskarinState& s, SectionDialogForm form, SectionRange& ra
     for (;;) {
         SectionRange r{1, count};
         if (form == SectionDialogForm::Compute) {
-            PutAt(18, 9, "There are" + IntPrintForm(count) +
-                             "sections.  The partial response can be computed for");
+            PutAt(18, 9,
+                  "There are" + IntPrintForm(count) +
+                      "sections.  The partial response can be computed for");
             PutAt(19, 9, "any set of consecutive sections, or for a single section.");
         } else {
-            PutAt(18, 9, "There are" + IntPrintForm(count) +
-                             "sections.  The partial response can be computed");
+            PutAt(18, 9,
+                  "There are" + IntPrintForm(count) +
+                      "sections.  The partial response can be computed");
             PutAt(19, 7, "for any set of consecutive sections, including a single section.");
         }
         if (SectionField(21, 15, "Begin at section ", r.first) == 27) return false;

@@ -7,8 +7,10 @@
 namespace velkor::weskarin {
 
 enum class SectionDialogForm {
-    Compute,  // "...can be computed for" / "any set of consecutive sections, or for a single section."
-    Listing,  // "...can be computed" / "for any set of consecutive sections, including a single section."
+    Compute,  // "...can be computed for" / "any set of consecutive sections, or for a single
+              // section."
+    Listing,  // "...can be computed" / "for any set of consecutive sections, including a single
+              // section."
 };
 
 struct SectionRange {

@@ -42,7 +42,9 @@ void CheckDisplayAdapter(WeskarinState& s) {
             s.plot.EgaGraphics = kTrue;
             break;
         case AdapterUse::EgaUntested:
-            ShowMessage(s, " Display adapter not identifiable...trying EGA resolution (program may fail). ", 21);
+            ShowMessage(
+                s, " Display adapter not identifiable...trying EGA resolution (program may fail). ",
+                21);
             s.plot.EgaGraphics = kTrue;
             break;
     }

@@ -6,26 +6,26 @@
 #include <string>
 
 #include "freq_response/response_state.h"
-#include "plot/select_plot_scales.h"
 #include "lib/lowlevel.h"
+#include "plot/select_plot_scales.h"
 #include "suite/handover.h"
 
 namespace velkor::weskarin {
 
 // The answers the boxes open on next time (1-based item numbers).
 struct RememberedChoices {
-    int menuItem = 1;          // the main-menu item chosen last
-    int lastMenuRun = 0;       // the item that ran last (sets the default item)
-    int computation = 1;       // RESPONSE COMPUTATION, the DMR choices and item 1's ZOH box share it
-    int fftSize = 1;           // SELECT FFT SIZE
-    int partial = 1;           // COMPUTE PARTIAL RESPONSE ?
-    int magnitudeScale = 1;    // MAGNITUDE SCALE
-    int plotPhase = 1;         // Plot Phase?
-    int plotDelay = 1;         // Plot Delay?
-    int zohPlot = 1;           // PLOT ZOH COMPENSATION CURVE ? in item 4
-    int drawBands = 1;         // DRAW BAND BOUNDARIES ?
-    int drawGrid = 1;          // DRAW GRID LINES ?
-    int outputDevice = 1;      // OUTPUT DEVICE
+    int menuItem = 1;        // the main-menu item chosen last
+    int lastMenuRun = 0;     // the item that ran last (sets the default item)
+    int computation = 1;     // RESPONSE COMPUTATION, the DMR choices and item 1's ZOH box share it
+    int fftSize = 1;         // SELECT FFT SIZE
+    int partial = 1;         // COMPUTE PARTIAL RESPONSE ?
+    int magnitudeScale = 1;  // MAGNITUDE SCALE
+    int plotPhase = 1;       // Plot Phase?
+    int plotDelay = 1;       // Plot Delay?
+    int zohPlot = 1;         // PLOT ZOH COMPENSATION CURVE ? in item 4
+    int drawBands = 1;       // DRAW BAND BOUNDARIES ?
+    int drawGrid = 1;        // DRAW GRID LINES ?
+    int outputDevice = 1;    // OUTPUT DEVICE
 };
 
 struct WeskarinState {

@@ -81,10 +81,11 @@ TEST_F(DesignLoader, DesiredMagnitudeTablesByBandNumber) {
 
 // An FIR file of the given type and band table.
 std::string FirFile(const std::string& type, const std::vector<std::string>& bands) {
-    std::string t = "\"<S>FIR Filter Specifications -- Equiripple Linear Phase\"\r\n\"   Type = \",\"" + type +
-                    "\"\r\n\"   Length = \",4\r\n\"   Sampling Frequency = \",1000\r\n\"   No. of bands = \"," +
-                    std::to_string(bands.size()) +
-                    "\r\n\"   Band Data: #,Flow(Hz),Type,Fhigh(Hz),Att/Ripple(dB),Deviation,Weight\"\r\n";
+    std::string t =
+        "\"<S>FIR Filter Specifications -- Equiripple Linear Phase\"\r\n\"   Type = \",\"" + type +
+        "\"\r\n\"   Length = \",4\r\n\"   Sampling Frequency = \",1000\r\n\"   No. of bands = \"," +
+        std::to_string(bands.size()) +
+        "\r\n\"   Band Data: #,Flow(Hz),Type,Fhigh(Hz),Att/Ripple(dB),Deviation,Weight\"\r\n";
     for (const auto& b : bands) t += b + "\r\n";
     return t + "\"<C>Coefficients (first half only...rest by symmetry)\",24\r\n .25  .5  0 \r\n";
 }
@@ -98,8 +99,22 @@ TEST_F(DesignLoader, SpecificationValuesFromTheBandTable) {
         float fp1, fp2, fa1, fa2, amax, amin;
     } cases[] = {
         {"LOWPASS", {p1, s2}, 100, 0, 200, 0, 1, 40},
-        {"HIGHPASS", {"1,0,\"STOP\",.1,40,.01,1", "2,.2,\"PASS\",.5,1,.1,1"}, 200, 0, 100, 0, 1, 40},
-        {"BANDPASS", {"1,0,\"STOP\",.1,40,.01,1", "2,.2,\"PASS\",.3,1,.1,1", s3}, 200, 300, 100, 350, 1, 40},
+        {"HIGHPASS",
+         {"1,0,\"STOP\",.1,40,.01,1", "2,.2,\"PASS\",.5,1,.1,1"},
+         200,
+         0,
+         100,
+         0,
+         1,
+         40},
+        {"BANDPASS",
+         {"1,0,\"STOP\",.1,40,.01,1", "2,.2,\"PASS\",.3,1,.1,1", s3},
+         200,
+         300,
+         100,
+         350,
+         1,
+         40},
         {"BANDSTOP", {p1, s2, p3}, 100, 350, 200, 300, 1, 40},
         {"BANDSTOP", {p1}, 100, 0, 0, 0, 1, 0},  // edges a short table lacks count 0
         {"MULTIBAND", {p1, s2, s3}, 0, 0, 0, 0, 0, 55},
@@ -140,7 +155,8 @@ TEST_F(DesignLoader, FilesItCannotUseAreRefusedAndNeverChanged) {
         {"order 150", replace("\"   Order= \",6", "\"   Order= \",150"), LoadFault::Refused},
         {"length 10000", longFir, LoadFault::Refused},
         {"0 bands", FirFile("LOWPASS", {}), LoadFault::Refused},
-        {"Fs 0", replace("\"   Sampling frequency=\",10000", "\"   Sampling frequency=\",0"), LoadFault::Refused},
+        {"Fs 0", replace("\"   Sampling frequency=\",10000", "\"   Sampling frequency=\",0"),
+         LoadFault::Refused},
         {"cut short", iir.substr(0, iir.size() - 20), LoadFault::Refused},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,8 @@ namespace {
 TEST(PlotPieces, PhaseWrapsIntoPlusMinus180) {
     struct Case {
         float in, out;
-    } cases[] = {{200, -160}, {400, 40}, {-200, 160}, {170, 170}, {-175, -175}, {540, -180}, {0, 0}, {-720, 0}};
+    } cases[] = {{200, -160},  {400, 40},   {-200, 160}, {170, 170},
+                 {-175, -175}, {540, -180}, {0, 0},      {-720, 0}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(WrapPhase(c.in), c.out) << c.in;
 }
 
@@ -49,11 +50,10 @@ LoadedDesign Lowpass() {
 TEST(PlotPieces, LowpassToleranceScheme) {
     const std::vector<Segment> s = BandBoundarySegments(Lowpass(), false, 0, 5000, -50, 10);
     const std::vector<Segment> expected = {
-        {0, 0, 2000, 0},       // pass top across the transition band
-        {0, -1, 1000, -1},     // pass bottom over the band
-        {1000, -50, 1000, -1}, // the passband edge
-        {2000, -40, 5000, -40},
-        {2000, -40, 2000, 0},  // the stopband edge; none at 0 nor at Fs/2
+        {0, 0, 2000, 0},                               // pass top across the transition band
+        {0, -1, 1000, -1},                             // pass bottom over the band
+        {1000, -50, 1000, -1},                         // the passband edge
+        {2000, -40, 5000, -40}, {2000, -40, 2000, 0},  // the stopband edge; none at 0 nor at Fs/2
     };
     EXPECT_EQ(s, expected);
 }
@@ -68,7 +68,9 @@ TEST(PlotPieces, LowpassToleranceSchemeAsPixelRows) {
         pc::Line(page, g.x1, g.y1, g.x2, g.y2, 12);
     const auto rowOf = [&](double y) { return pc::MapPoint(page, 0, y).y; };
     const auto colOf = [&](double x) { return pc::MapPoint(page, x, 0).x; };
-    const auto lit = [&](int x, int y) { return page.pixels[static_cast<std::size_t>(y * 640 + x)] == 12; };
+    const auto lit = [&](int x, int y) {
+        return page.pixels[static_cast<std::size_t>(y * 640 + x)] == 12;
+    };
     EXPECT_TRUE(lit(colOf(1500), rowOf(0)));
     EXPECT_FALSE(lit(colOf(2500), rowOf(0)));
     EXPECT_TRUE(lit(colOf(500), rowOf(-1)));
@@ -126,7 +128,8 @@ TEST(PlotPieces, DelayRangeAndZeroOrderHoldCurve) {
     EXPECT_FLOAT_EQ(pieces[0][0].first, 0.0001f);
     EXPECT_NEAR(pieces[0][0].second, 1.0, 1e-6);
     const auto db = ZohCurvePieces(d, false, 0, 500);
-    EXPECT_NEAR(db[1].back().second, 20 * std::log10((std::numbers::pi * 0.5) / std::sin(std::numbers::pi * 0.5)), 0.05);
+    EXPECT_NEAR(db[1].back().second,
+                20 * std::log10((std::numbers::pi * 0.5) / std::sin(std::numbers::pi * 0.5)), 0.05);
     // An axis where f + df no longer moves a 32-bit f still ends.
     EXPECT_LE(ZohCurvePieces(d, true, 1e9, 1e9 + 1).size(), 1u);
 }
@@ -139,10 +142,12 @@ TEST(PlotCopy, HeadersOfBothPrinters) {
     f.lowFreq = 0;
     f.highFreq = 5000;
     const std::string epson = EpsonPlotHeader(f);
-    EXPECT_EQ(epson.substr(0, 9), std::string("\x1b" "3\x24\x0f\n\n\n\r\n"));
+    EXPECT_EQ(epson.substr(0, 9), std::string("\x1b"
+                                              "3\x24\x0f\n\n\n\r\n"));
     EXPECT_NE(epson.find(std::string(19, ' ') + "File C:\\ELLIP06A.FDF"), std::string::npos);
     EXPECT_NE(epson.find("07-04-1989 / 13:45:00\r\n"), std::string::npos);
-    EXPECT_NE(epson.find(std::string(19, ' ') + "Frequency response 0 Hz to 5000 Hz"), std::string::npos);
+    EXPECT_NE(epson.find(std::string(19, ' ') + "Frequency response 0 Hz to 5000 Hz"),
+              std::string::npos);
     EXPECT_NE(epson.find("Coefficients: floating point\x12\r\n"), std::string::npos);
     EXPECT_EQ(epson.back(), '\x12');
     EXPECT_EQ(epson.find("partial"), std::string::npos);
@@ -153,14 +158,16 @@ TEST(PlotCopy, HeadersOfBothPrinters) {
     f.lastSection = 3;
     const std::string q = EpsonPlotHeader(f);
     EXPECT_NE(q.find("Coefficients: 12 bits plus sign\r\n"), std::string::npos);
-    EXPECT_NE(q.find("(This is a partial response, for sections 2 through 3 )\r\n"), std::string::npos);
+    EXPECT_NE(q.find("(This is a partial response, for sections 2 through 3 )\r\n"),
+              std::string::npos);
     // Condensed printing stays on until the header's end.
     EXPECT_EQ(q.find('\x12'), q.size() - 1);
 
     const std::string laser = LaserPlotHeader(f);
     EXPECT_EQ(laser.find("\x1b(10U\x1b(s0p16.67h8.5v0s0b0T\x1b&l0O\r\n\x1b&a0R\r\n"), 0u);
     EXPECT_NE(laser.find(std::string(13, ' ') + "File: C:\\ELLIP06A.FDF"), std::string::npos);
-    EXPECT_NE(laser.find(std::string(13, ' ') + "Frequency response: 0 Hz to 5000 Hz"), std::string::npos);
+    EXPECT_NE(laser.find(std::string(13, ' ') + "Frequency response: 0 Hz to 5000 Hz"),
+              std::string::npos);
 }
 
 TEST(PlotCopy, PhaseLabelsOnTheirBands) {
@@ -191,13 +198,17 @@ TEST(PlotCopy, The640DotImage) {
     o.width = EpsonImageWidth::Dots640;
     o.bandSuffix = [](int band) { return EpsonPhaseLabel(band, true); };
     const std::string image = EpsonImage(page, true, o);
-    const std::string band0 = std::string(11, ' ') + "\x1b" "L\x80\x02";
+    const std::string band0 = std::string(11, ' ') +
+                              "\x1b"
+                              "L\x80\x02";
     const std::size_t at = image.find(band0);
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(static_cast<uint8_t>(image[at + band0.size()]), 0x80u);  // pixel (0,0) on the top pin
-    EXPECT_EQ(image.substr(at + band0.size() + 640, 13), std::string(" \x0f +180 deg.\x12\r\n").substr(0, 13));
+    EXPECT_EQ(image.substr(at + band0.size() + 640, 13),
+              std::string(" \x0f +180 deg.\x12\r\n").substr(0, 13));
     std::size_t bands = 0;
-    for (std::size_t p = image.find(band0); p != std::string::npos; p = image.find(band0, p + 1)) ++bands;
+    for (std::size_t p = image.find(band0); p != std::string::npos; p = image.find(band0, p + 1))
+        ++bands;
     EXPECT_EQ(bands, 44u);
 }
 

@@ -63,8 +63,10 @@ TEST(ComputeRules, FftSizes) {
     EXPECT_EQ(FftSizesFor(9000).back(), 16384);
     struct Case {
         int length, expected;
-    } cases[] = {{1500, 9}, {8192, 11}, {8191, 11}, {1024, 8}, {1025, 9}, {3, 1}, {8, 1}, {9, 2}, {2, 5}, {1, 5}};
-    for (const Case& c : cases) EXPECT_EQ(FftDefaultItem(FftSizesFor(c.length), c.length, 5), c.expected) << c.length;
+    } cases[] = {{1500, 9}, {8192, 11}, {8191, 11}, {1024, 8}, {1025, 9},
+                 {3, 1},    {8, 1},     {9, 2},     {2, 5},    {1, 5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FftDefaultItem(FftSizesFor(c.length), c.length, 5), c.expected) << c.length;
     EXPECT_EQ(FftDefaultItem(FftSizesFor(9000), 9000, 5), 12);
 }
 
@@ -72,9 +74,9 @@ TEST(ComputeRules, UserGridAndSectionChecks) {
     EXPECT_TRUE(UserGridAccepted(0, 5000, 500, 5000));
     EXPECT_TRUE(UserGridAccepted(1000, 2000, 10, 5000));
     EXPECT_TRUE(UserGridAccepted(0, 5000, 1000, 5000));
-    EXPECT_TRUE(UserGridAccepted(0, 5000, 0.6f, 5000));     // rounds to 1
-    EXPECT_FALSE(UserGridAccepted(0, 5000, 0, 5000));       // no interval
-    EXPECT_FALSE(UserGridAccepted(0, 5000, 0.5f, 5000));    // halves to even: 0
+    EXPECT_TRUE(UserGridAccepted(0, 5000, 0.6f, 5000));   // rounds to 1
+    EXPECT_FALSE(UserGridAccepted(0, 5000, 0, 5000));     // no interval
+    EXPECT_FALSE(UserGridAccepted(0, 5000, 0.5f, 5000));  // halves to even: 0
     EXPECT_FALSE(UserGridAccepted(0, 5000, 1000.6f, 5000));
     EXPECT_FALSE(UserGridAccepted(-1, 5000, 10, 5000));
     EXPECT_FALSE(UserGridAccepted(0, 5001, 10, 5000));
@@ -117,7 +119,8 @@ TEST(ListingRules, CoefficientLineAndBandChecks) {
 TEST(ListingRules, ValueLinesAndTheStopbandDelayRule) {
     EXPECT_EQ(FirListingLine(0, 1, 0).substr(0, 17), std::string(17, ' '));
     EXPECT_EQ(IirListingLine(1000, 1, 0, -90).substr(0, 2), "  ");
-    EXPECT_GT(IirListingLineWithDelay(1000, 1, 0, -90, 2.5f).size(), IirListingLine(1000, 1, 0, -90).size());
+    EXPECT_GT(IirListingLineWithDelay(1000, 1, 0, -90, 2.5f).size(),
+              IirListingLine(1000, 1, 0, -90).size());
     LoadedDesign d;
     d.TypeName = "LOWPASS";
     d.FA1 = 2000;

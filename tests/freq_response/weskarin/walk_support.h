@@ -22,14 +22,19 @@ namespace fs = std::filesystem;
 // index, the printer: EPSON, HPLASER or FILE), then the shell's item and
 // the file selection up to the typed name.
 inline std::string ToProgram(const std::string& printer = "EPSON") {
-    const std::string choice = printer == "HPLASER" ? "{Down}" : printer == "FILE" ? "{Down}{Down}" : "";
-    return "C{Enter}{Enter}{Enter}" + choice + "{Enter}{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}";
+    const std::string choice = printer == "HPLASER" ? "{Down}"
+                               : printer == "FILE"  ? "{Down}{Down}"
+                                                    : "";
+    return "C{Enter}{Enter}{Enter}" + choice +
+           "{Enter}{Right}{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}";
 }
 inline const std::string kToProgram = ToProgram();
 
 using e2e::ReadFile;
 
-inline std::string Fixture(const std::string& name) { return std::string(VELKOR_WESKARIN_DATA) + "/" + name; }
+inline std::string Fixture(const std::string& name) {
+    return std::string(VELKOR_WESKARIN_DATA) + "/" + name;
+}
 
 struct Walk {
     e2e::Run run;
@@ -38,13 +43,16 @@ struct Walk {
 
     int Find(const std::string& text, int from = 0) const {
         for (int i = from; i < static_cast<int>(screens.size()); ++i)
-            if (screens[static_cast<std::size_t>(i)].Text().find(text) != std::string::npos) return i;
+            if (screens[static_cast<std::size_t>(i)].Text().find(text) != std::string::npos)
+                return i;
         return -1;
     }
     bool Has(const std::string& text) const { return run.log.find(text) != std::string::npos; }
     int Count(const std::string& text) const {
         int n = 0;
-        for (std::size_t at = run.log.find(text); at != std::string::npos; at = run.log.find(text, at + 1)) ++n;
+        for (std::size_t at = run.log.find(text); at != std::string::npos;
+             at = run.log.find(text, at + 1))
+            ++n;
         return n;
     }
     // The PNG files of the graphics pages, in order.
@@ -63,8 +71,9 @@ struct Walk {
 // Copies the fixture (or writes `content` under `name`) and walks;
 // shellKeys come before the shell's set-up (its adapter warnings).
 inline Walk RunWalk(const std::string& name, const std::string& keys,
-                    std::vector<std::pair<std::string, std::string>> env = {}, const std::string& content = "",
-                    const std::string& shellKeys = "", const std::string& printer = "EPSON") {
+                    std::vector<std::pair<std::string, std::string>> env = {},
+                    const std::string& content = "", const std::string& shellKeys = "",
+                    const std::string& printer = "EPSON") {
     Walk w;
     const std::string folder = e2e::NewFolder("wk");
     w.file = folder + "/" + name;
@@ -77,8 +86,11 @@ inline Walk RunWalk(const std::string& name, const std::string& keys,
     env.emplace_back("VELKOR_STOP_AT", "VELKOR25");
     env.emplace_back("VELKOR_CLOCK", "13:45:00");
     env.emplace_back("VELKOR_DATE", "07-04-1989");
-    w.run = e2e::RunProgram("velkor25", {.keys = shellKeys + ToProgram(printer) + lower + "{Enter}" + keys, .env = env,
-                                         .folder = folder, .timeoutSeconds = 60});
+    w.run = e2e::RunProgram("velkor25",
+                            {.keys = shellKeys + ToProgram(printer) + lower + "{Enter}" + keys,
+                             .env = env,
+                             .folder = folder,
+                             .timeoutSeconds = 60});
     w.screens = e2e::Screens(w.run.log);
     return w;
 }

@@ -4,7 +4,6 @@
 // refuses, each checked on its screens, files, PNGs and the block it
 // chains back with.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <variant>
@@ -37,7 +36,8 @@ void ExpectIirBlock(const velkor::FrequencyResponseBlock& b, const std::string& 
         // The kernel floors the squared magnitude at 1E-30: -300 dB at a zero.
         EXPECT_NEAR(b.points[i].db, std::max(ref[i][1], -300.0), 1e-3) << "dB at point " << i;
         if (ref[i][1] > -250) {  // the phase of a response floored at a zero carries no meaning
-            EXPECT_NEAR(walk::PhaseDifference(b.points[i].phase, ref[i][2]), 0.0, 0.01) << "phase at point " << i;
+            EXPECT_NEAR(walk::PhaseDifference(b.points[i].phase, ref[i][2]), 0.0, 0.01)
+                << "phase at point " << i;
         }
     }
 }
@@ -69,7 +69,8 @@ TEST(WeskarinWalk, AutomaticPlotOfAnIirDesignThenSavingTwiceAppendsTwoBlocks) {
 }
 
 TEST(WeskarinWalk, UserGridFrom1000To2000HzWithTenIntervals) {
-    const Walk w = RunWalk("ELLIP06A.FDF", "3{BS}1000{Enter}2000{Enter}10{Enter}{Enter}" + kSaveYes + kLeave);
+    const Walk w =
+        RunWalk("ELLIP06A.FDF", "3{BS}1000{Enter}2000{Enter}10{Enter}{Enter}" + kSaveYes + kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     EXPECT_GE(w.Find("Coefficient wordlength: floating point"), 0);
     EXPECT_GE(w.Find("COMPUTE PARTIAL RESPONSE ?"), 0);
@@ -81,7 +82,8 @@ TEST(WeskarinWalk, UserGridFrom1000To2000HzWithTenIntervals) {
 }
 
 TEST(WeskarinWalk, QuantizedToEightBitsThenAutomaticPlottingRestoresFloatingPoint) {
-    const Walk w = RunWalk("ELLIP06A.FDF", "28{Enter}3{Enter}{Enter}{Enter}{Enter}" + kSaveYes + "1x" + kSaveYes + kLeave);
+    const Walk w = RunWalk("ELLIP06A.FDF", "28{Enter}3{Enter}{Enter}{Enter}{Enter}" + kSaveYes +
+                                               "1x" + kSaveYes + kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     EXPECT_GE(w.Find("Specify wordlength in bits (not including sign bit)"), 0);
     EXPECT_GE(w.Find("Coefficient wordlength:  8  bits plus sign"), 0);
@@ -102,8 +104,10 @@ TEST(WeskarinWalk, WordlengthsOutsideTheRangeSoundTheToneAndAskAgain) {
 TEST(WeskarinWalk, PartialResponseOfTheFirstOrderSectionIsReusedByAutomaticPlotting) {
     // Order 5: three sections; 3..3 is the first-order section alone. A range
     // 3..2 beeps and asks again.
-    const Walk w = RunWalk("BUTTR05A.FDF", "3{Enter}{Enter}{Enter}{Down}{Enter}3{Enter}2{Enter}3{Enter}3{Enter}"
-                                           "7x1x" + kSaveYes + kLeave);
+    const Walk w = RunWalk("BUTTR05A.FDF",
+                           "3{Enter}{Enter}{Enter}{Down}{Enter}3{Enter}2{Enter}3{Enter}3{Enter}"
+                           "7x1x" +
+                               kSaveYes + kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     EXPECT_GE(w.Find("There are 3 sections.  The partial response can be computed for"), 0);
     EXPECT_EQ(w.Count("--- WESKARIN tone"), 1);
@@ -137,7 +141,9 @@ TEST(WeskarinWalk, FftSizeOf1500TapsOpensOn2048AndAsksAgainFor1024) {
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     const int first = w.Find("SELECT FFT SIZE");
     ASSERT_GE(first, 0);
-    EXPECT_GE(w.Find(" FFT of length 1500 FIR filter impulse response  (FFT size must be \u2265 1500 )"), 0);
+    EXPECT_GE(
+        w.Find(" FFT of length 1500 FIR filter impulse response  (FFT size must be \u2265 1500 )"),
+        0);
     EXPECT_GE(w.Find("SELECT FFT SIZE", first + 2), 0);
     const auto blocks = ResponseBlocks(w.file);
     ASSERT_EQ(blocks.size(), 1u);
@@ -156,8 +162,11 @@ TEST(WeskarinWalk, AFilterOf9000TapsGets16384Points) {
 TEST(WeskarinWalk, EquirippleDesignWithDesiredMagnitudeAndZeroOrderHold) {
     // Item 1: the difference curve, then item 4 with the response, the DMR
     // curve and the ZOH curve in dB.
-    const Walk w = RunWalk("EQR32A.FDF", "1{Down}{Down}{Enter}{Down}{Enter}x"
-                                         "4{Enter}{Down}{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}x{Esc}{Esc}" + kLeave);
+    const Walk w = RunWalk(
+        "EQR32A.FDF",
+        "1{Down}{Down}{Enter}{Down}{Enter}x"
+        "4{Enter}{Down}{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}x{Esc}{Esc}" +
+            kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     EXPECT_GE(w.Find("CHOICES FOR ARBITRARY MAGNITUDE RESPONSE"), 0);
     EXPECT_GE(w.Find("PLOT ZOH COMPENSATION CURVE ?"), 0);
@@ -167,7 +176,8 @@ TEST(WeskarinWalk, EquirippleDesignWithDesiredMagnitudeAndZeroOrderHold) {
 }
 
 TEST(WeskarinWalk, ListingOfABandToAFile) {
-    const Walk w = RunWalk("ELLIP06A.FDF", "5{Down}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" + kLeave);
+    const Walk w =
+        RunWalk("ELLIP06A.FDF", "5{Down}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}" + kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     EXPECT_GE(w.Find("[Frequency response values will be written to file ELLIP06A.LST]"), 0);
     const std::string lst = walk::ReadFile(w.run.folder + "/ELLIP06A.LST");
@@ -178,7 +188,8 @@ TEST(WeskarinWalk, ListingOfABandToAFile) {
     EXPECT_EQ(lines[0], std::string(16, ' ') + "FREQUENCY RESPONSE COMPUTATION--SELECTED POINTS");
     EXPECT_NE(lines[1].find("Coefficients: floating point"), std::string::npos);
     EXPECT_NE(lines[2].find("FILE C:\\ELLIP06A.FDF"), std::string::npos);
-    EXPECT_EQ(lines[3], " Frequency(Hz)    Magnitude    Magnitude(dB)   Phase(Deg)    Delay(Samples)");
+    EXPECT_EQ(lines[3],
+              " Frequency(Hz)    Magnitude    Magnitude(dB)   Phase(Deg)    Delay(Samples)");
 }
 
 TEST(WeskarinWalk, StatusReportBeforeAnyComputation) {
@@ -199,7 +210,8 @@ TEST(WeskarinWalk, PlotAndSaveWithoutAResponseSayNoResponseYet) {
 TEST(WeskarinWalk, AnUnstablePoleStopsTheComputationAndLeavesNoResponse) {
     const Walk w = RunWalk("UNSTAB2A.FDF", "1x4x6x" + kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
-    EXPECT_GE(w.Find("ERROR: Filter has unstable pole, or pole at 0 Hz.  Can't compute response"), 0);
+    EXPECT_GE(w.Find("ERROR: Filter has unstable pole, or pole at 0 Hz.  Can't compute response"),
+              0);
     EXPECT_GE(w.Find(" No response computed yet "), 0);
     EXPECT_TRUE(w.Pngs().empty());
 }
@@ -212,7 +224,8 @@ TEST(WeskarinWalk, RefusedFilesEndWithTheirMessageAndTheChain) {
         const char* message;
     } cases[] = {
         {"empty", "", "File is empty...returning to VELKOR command level"},
-        {"not a filter file", "\"<E>PULSE\"\r\n1\r\n 1  0 \r\n", "is not an IIR or FIR filter data file"},
+        {"not a filter file", "\"<E>PULSE\"\r\n1\r\n 1  0 \r\n",
+         "is not an IIR or FIR filter data file"},
         {"cut short", head.substr(0, head.size() / 2), "cannot be used"},
     };
     for (const Case& c : cases) {
@@ -249,12 +262,13 @@ namespace {
 
 // The hard copy's bytes against those the independent script makes from the
 // last plot's PNG and the header's facts.
-void ExpectHardCopy(const Walk& w, const std::string& printer, const std::vector<std::string>& facts) {
+void ExpectHardCopy(const Walk& w, const std::string& printer,
+                    const std::vector<std::string>& facts) {
     const auto pngs = w.Pngs();
     ASSERT_FALSE(pngs.empty());
     const std::string expected = w.run.folder + ".io/expected.prn";
-    std::string command = std::string(VELKOR_PYTHON) + " " + walk::Fixture("hardcopy_expected.py") + " " +
-                          pngs.back() + " " + expected + " " + printer;
+    std::string command = std::string(VELKOR_PYTHON) + " " + walk::Fixture("hardcopy_expected.py") +
+                          " " + pngs.back() + " " + expected + " " + printer;
     for (const auto& f : facts) command += " '" + f + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::string printed = walk::ReadFile(w.run.folder + "/LPT1.PRN");
@@ -268,27 +282,35 @@ const std::string kWhen = "date=07-04-1989", kTime = "time=13:45:00";
 
 TEST(WeskarinHardCopy, EpsonWithPhaseLabels) {
     // Item 4: dB, phase YES, delay NO, no bands, no grid; automatic scale; P; no label.
-    const Walk w = RunWalk("ELLIP06A.FDF", "1x4{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
-                                           "P{Esc}{Esc}{Esc}" + kLeave);
+    const Walk w =
+        RunWalk("ELLIP06A.FDF",
+                "1x4{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                "P{Esc}{Esc}{Esc}" +
+                    kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     EXPECT_GE(w.Find(">> Type label now, or strike Escape key for no label..."), 0);
-    ExpectHardCopy(w, "EPSON", {kFile, kWhen, kTime, "low=0", "high=5000", "wordlength=24", "phase=1"});
+    ExpectHardCopy(w, "EPSON",
+                   {kFile, kWhen, kTime, "low=0", "high=5000", "wordlength=24", "phase=1"});
 }
 
 TEST(WeskarinHardCopy, LaserJetOfAPartialQuantizedResponse) {
-    const Walk w = RunWalk("BUTTR05A.FDF", "212{Enter}3{Enter}{Enter}{Enter}{Down}{Enter}2{Enter}3{Enter}"
-                                           "4{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
-                                           "P{Esc}{Esc}{Esc}" + kLeave,
+    const Walk w = RunWalk("BUTTR05A.FDF",
+                           "212{Enter}3{Enter}{Enter}{Enter}{Down}{Enter}2{Enter}3{Enter}"
+                           "4{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                           "P{Esc}{Esc}{Esc}" +
+                               kLeave,
                            {}, "", "", "HPLASER");
     ASSERT_EQ(w.run.status, 0) << w.run.log;
-    ExpectHardCopy(w, "HPLASER", {"file=C:\\BUTTR05A.FDF", kWhen, kTime, "low=0", "high=5000", "wordlength=12",
-                                  "first=2", "last=3", "phase=1"});
+    ExpectHardCopy(w, "HPLASER",
+                   {"file=C:\\BUTTR05A.FDF", kWhen, kTime, "low=0", "high=5000", "wordlength=12",
+                    "first=2", "last=3", "phase=1"});
 }
 
 TEST(WeskarinHardCopy, EpsonFirAndCga) {
     const Walk fir = RunWalk("KSR31A.FDF", "1P{Esc}" + kLeave);
     ASSERT_EQ(fir.run.status, 0) << fir.run.log;
-    ExpectHardCopy(fir, "EPSON", {"file=C:\\KSR31A.FDF", kWhen, kTime, "low=0", "high=5000", "wordlength=24"});
+    ExpectHardCopy(fir, "EPSON",
+                   {"file=C:\\KSR31A.FDF", kWhen, kTime, "low=0", "high=5000", "wordlength=24"});
     const Walk cga = RunWalk("ELLIP06A.FDF", "1P{Esc}" + kLeave, {{"VELKOR_ADAPTER", "3"}});
     ASSERT_EQ(cga.run.status, 0) << cga.run.log;
     ExpectHardCopy(cga, "EPSON", {kFile, kWhen, kTime, "low=0", "high=5000", "wordlength=24"});
@@ -299,7 +321,8 @@ TEST(WeskarinHardCopy, NoGraphicsPrinterAndAPrinterNotReady) {
     ASSERT_EQ(none.run.status, 0) << none.run.log;
     EXPECT_FALSE(std::filesystem::exists(none.run.folder + "/LPT1.PRN"));
     // The printer file in a folder that does not exist: never ready.
-    const Walk off = RunWalk("ELLIP06A.FDF", "1Px" + kLeave, {{"VELKOR_LPT1", "/nonexistent/LPT1.PRN"}});
+    const Walk off =
+        RunWalk("ELLIP06A.FDF", "1Px" + kLeave, {{"VELKOR_LPT1", "/nonexistent/LPT1.PRN"}});
     ASSERT_EQ(off.run.status, 0) << off.run.log;
     EXPECT_GE(off.Find("...printer not ready..."), 0);
 }
@@ -322,7 +345,9 @@ void ExpectListedDb(double listed, double reference) {
 }
 
 TEST(WeskarinListing, BandModeOnTheScreenAgainstTheReference) {
-    const Walk w = RunWalk("ELLIP06A.FDF", "5{Enter}{Enter}{Down}{Enter}1000{Enter}2000{Enter}100{Enter}x{Esc}" + kLeave);
+    const Walk w =
+        RunWalk("ELLIP06A.FDF",
+                "5{Enter}{Enter}{Down}{Enter}1000{Enter}2000{Enter}100{Enter}x{Esc}" + kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     const int page = w.Find("Type Esc to stop.....any other key to continue");
     ASSERT_GE(page, 0);
@@ -341,16 +366,19 @@ TEST(WeskarinListing, BandModeOnTheScreenAgainstTheReference) {
 }
 
 TEST(WeskarinListing, TwentyLinesAPageAndSingleFrequencies) {
-    const Walk band = RunWalk("ELLIP06A.FDF", "5{Enter}{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Esc}" + kLeave);
+    const Walk band =
+        RunWalk("ELLIP06A.FDF", "5{Enter}{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Esc}" + kLeave);
     ASSERT_EQ(band.run.status, 0) << band.run.log;
     const int page = band.Find("Type Esc to stop.....any other key to continue");
     ASSERT_GE(page, 0);
     const auto& rows = band.screens[static_cast<std::size_t>(page)].lines;
     int lines = 0;
-    for (int r = 3; r < 24; ++r) lines += Numbers(rows[static_cast<std::size_t>(r)]).size() >= 4 ? 1 : 0;
+    for (int r = 3; r < 24; ++r)
+        lines += Numbers(rows[static_cast<std::size_t>(r)]).size() >= 4 ? 1 : 0;
     EXPECT_EQ(lines, 20);
 
-    const Walk single = RunWalk("ELLIP06A.FDF", "5{Enter}{Enter}{Enter}1000{Enter}x6000{Enter}x{Esc}" + kLeave);
+    const Walk single =
+        RunWalk("ELLIP06A.FDF", "5{Enter}{Enter}{Enter}1000{Enter}x6000{Enter}x{Esc}" + kLeave);
     ASSERT_EQ(single.run.status, 0) << single.run.log;
     const int one = single.Find("Type Esc to stop.....any other key to continue");
     ASSERT_GE(one, 0);
@@ -361,12 +389,16 @@ TEST(WeskarinListing, TwentyLinesAPageAndSingleFrequencies) {
 }
 
 TEST(WeskarinListing, PrinterAndAPartialListing) {
-    const Walk w = RunWalk("BUTTR05A.FDF", "5{Down}{Enter}{Down}{Enter}2{Enter}3{Enter}{Down}{Enter}{Enter}{Enter}{Enter}x{Esc}"
-                                           "7x" + kLeave);
+    const Walk w = RunWalk(
+        "BUTTR05A.FDF",
+        "5{Down}{Enter}{Down}{Enter}2{Enter}3{Enter}{Down}{Enter}{Enter}{Enter}{Enter}x{Esc}"
+        "7x" +
+            kLeave);
     ASSERT_EQ(w.run.status, 0) << w.run.log;
     EXPECT_GE(w.Find("There are 3 sections.  The partial response can be computed"), 0);
     const std::string printed = walk::ReadFile(w.run.folder + "/LPT1.PRN");
-    EXPECT_NE(printed.find("Coefficients: floating point  (Partial Response, sections 2 to 3)"), std::string::npos);
+    EXPECT_NE(printed.find("Coefficients: floating point  (Partial Response, sections 2 to 3)"),
+              std::string::npos);
     EXPECT_NE(printed.find("FILE C:\\BUTTR05A.FDF"), std::string::npos);
     const auto ref = walk::Reference("buttr05a_s23_grid500.txt");
     std::istringstream in(printed.substr(printed.find("Delay(Samples)")));
@@ -403,7 +435,8 @@ TEST(WeskarinTtyLook, MainMenuAndTheComputingScreen) {
         std::filesystem::copy_file(walk::Fixture("ELLIP06A.FDF"), folder + "/ELLIP06A.FDF");
         const e2e::TtyLook look = e2e::LookInTerminal(
             "blockfeed",
-            e2e::WithBlock("weskarin", "DataFileName = \"C:\\ELLIP06A.FDF\"\nPrinterType = \"EPSON\"\n",
+            e2e::WithBlock("weskarin",
+                           "DataFileName = \"C:\\ELLIP06A.FDF\"\nPrinterType = \"EPSON\"\n",
                            {.keys = l.keys,
                             .env = {{"VELKOR_CLOCK", "13:45:00"}, {"VELKOR_DATE", "07-04-1989"}},
                             .folder = folder}),
