@@ -49,26 +49,27 @@ def length_of(a, df):
     return n
 
 
-with open("kaiser_reference.txt", "w") as out:
-    out.write("# Reference values from scipy %s / numpy %s (Debian), written by\n" % (scipy.__version__, np.__version__))
-    out.write("# make_kaiser_reference.py: scipy.special.i0 and scipy.signal.firwin (Kaiser window).\n")
-    for x in I0_ARGS:
-        x32 = float(np.float32(x))
-        out.write("i0 %r %r\n" % (x32, float(sp.i0(x32))))
-    for name, kind, fs, e, att in DESIGNS:
-        a = att  # -20 log10(10^(-As/20))
-        df = (e[1] - e[0]) / fs
-        n = length_of(a, df)
-        beta = beta_of(a)
-        win = ("kaiser", beta)
-        if kind == 1:
-            h = ss.firwin(n, (e[0] + e[1]) / 2, window=win, pass_zero=True, scale=False, fs=fs)
-        elif kind == 2:
-            h = ss.firwin(n, (e[0] + e[1]) / 2, window=win, pass_zero=False, scale=False, fs=fs)
-        else:
-            cuts = [(e[0] + e[1]) / 2, (e[2] + e[3]) / 2]
-            h = ss.firwin(n, cuts, window=win, pass_zero=(kind == 4), scale=False, fs=fs)
-        half = h[: n // 2 + 1]
-        out.write("design %s %d %r %s %r %d %r\n" % (name, kind, float(fs), " ".join(repr(float(v)) for v in e),
-                                                   float(att), n, beta))
-        out.write("taps %s\n" % " ".join(repr(float(v)) for v in half))
+if __name__ == "__main__":
+    with open("kaiser_reference.txt", "w") as out:
+        out.write("# Reference values from scipy %s / numpy %s (Debian), written by\n" % (scipy.__version__, np.__version__))
+        out.write("# make_kaiser_reference.py: scipy.special.i0 and scipy.signal.firwin (Kaiser window).\n")
+        for x in I0_ARGS:
+            x32 = float(np.float32(x))
+            out.write("i0 %r %r\n" % (x32, float(sp.i0(x32))))
+        for name, kind, fs, e, att in DESIGNS:
+            a = att  # -20 log10(10^(-As/20))
+            df = (e[1] - e[0]) / fs
+            n = length_of(a, df)
+            beta = beta_of(a)
+            win = ("kaiser", beta)
+            if kind == 1:
+                h = ss.firwin(n, (e[0] + e[1]) / 2, window=win, pass_zero=True, scale=False, fs=fs)
+            elif kind == 2:
+                h = ss.firwin(n, (e[0] + e[1]) / 2, window=win, pass_zero=False, scale=False, fs=fs)
+            else:
+                cuts = [(e[0] + e[1]) / 2, (e[2] + e[3]) / 2]
+                h = ss.firwin(n, cuts, window=win, pass_zero=(kind == 4), scale=False, fs=fs)
+            half = h[: n // 2 + 1]
+            out.write("design %s %d %r %s %r %d %r\n" % (name, kind, float(fs), " ".join(repr(float(v)) for v in e),
+                                                       float(att), n, beta))
+            out.write("taps %s\n" % " ".join(repr(float(v)) for v in half))

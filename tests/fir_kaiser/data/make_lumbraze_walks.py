@@ -9,6 +9,8 @@ import numpy as np
 import scipy
 import scipy.signal as ss
 
+from make_kaiser_reference import beta_of, length_of
+
 # name, type (1 low-pass, 2 high-pass, 3 band-pass, 4 band-stop), fs, mode,
 # N (mode "S"), the entered edges in the order of the form, As (dB).
 # In mode "S" only the edges the form asks for are given.
@@ -23,22 +25,6 @@ WALKS = [
     ("S-bandstop", 4, 10000, "S", 81, [1500, 2500], 50),
     ("C-bandpass-option3", 3, 10000, "C", 0, [750, 1000, 2000, 2250], 60),
 ]
-
-
-def beta_of(a):
-    if a > 50:
-        return 0.1102 * (a - 8.7)
-    if a > 21:
-        return 0.5842 * (a - 21) ** 0.4 + 0.07886 * (a - 21)
-    return 0.0
-
-
-def length_of(a, df):
-    est = (a - 8) / (14.36 * df) + 1 if a > 21.24 else 0.922 / df + 1
-    n = int(round(est))
-    if n % 2 == 0:
-        n = n + 1 if est > n else n - 1
-    return n
 
 
 def all_edges(kind, fs, mode, n, e, a):
