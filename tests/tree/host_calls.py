@@ -13,7 +13,8 @@ import os
 import re
 import sys
 
-UNCHECKED = {"platform", "tests", "bench", "tools"}
+from tree_files import code_files, report
+
 HEADERS = re.compile(r'^\s*#\s*include\s+<(dirent\.h|fcntl\.h|sys/stat\.h|unistd\.h|fstream|filesystem|stdio\.h)>')
 CALLS = re.compile(r'\b(opendir|readdir|fopen|freopen|realpath|readlink|getenv|std::filesystem|'
                    r'[io]?fstream)\b|::(open|stat|lstat|access|unlink|mkdir|rename)\s*\(|VELKOR_DRIVE_')
@@ -22,28 +23,16 @@ CALLS = re.compile(r'\b(opendir|readdir|fopen|freopen|realpath|readlink|getenv|s
 def main():
     root = sys.argv[1]
     faults = []
-    for top in sorted(os.listdir(root)):
-        path = os.path.join(root, top)
-        if not os.path.isdir(path) or top in UNCHECKED or top.startswith(("build", ".")):
+    for rel in code_files(root):
+        if rel.startswith("platform/"):
             continue
-        for folder, dirs, files in os.walk(path):
-            dirs.sort()
-            for f in sorted(files):
-                if not f.endswith((".h", ".cpp")):
-                    continue
-                rel = os.path.relpath(os.path.join(folder, f), root).replace(os.sep, "/")
-                with open(os.path.join(folder, f), encoding="utf-8", errors="replace") as src:
-                    for n, line in enumerate(src, 1):
-                        code = line.split("//", 1)[0]
-                        m = HEADERS.match(code) or CALLS.search(code)
-                        if m:
-                            faults.append(f"{rel}:{n}: {m.group(0).strip()}: host file access above the platform")
-    for fault in faults:
-        print(fault)
-    if faults:
-        return 1
-    print("only the platform touches the host's file system")
-    return 0
+        with open(os.path.join(root, rel), encoding="utf-8", errors="replace") as src:
+            for n, line in enumerate(src, 1):
+                code = line.split("//", 1)[0]
+                m = HEADERS.match(code) or CALLS.search(code)
+                if m:
+                    faults.append(f"{rel}:{n}: {m.group(0).strip()}: host file access above the platform")
+    return report(faults, "only the platform touches the host's file system")
 
 
 if __name__ == "__main__":
