@@ -5,46 +5,25 @@
 #include "freq_response/weskarin/screen_parts.h"
 #include "lib/dialogs.h"
 #include "lib/file_name_check.h"
+#include "lib/plot_display.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
 
 namespace velkor::weskarin {
 
-AdapterUse AdapterUseFor(int code) {
-    switch (code) {
-        case 1:
-        case 2:
-        case 8:
-        case 9:
-        case 10:
-            return AdapterUse::Refused;
-        case 3:
-            return AdapterUse::Cga;
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-            return AdapterUse::Ega;
-        default:
-            return AdapterUse::EgaUntested;
-    }
-}
-
 void CheckDisplayAdapter(WeskarinState& s) {
-    switch (AdapterUseFor(VideoDetect())) {
-        case AdapterUse::Refused:
-            ShowMessage(s, " Unsupported display adapter...no plotting. ", 21);
+    switch (PlotDisplayFor(VideoDetect())) {
+        case PlotDisplay::Refused:
+            ShowMessage(s, kUnsupportedAdapterText, 21);
             ReturnWithoutDesign(s);
-        case AdapterUse::Cga:
+        case PlotDisplay::Cga:
             s.plot.EgaGraphics = kFalse;
             break;
-        case AdapterUse::Ega:
+        case PlotDisplay::Ega:
             s.plot.EgaGraphics = kTrue;
             break;
-        case AdapterUse::EgaUntested:
-            ShowMessage(
-                s, " Display adapter not identifiable...trying EGA resolution (program may fail). ",
-                21);
+        case PlotDisplay::EgaUnidentified:
+            ShowMessage(s, kUnidentifiedAdapterText, 21);
             s.plot.EgaGraphics = kTrue;
             break;
     }

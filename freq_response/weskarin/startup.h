@@ -7,10 +7,6 @@
 
 namespace velkor::weskarin {
 
-// How the program meets a display adapter code.
-enum class AdapterUse { Refused, Cga, Ega, EgaUntested };
-AdapterUse AdapterUseFor(int code);
-
 // The adapter check: refuses (message and chain) or sets EgaGraphics.
 void CheckDisplayAdapter(WeskarinState& s);
 

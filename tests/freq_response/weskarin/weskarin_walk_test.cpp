@@ -254,6 +254,13 @@ TEST(WeskarinWalk, AnUnsupportedAdapterIsRefusedAndCgaPlotsIn640By200) {
     const Walk cga = RunWalk("ELLIP06A.FDF", "1x" + kLeave, {{"VELKOR_ADAPTER", "3"}});
     ASSERT_EQ(cga.run.status, 0) << cga.run.log;
     EXPECT_TRUE(cga.Has("graphics page 640x200"));
+    const Walk unknown =
+        RunWalk("ELLIP06A.FDF", "x1x" + kLeave, {{"VELKOR_ADAPTER", "11"}}, "", "x");
+    ASSERT_EQ(unknown.run.status, 0) << unknown.run.log;
+    EXPECT_GE(unknown.Find(
+                  "Display adapter not identifiable...trying EGA resolution (program may fail)."),
+              0);
+    EXPECT_TRUE(unknown.Has("graphics page 640x350"));
 }
 
 }  // namespace
