@@ -301,6 +301,14 @@ TEST_F(ArmintokPages, StartedByTheEquirippleProgramItHandsTheSpecificationBack) 
     EXPECT_NE(PageWith(24, 2, "...user termination...strike a key when ready...(R to redo specs)"), e2e::npos);
 }
 
+TEST_F(ArmintokPages, AFileThatCannotBeOpenedIsToldWithItsDosError) {
+    WalkWithBlock("armintok", "ActionCode = \"MOD\"\nDataFileName = \"C:\\NOPE.FDF\"\n",
+                  {.keys = "x", .env = {e2e::StopAt("VELKOR25")}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(screens, "NOPE.FDF: File not found..returning to VELKOR command level")) << run.log;
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+}
+
 TEST_F(ArmintokPages, AStartWithNoDesignToHandOnIsToldSo) {
     WalkWithBlock("armintok", "ActionCode = \"B\"\nDesignTypeCode = \"\"\n", {.keys = "x", .env = {e2e::StopAt("VELKOR25")}});
     ASSERT_EQ(run.status, 0) << run.log;

@@ -239,6 +239,8 @@ TEST(ArmintokModify, FilesThatCannotBeUsedReturnToTheShellWithAMessage) {
     Write(folder + "/NOTES.FDF", "just notes\r\n");
     Write(folder + "/LOW.FDF", IirFile("LOWPASS", 8000, 1000, 0, 1500, 0, 40, 30));
     Write(folder + "/SMALL.FDF", IirFile("LOWPASS", 8000, 1000, 0, 1500, 0, 0.0005f, 40));
+    Write(folder + "/BIG.FDF", IirFile("LOWPASS", 8000, 1000, 0, 1500, 0, 60, 400));
+    Write(folder + "/ORDER.FDF", IirFile("LOWPASS", 8000, 1500, 0, 1000, 0, 0.5f, 40));
     struct Case {
         const char* name;
         std::vector<std::string> texts;
@@ -248,9 +250,14 @@ TEST(ArmintokModify, FilesThatCannotBeUsedReturnToTheShellWithAMessage) {
         {"notes", {"NOTES.FDF is not an IIR or FIR data file..returning to VELKOR command level"}, "VELKOR25"},
         {"low", {"Error: Amin is less than Amax...", "..returning to VELKOR command level"}, "VELKOR25"},
         {"small", {"Amax is too small...setting to minimum allowed value of 0.001 dB"}, "PRAVOK"},
+        {"big",
+         {"Amax is too large...setting to maximum allowed value of 50 dB",
+          "Amin is too large...setting to maximum allowed value of 300 dB"},
+         "PRAVOK"},
+        {"order", {"ORDER.FDF: band edges out of order..returning to VELKOR command level"}, "VELKOR25"},
     };
     for (const Case& c : cases) {
-        const e2e::Run run = Walk(c.target, Modify(c.name) + "x" + kConfirm + "{Enter}x", folder);
+        const e2e::Run run = Walk(c.target, Modify(c.name) + "xx" + kConfirm + "{Enter}x", folder);
         ASSERT_EQ(run.status, 0) << c.name << run.log;
         for (const std::string& t : c.texts) EXPECT_TRUE(Has(run.log, t)) << c.name << ": " << t;
         EXPECT_TRUE(Has(run.log, "--- ARMINTOK chain to " + std::string(c.target))) << c.name;
