@@ -13,6 +13,7 @@
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace velkor {
 namespace {
@@ -25,12 +26,6 @@ std::string ValueText(float value, const ParameterFormOptions& o) {
     if (o.valueText == ParameterFormOptions::ValueText::NumberText)
         return NumberToText(value, o.engineering);
     return pc::UsingText(EngFormat(value), {value});
-}
-
-std::string Trimmed(std::string s) {
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // One pass over the rows from firstRow: labels, values, and the text each
@@ -49,7 +44,7 @@ void DisplayPass(int firstRow, std::span<const std::string> labels, std::span<co
         std::string shown;
         for (int c = kValueColumn; c < kValueColumn + kValueCells; ++c)
             shown.push_back(static_cast<char>(pc::ScreenChar(row, c)));
-        texts[i] = Trimmed(shown);
+        texts[i] = pc::Trim(shown);
     }
 }
 
@@ -101,9 +96,8 @@ int EditParameterTable(std::string_view title, std::span<const std::string> labe
         pc::Locate(firstRow + static_cast<int>(i), o.fieldColumn);
         const EditFieldResult edit =
             EditField(texts[i], o.fieldCells, EditFieldOptions{.verticalKeysEnd = true});
-        std::string copy = edit.text;
+        const std::string copy = pc::Upper(edit.text);
         key = edit.key;
-        for (char& c : copy) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (key == pc::kKeyEsc) {
             ClearWindow(25, 1, 25, 80, 31);
             return pc::kKeyEsc;

@@ -15,17 +15,13 @@
 #include "platform/number_format.h"
 #include "platform/number_parse.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/screen.h"
 
 namespace velkor::lumbraze {
 namespace {
 
 constexpr const char* kInvalidEntry = "...invalid entry...try again...";
-
-std::string Upper(std::string t) {
-    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return t;
-}
 
 void PrintIn(int fg, std::string_view text) {
     pc::Color(fg, 1);
@@ -112,7 +108,7 @@ Next LengthScreen(LumbrazeState& s) {
         PrintIn(15, ":  ");
         const EditFieldResult e = Edit(s.mode, 1);
         if (e.key == pc::kKeyEsc) return Next::Restart;
-        const std::string mode = Upper(e.text);
+        const std::string mode = pc::Upper(e.text);
         if (mode == "C" || mode == "S") {
             s.mode = mode;
             break;
