@@ -474,3 +474,39 @@ TEST(WeskarinWalk, SavingToAReadOnlyFileSaysSoAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A design whose phase is 0 at every frequency: its group delay is 0
+// throughout, an axis of zero range.
+const std::string kZeroPhase =
+    "\"<S>IIR Filter Specifications -- BUTTERWORTH\"\r\n\"   Type=\",\"LOWPASS\"\r\n\"   Order= "
+    "\",2\r\n"
+    "\"   Sampling frequency=\",1000\r\n\"   Passband:\",100,0\r\n\"   Stopband:\",200,0\r\n"
+    "\"   Passband ripple:\",1\r\n\"   Stopband loss:\",30\r\n"
+    "\"<C>Coefficients (A,D,E,B,C) for wordlength \",24\r\n1,1,2.5,1,3,1\r\n";
+
+TEST(WeskarinWalk, ARefusedDelayAxisIsToldOnThePlotAndEndsThePlotting) {
+    // Item 4: dB, phase NO, delay YES, no bands, no grid; automatic scale.
+    const Walk w = RunWalk("ZPHASE2A.FDF",
+                           "3{Enter}{Enter}{Enter}{Enter}4{Enter}{Enter}{Down}{Enter}{Enter}{Enter}"
+                           "{Enter}{Enter}{Enter}{Enter}xx" +
+                               kLeave,
+                           {}, kZeroPhase);
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    int lastPlot = -1;
+    for (int i = 0; i < static_cast<int>(w.screens.size()); ++i) {
+        const auto& s = w.screens[static_cast<std::size_t>(i)];
+        if (!s.Graphics()) continue;
+        lastPlot = i;
+        const e2e::PageCells page = e2e::PageText(w.run, s);
+        EXPECT_NE(page.Text().find("X-axis or Y-axis range is zero or too small"),
+                  std::string::npos)
+            << page.Text();
+    }
+    ASSERT_GE(lastPlot, 0);
+    EXPECT_LT(w.Find(">> FREQUENCY AXIS SPECIFICATION", lastPlot),
+              0);  // no scale dialog after the plot
+}
+
+}  // namespace
