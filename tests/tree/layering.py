@@ -22,8 +22,9 @@ PLATFORM = ["platform/"]
 SUITE = PLATFORM + ["suite/"]
 LIB = PLATFORM + ["lib/"]
 SHELL = SUITE + ["lib/", "shell/"]
-# The scale dialog reads the frequency-response program's design and response records.
-PLOT = SHELL + ["plot/", "freq_response/response_state.h"]
+# The scale dialog reads the frequency-response program's design and response records;
+# the pole/zero displays find the roots with the realization's solver.
+PLOT = SHELL + ["plot/", "freq_response/response_state.h", "iir_realize/solve_quadratic.h"]
 
 ALLOWED = {"platform/": PLATFORM, "suite/": SUITE, "lib/": LIB, "shell/": SHELL, "plot/": PLOT}
 ALLOWED.update({k: SUITE + KERNELS for k in KERNELS})
