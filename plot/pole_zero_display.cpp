@@ -7,6 +7,7 @@
 #include "lib/banner_line.h"
 #include "lib/dialogs.h"
 #include "lib/field_editor.h"
+#include "lib/listing_lines.h"
 #include "lib/number_text.h"
 #include "lib/wait_line.h"
 #include "platform/graphics.h"
@@ -18,17 +19,8 @@
 namespace velkor {
 namespace {
 
-// Blanks up to the column (1-based) the next character should go to.
-void PadTo(std::string& line, int column) {
-    const auto want = static_cast<std::size_t>(column - 1);
-    if (line.size() < want) line.append(want - line.size(), ' ');
-}
-
 std::string AtColumn(int column, std::string_view text) {
-    std::string line;
-    PadTo(line, column);
-    line += text;
-    return line;
+    return ListingLine().At(column, text).Text();
 }
 
 // "Complex Poles: Mag=..." through the engineering masks of the three values.
@@ -61,11 +53,10 @@ bool PauseOnRow24(ScreenSaveBuffer& save) {
 std::string PoleLine(const Section& s, float fs) {
     const QuadraticRoots r = SolveQuadratic(1, s.B, s.C, fs);
     if (r.kind == 'C') return ComplexLine("Complex Poles: Mag=", r);
-    std::string line = "   Real Poles: " + pc::PrintForm(r.first);
+    const std::string line = "   Real Poles: " + pc::PrintForm(r.first);
     // The second root in the next 14-column print zone.
     const int next = (static_cast<int>(line.size()) / pc::kZoneWidth + 1) * pc::kZoneWidth + 1;
-    PadTo(line, next);
-    return line + pc::PrintForm(r.second);
+    return ListingLine(line).At(next, pc::PrintForm(r.second)).Text();
 }
 
 std::string ZeroLine(const Section& s, float fs) {
@@ -186,10 +177,9 @@ void MarkRoots(const QuadraticRoots& r, float radiansPerDegree, Mark mark) {
 PoleZeroPlotResult PlotPolesZeros(const PoleZeroSections& sections,
                                   const PoleZeroPlotOptions& options, ScreenSaveBuffer& save) {
     const int adapter = VideoDetect();
-    int key = 0;
+    const MessageBoxOptions onRow21{.row = 21, .form = MessageBoxForm::ShiftedLeft};
     if (RefusesPlotting(adapter)) {
-        MessageBox(" Unsupported display adapter...no plotting. ", 21, key, save,
-                   MessageBoxForm::ShiftedLeft);
+        MessageBox(" Unsupported display adapter...no plotting. ", save, onRow21);
         return PoleZeroPlotResult::Refused;
     }
     bool ega = true;
@@ -197,7 +187,7 @@ PoleZeroPlotResult PlotPolesZeros(const PoleZeroSections& sections,
         ega = false;
     } else if (adapter < 4 || adapter > 7) {
         MessageBox(" Display adapter not identifiable...trying EGA resolution (program may fail). ",
-                   21, key, save, MessageBoxForm::ShiftedLeft);
+                   save, onRow21);
     }
     pc::SetScreenMode(ega ? pc::GraphicsMode::Ega640x350 : pc::GraphicsMode::Cga640x200);
     pc::GraphicsPage& g = pc::Graphics();
@@ -252,8 +242,8 @@ PoleZeroPlotResult PlotPolesZeros(const PoleZeroSections& sections,
             return end == pc::kKeyEsc ? std::string() : label;
         };
         job.showNotReady = [&save] {
-            int ignored = 0;
-            MessageBox("...printer not ready...", 20, ignored, save, MessageBoxForm::ShiftedLeft);
+            MessageBox("...printer not ready...", save,
+                       {.row = 20, .form = MessageBoxForm::ShiftedLeft});
         };
         switch (PrintGraphicsHardCopy(pc::Graphics(), job)) {
             case HardCopyStatus::Printed:

@@ -67,8 +67,8 @@ void RefuseBlock(HolvanikState& s, const std::string& reason) {
     pc::ViewPrintAll();
     pc::Color(15, 1);
     pc::Cls();
-    int key = 0;
-    MessageBox(" " + reason.substr(0, 76) + " ", 12, key, s.save, MessageBoxForm::ShiftedLeft);
+    MessageBox(" " + reason.substr(0, 76) + " ", s.save,
+               {.row = 12, .form = MessageBoxForm::ShiftedLeft});
     ChainTo(kVelkor25, s.block);
 }
 

@@ -1,6 +1,6 @@
 #include "iir_realize/holvanik/listing.h"
 
-#include "iir_realize/holvanik/column_line.h"
+#include "lib/listing_lines.h"
 #include "iir_realize/prototype_to_sections.h"
 #include "lib/dialogs.h"
 #include "lib/number_text.h"
@@ -78,28 +78,28 @@ std::vector<std::string> SpecListingHead(const HolvanikState& s, const std::stri
                          (78 - static_cast<double>(title.size())) / 2)),
                      ' ');
     line += title;
-    lines.push_back(At(line, 69, date));
+    lines.push_back(ListingLine(line).At(69, date).Text());
     line = s.designStored ? MakeTitleLine(s.latestDesignFile, TitleLineForm::Narrow)
                           : MakeTitleLine("(...no file created yet...)", TitleLineForm::Narrow);
-    lines.push_back(At(line, 69, time));
+    lines.push_back(ListingLine(line).At(69, time).Text());
     lines.emplace_back();
-    lines.push_back(At(20, "Sampling frequency " + std::string(" (Hz)") + Eng(f.samplingFrequency)));
+    lines.push_back(ListingLine().At(20, "Sampling frequency " + std::string(" (Hz)") + Eng(f.samplingFrequency)).Text());
     lines.emplace_back();
     for (const Edge& e : EdgesOf(f))
-        lines.push_back(At(e.column, std::string(e.label) + " (Hz)" + Eng(e.value)));
-    lines.push_back(At(20, "Maximum passband attenuation" + std::string(" (dB)") + pc::PrintForm(f.amax)));
-    lines.push_back(At(20, "Minimum stopband attenuation" + std::string(" (dB)") + pc::PrintForm(f.amin)));
-    lines.push_back(At(20, "Coefficient wordlength: Floating Point"));
+        lines.push_back(ListingLine().At(e.column, std::string(e.label) + " (Hz)" + Eng(e.value)).Text());
+    lines.push_back(ListingLine().At(20, "Maximum passband attenuation" + std::string(" (dB)") + pc::PrintForm(f.amax)).Text());
+    lines.push_back(ListingLine().At(20, "Minimum stopband attenuation" + std::string(" (dB)") + pc::PrintForm(f.amin)).Text());
+    lines.push_back(ListingLine().At(20, "Coefficient wordlength: Floating Point").Text());
     lines.emplace_back();
     if (c.BiquadCount > 0) {
-        lines.push_back(At(22, "COEFFICIENTS OF SECOND-ORDER SECTIONS"));
+        lines.push_back(ListingLine().At(22, "COEFFICIENTS OF SECOND-ORDER SECTIONS").Text());
         lines.emplace_back();
-        lines.push_back(At(33, "1 + D Z^-1 + E Z^-2"));
-        lines.push_back(At(30, "A " + std::string(21, '-')));
-        lines.push_back(At(33, "1 + B Z^-1 + C Z^-2"));
+        lines.push_back(ListingLine().At(33, "1 + D Z^-1 + E Z^-2").Text());
+        lines.push_back(ListingLine().At(30, "A " + std::string(21, '-')).Text());
+        lines.push_back(ListingLine().At(33, "1 + B Z^-1 + C Z^-2").Text());
         lines.emplace_back();
         const std::string gap(13, ' ');
-        lines.push_back(At(12, "A" + gap + "D" + gap + "E" + gap + "B" + gap + "C"));
+        lines.push_back(ListingLine().At(12, "A" + gap + "D" + gap + "E" + gap + "B" + gap + "C").Text());
         lines.emplace_back();
     }
     return lines;
@@ -115,14 +115,14 @@ std::vector<std::string> FirstOrderBlock(const HolvanikState& s) {
     const SectionCascade& c = s.cascade;
     const auto last = static_cast<std::size_t>(c.TotalSections);
     const auto j = static_cast<std::size_t>(c.SectionAtPosition[last]);
-    return {At(22, "COEFFICIENTS OF FIRST-ORDER SECTION"),
+    return {ListingLine().At(22, "COEFFICIENTS OF FIRST-ORDER SECTION").Text(),
             "",
-            At(39, s.facts.bandType == 2 ? "1 - Z^-1" : "1 + Z^-1"),
-            At(35, "A " + std::string(12, '-')),
-            At(38, "1 + C Z^-1"),
+            ListingLine().At(39, s.facts.bandType == 2 ? "1 - Z^-1" : "1 + Z^-1").Text(),
+            ListingLine().At(35, "A " + std::string(12, '-')).Text(),
+            ListingLine().At(38, "1 + C Z^-1").Text(),
             "",
-            At(22, "A = " + Eng(c.PositionGain[last], "  ") + std::string(5, ' ') + "C = " +
-                       Eng(c.C[j], "  ")),
+            ListingLine().At(22, "A = " + Eng(c.PositionGain[last], "  ") + std::string(5, ' ') + "C = " +
+                       Eng(c.C[j], "  ")).Text(),
             ""};
 }
 

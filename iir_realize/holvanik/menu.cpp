@@ -15,18 +15,15 @@
 namespace velkor::holvanik {
 namespace {
 
-// A choice box at the cursor with NO/YES-like items; the item chosen, 0 for Esc.
-int Choose(HolvanikState& s, std::initializer_list<std::string> texts, int allowEsc,
-           int closeMode = 1) {
+// A choice box at the cursor; the item chosen, 0 for Esc.
+int Choose(HolvanikState& s, std::initializer_list<std::string> texts, bool allowEsc,
+           ChoiceBoxClose close = ChoiceBoxClose::Restore) {
     const std::vector<std::string> items(texts);
-    int background = 4, choice = 1;
-    ChoiceBox(items, 0, 0, allowEsc, closeMode, background, choice, s.save);
-    return choice;
+    return ChoiceBox(items, s.save, {.allowEsc = allowEsc, .close = close});
 }
 
 void Notice(HolvanikState& s, const std::string& text) {
-    int key = 0;
-    MessageBox(text, 10, key, s.save, MessageBoxForm::ShiftedLeft);
+    MessageBox(text, s.save, {.row = 10, .form = MessageBoxForm::ShiftedLeft});
 }
 
 // Stores and, when the file was written, says so.
@@ -38,7 +35,7 @@ void Store(HolvanikState& s) {
 // channel 1. 0 cancelled, 'S' screen, 'P' printer.
 char OpenListingChannel(HolvanikState& s, int row, int column) {
     pc::Locate(row, column);
-    const int choice = Choose(s, {"SELECT OUTPUT DEVICE", "Screen", "Printer"}, -1);
+    const int choice = Choose(s, {"SELECT OUTPUT DEVICE", "Screen", "Printer"}, true);
     if (choice == 1) return pc::OpenFile("SCRN:", pc::FileMode::Output, s.channel) == 0 ? 'S' : 0;
     if (choice == 2) {
         if (PrinterNotReadyDialog(s.save) == 27) return 0;
@@ -63,7 +60,7 @@ void PolesAndZeros(HolvanikState& s) {
     const int mode = Choose(s,
                             {"SELECT MODE FOR POLE/ZERO DISPLAY", "Table of numerical values",
                              "Graphics plot in z-plane"},
-                            -1, 3);
+                            true, ChoiceBoxClose::Leave);
     if (mode == 1) {
         const char device = OpenListingChannel(s, 15, 28);
         if (device != 0) {
@@ -92,7 +89,7 @@ void ConfirmExit(HolvanikState& s) {
     pc::PrintItem("to a filter data file (FDF).  If you exit now the design is aborted.");
     pc::Color(15, 1);
     pc::Locate(15, 32);
-    if (Choose(s, {"  EXIT NOW ?  ", "NO", "YES"}, 0) == 2) ChainToShell(s);
+    if (Choose(s, {"  EXIT NOW ?  ", "NO", "YES"}, false) == 2) ChainToShell(s);
 }
 
 }  // namespace
@@ -149,7 +146,7 @@ void MainLoop(HolvanikState& s) {
                     if (!ChooseSequenceScreen(s)) break;
                     pc::Locate(10, 24);
                     const int scale =
-                        Choose(s, {"SCALE FOR OVERFLOW PROTECTION ?", "NO", "YES"}, -1);
+                        Choose(s, {"SCALE FOR OVERFLOW PROTECTION ?", "NO", "YES"}, true);
                     if (scale == 0) break;
                     if (scale == 2) ScaleSections(s);
                     pc::Locate(10, 20);

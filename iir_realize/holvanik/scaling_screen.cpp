@@ -1,6 +1,6 @@
 #include "iir_realize/holvanik/scaling_screen.h"
 
-#include "iir_realize/holvanik/column_line.h"
+#include "lib/listing_lines.h"
 #include "lib/number_text.h"
 #include "lib/wait_line.h"
 #include "platform/number_format.h"
@@ -11,8 +11,8 @@ namespace velkor::holvanik {
 std::string PeakRowText(const PeakRow& row) {
     std::string mask;
     EngFormat(row.frequency, mask);
-    return At(13, pc::UsingText("   ##           " + mask + "             ####.####",
-                                {row.position, row.frequency, row.peakDb}));
+    return ListingLine().At(13, pc::UsingText("   ##           " + mask + "             ####.####",
+                                {row.position, row.frequency, row.peakDb})).Text();
 }
 
 void ScaleSections(HolvanikState& s) {

@@ -119,8 +119,7 @@ bool SequencingDialog(HolvanikState& s) {
             }
         }
         if (ApplyDesiredPositions(c, desired)) break;
-        int key = 0;
-        MessageBox("...Incorrect Input...", 15, key, s.save, MessageBoxForm::ShiftedLeft);
+        MessageBox("...Incorrect Input...", s.save, {.row = 15, .form = MessageBoxForm::ShiftedLeft});
         pc::ViewPrintAll();
     }
     pc::Locate(24, 1);
@@ -136,9 +135,7 @@ bool ChooseSequenceScreen(HolvanikState& s) {
                                  "Largest magnitude poles first", "Smallest magnitude poles first",
                                  "User-specified sequence"};
     pc::Locate(10, 22);
-    int background = 4, choice = 1;
-    ChoiceBox(items, 0, 0, -1, 1, background, choice, s.save);
-    switch (choice) {
+    switch (ChoiceBox(items, s.save, {.allowEsc = true})) {
         case 1:
             return true;
         case 2:

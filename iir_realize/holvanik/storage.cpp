@@ -53,9 +53,8 @@ int WriteIirFilterFile(HolvanikState& s) {
     Status st = FormatFilterDataFile(IirFilterFileOf(s), text);
     if (st.ok) st = CreateDataFile(name, text);
     if (!st.ok) {
-        int key = 0;
-        MessageBox(" " + st.message.substr(0, 76) + " ", 12, key, s.save,
-                   MessageBoxForm::ShiftedLeft);
+        MessageBox(" " + st.message.substr(0, 76) + " ", s.save,
+                   {.row = 12, .form = MessageBoxForm::ShiftedLeft});
         return 27;
     }
     RecordStoredFile(s, name);

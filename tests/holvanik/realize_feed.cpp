@@ -50,7 +50,7 @@ int main() {
     b.PrinterType = pc::Env("VELKOR_FEED_PRINTER").empty() ? "EPSON" : pc::Env("VELKOR_FEED_PRINTER");
     bool created = false;
     if (!velkor::CreateFileIndex(b.DataPath, created).ok) return 2;
-    if (!velkor::DesignIntoHandOver(b, approximation, order).ok) return 2;
+    if (!velkor::pravok::DesignIntoHandOver(b, approximation, order).ok) return 2;
     const std::string change = pc::Env("VELKOR_FEED_CHANGE");
     velkor::PrototypeExtension& p = b.proto;
     if (change == "negate") {
