@@ -87,7 +87,7 @@ TEST_F(ArmintokPages, FieldEdgeCasesAreRefusedOrAcceptedAsTheirLimitsSay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Walk("velkor25", {.keys = kButterworth + c.keys + kConfirm, .env = {e2e::StopAt("PRAVOK")}});
+        Walk("velkor25", {.keys = kButterworth + c.keys + kConfirm, .env = {e2e::StopAt("PRAVOK")}, .folder = e2e::NewFolder("walk")});
         ASSERT_EQ(run.status, 0) << run.log;
         const std::size_t at = PageWith(c.row, c.col, c.shown);
         EXPECT_NE(at, e2e::npos) << "row " << c.row << " never reads " << c.shown;
@@ -99,7 +99,7 @@ TEST_F(ArmintokPages, FieldEdgeCasesAreRefusedOrAcceptedAsTheirLimitsSay) {
 TEST_F(ArmintokPages, TheFinalPageShowsTheEstimatorsRowsAndTheHalfRate) {
     Walk("velkor25", {.keys = kButterworth + "BP{Enter}KHZ{Enter}8{Enter}{Enter}{BS}{BS}40{Enter}.8{Enter}1{Enter}"
                                              "1.5{Enter}1.8{Enter}" + kConfirm,
-                      .env = {e2e::StopAt("PRAVOK")}});
+                      .env = {e2e::StopAt("PRAVOK")}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto b = e2e::ChainedBlock(run.log);
     ASSERT_TRUE(b.has_value());
@@ -126,7 +126,7 @@ TEST_F(ArmintokPages, AnUnrealisticSpecificationGivesTheNoticeAndTheFormAgain) {
     Walk("velkor25", {.keys = kButterworth + "LP{Enter}HZ{Enter}1000000000{Enter}{Enter}{BS}{BS}40{Enter}.001{Enter}"
                                              "400000000{Enter}x{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
                                              "{BS}{BS}{BS}{BS}{BS}{BS}{BS}{BS}{BS}1500{Enter}" + kConfirm,
-                      .env = {e2e::StopAt("PRAVOK")}});
+                      .env = {e2e::StopAt("PRAVOK")}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     const std::size_t notice = PageWith(9, 60, "NOTICE: Filter specs");
     ASSERT_NE(notice, e2e::npos);
@@ -183,7 +183,7 @@ TEST_F(ArmintokPages, AStoredSpecificationWithNoOrderIsUnlockedForMending) {
 TEST_F(ArmintokPages, TheCgaPageIs640By200AndTheUnidentifiedAdapterWarns) {
     Walk("velkor25", {.keys = kButterworth + "LP{Enter}HZ{Enter}8000{Enter}{Enter}{BS}{BS}40{Enter}1000{Enter}"
                                              "1500{Enter}" + kConfirm,
-                      .env = {e2e::StopAt("PRAVOK"), {"VELKOR_ADAPTER", "3"}}});
+                      .env = {e2e::StopAt("PRAVOK"), {"VELKOR_ADAPTER", "3"}}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     const e2e::DecodedPng png = PagePng(run, LastPage());
     EXPECT_EQ(png.width, 640);
@@ -242,7 +242,7 @@ TEST_F(ArmintokPages, EachBandTypesSketchIsDrawnAtItsPlaces) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.substr(0, 2));
-        Walk("velkor25", {.keys = kButterworth + c.keys + kConfirm, .env = {e2e::StopAt("PRAVOK")}});
+        Walk("velkor25", {.keys = kButterworth + c.keys + kConfirm, .env = {e2e::StopAt("PRAVOK")}, .folder = e2e::NewFolder("walk")});
         ASSERT_EQ(run.status, 0) << run.log;
         const e2e::DecodedPng png = PagePng(run, LastPage());
         ASSERT_EQ(png.width, 640);

@@ -55,7 +55,7 @@ TEST_F(PravokWalk, EveryBandTypeAndApproximationReachesTheRealizationAsSpecified
         for (int a = 1; a <= 4; ++a) {
             SCOPED_TRACE(std::string(s.name) + " " + kCodes[a - 1]);
             // Stopped where the specification program hands on.
-            Walk("velkor25", {.keys = ToPravok(s, a), .env = {e2e::StopAt("PRAVOK")}});
+            Walk("velkor25", {.keys = ToPravok(s, a), .env = {e2e::StopAt("PRAVOK")}, .folder = e2e::NewFolder("walk")});
             ASSERT_EQ(run.status, 0) << run.log;
             EXPECT_EQ(Field("SpecBandType"), std::to_string(s.band));
             EXPECT_EQ(Field("LastBandType"), std::to_string(s.band));
@@ -73,7 +73,7 @@ TEST_F(PravokWalk, EveryBandTypeAndApproximationReachesTheRealizationAsSpecified
             }
 
             // On through the order screen (the offered order) and the prototype.
-            Walk("velkor25", {.keys = ToPravok(s, a) + "{Enter}{Enter}", .env = {e2e::StopAt("HOLVANIK")}});
+            Walk("velkor25", {.keys = ToPravok(s, a) + "{Enter}{Enter}", .env = {e2e::StopAt("HOLVANIK")}, .folder = e2e::NewFolder("walk")});
             ASSERT_EQ(run.status, 0) << run.log;
             ASSERT_EQ(e2e::ChainTarget(run.log), "HOLVANIK");
             const auto b = e2e::ChainedBlock(run.log);
@@ -98,7 +98,7 @@ TEST_F(PravokWalk, EveryBandTypeAndApproximationReachesTheRealizationAsSpecified
 }
 
 TEST_F(PravokWalk, TheOrderScreenShowsTheSpecificationAndTheEstimate) {
-    Walk("velkor25", {.keys = ToPravok(kSpecs[0], 1) + "{Enter}{Enter}", .env = {e2e::StopAt("HOLVANIK")}});
+    Walk("velkor25", {.keys = ToPravok(kSpecs[0], 1) + "{Enter}{Enter}", .env = {e2e::StopAt("HOLVANIK")}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     const e2e::LoggedScreen& order = ScreenWith("BUTTERWORTH LOWPASS PROTOTYPE DESIGN");
     EXPECT_EQ(order.program, "PRAVOK");
@@ -119,7 +119,7 @@ TEST_F(PravokWalk, TypedOrdersOutsideTheLimitsAreRefusedAndALowerOneIsNotMet) {
     const std::string lp = "The order must be a whole number from 1 to 99";
     Walk("velkor25", {.keys = ToPravok(kSpecs[0], 1) + "0{Enter}x100{Enter}x4.5{Enter}xabc{Enter}x" +
                               "{BS}{BS}{BS}{Enter}x11{Enter}{Enter}",
-                      .env = {e2e::StopAt("HOLVANIK")}});
+                      .env = {e2e::StopAt("HOLVANIK")}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     std::size_t at = 0;
     for (int i = 0; i < 5; ++i) {
@@ -131,7 +131,7 @@ TEST_F(PravokWalk, TypedOrdersOutsideTheLimitsAreRefusedAndALowerOneIsNotMet) {
     EXPECT_TRUE(e2e::Has(ScreenWith("BUTTERWORTH PROTOTYPE").Text(), "  The specification is not met at this order."));
     EXPECT_EQ(Field("FilterOrder"), "11");
 
-    Walk("velkor25", {.keys = ToPravok(kSpecs[2], 1) + "7{Enter}x8{Enter}{Enter}", .env = {e2e::StopAt("HOLVANIK")}});
+    Walk("velkor25", {.keys = ToPravok(kSpecs[2], 1) + "7{Enter}x8{Enter}{Enter}", .env = {e2e::StopAt("HOLVANIK")}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(e2e::Has(screens, "The order must be an even whole number from 2 to 98"));
     EXPECT_TRUE(e2e::Has(ScreenWith("Filter order (even, 2 to 98) ?").Text(), "BUTTERWORTH BANDPASS PROTOTYPE DESIGN"));
@@ -139,7 +139,7 @@ TEST_F(PravokWalk, TypedOrdersOutsideTheLimitsAreRefusedAndALowerOneIsNotMet) {
 }
 
 TEST_F(PravokWalk, FortyNinePolePairsArePagedFifteenRowsAPage) {
-    Walk("velkor25", {.keys = ToPravok(kSpecs[0], 1) + "99{Enter}xxx{Enter}", .env = {e2e::StopAt("HOLVANIK")}});
+    Walk("velkor25", {.keys = ToPravok(kSpecs[0], 1) + "99{Enter}xxx{Enter}", .env = {e2e::StopAt("HOLVANIK")}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     const std::size_t first = e2e::Find(screens, "BUTTERWORTH PROTOTYPE");
     ASSERT_NE(first, e2e::npos);
@@ -157,11 +157,11 @@ TEST_F(PravokWalk, FortyNinePolePairsArePagedFifteenRowsAPage) {
 
 TEST_F(PravokWalk, UpGoesBackToTheSpecificationShownAndEscLeaves) {
     // Up: the specification program with the code of the approximation.
-    Walk("velkor25", {.keys = ToPravok(kSpecs[0], 3) + "{Up}", .env = {e2e::StopAt("ARMINTOK")}});
+    Walk("velkor25", {.keys = ToPravok(kSpecs[0], 3) + "{Up}", .env = {e2e::StopAt("ARMINTOK")}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     // The shell's chain to ARMINTOK comes first: start again from that block.
     const std::string atPravok = [&] {
-        Walk("velkor25", {.keys = ToPravok(kSpecs[0], 3), .env = {e2e::StopAt("PRAVOK")}});
+        Walk("velkor25", {.keys = ToPravok(kSpecs[0], 3), .env = {e2e::StopAt("PRAVOK")}, .folder = e2e::NewFolder("walk")});
         return e2e::ChainDump(run.log);
     }();
     WalkWithBlock("pravok", atPravok, {.keys = "{Up}", .env = {e2e::StopAt("ARMINTOK")}});
@@ -189,7 +189,7 @@ TEST_F(PravokWalk, UpGoesBackToTheSpecificationShownAndEscLeaves) {
 
 TEST_F(PravokWalk, StartsWithNothingToDesignGoBackToTheShell) {
     // A cancel in the specification program: straight on to the shell.
-    Walk("velkor25", {.keys = kSetUp + "{Down}{Enter}{Esc}x", .env = {e2e::StopAt("VELKOR25")}});
+    Walk("velkor25", {.keys = kSetUp + "{Down}{Enter}{Esc}x", .env = {e2e::StopAt("VELKOR25")}, .folder = e2e::NewFolder("walk")});
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_TRUE(e2e::Has(run.log, "--- PRAVOK chain to VELKOR25"));
     EXPECT_FALSE(e2e::Has(screens, "PROTOTYPE"));
