@@ -6,6 +6,7 @@
 #include "lib/field_editor.h"
 #include "lib/file_name_check.h"
 #include "lib/lowlevel.h"
+#include "platform/dos_errors.h"
 #include "platform/numbers.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
@@ -78,12 +79,12 @@ int ProposeFdfFileName(std::string_view code, int order, std::string_view path, 
     DosHelpers dos;
     for (char letter = last == 0 ? 'A' : static_cast<char>(last + 1); letter <= 'Z'; ++letter) {
         const std::string name = std::string(code) + p.orderText + letter + ".FDF";
-        if (FileExists(dos, std::string(path) + name) == 0 && dos.lastError == 53) {
+        if (FileExists(dos, std::string(path) + name) == 0 && dos.lastError == pc::kErrFileNotFound) {
             p.letter = letter;
             p.name = name;
             return 0;
         }
-        if (dos.lastError != 0 && dos.lastError != 53) {
+        if (dos.lastError != 0 && dos.lastError != pc::kErrFileNotFound) {
             message = std::string(path) + name + ": " + ErrorText(dos.lastError);
             return -1;
         }

@@ -6,6 +6,7 @@
 #include "lib/dialogs.h"
 #include "lib/field_editor.h"
 #include "lib/file_name_check.h"
+#include "platform/dos_errors.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "shell/text_util.h"
@@ -47,7 +48,7 @@ bool CheckChosenFile(ShellState& s, std::string& name) {
     }
     name = InDataPath(name, s.block.DataPath);
     if (FileExists(s.dos, name) == 0) {
-        if (s.dos.lastError == 0) s.dos.lastError = 53;  // nothing found is "File not found"
+        if (s.dos.lastError == 0) s.dos.lastError = pc::kErrFileNotFound;  // nothing found is "File not found"
         ReportDosError(s.dos);
         if (s.dos.rememberedError != 0) return false;
     }

@@ -1,6 +1,7 @@
 #include "shell/velkor25/main_loop.h"
 
 #include "lib/dialogs.h"
+#include "platform/dos_errors.h"
 #include "platform/machine.h"
 #include "platform/runtime_file.h"
 #include "platform/screen.h"
@@ -28,7 +29,7 @@ void ShowHelp(ShellState& s, const std::string& code) {
     std::string bytes, message;
     HelpText help;
     if (!ReadShellFile(name, bytes)) {
-        s.dos.lastError = 53;
+        s.dos.lastError = pc::kErrFileNotFound;
         ReportDosError(s.dos);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "lib/dialogs.h"
 #include "lib/field_editor.h"
+#include "platform/dos_errors.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/runtime_file.h"
@@ -220,7 +221,7 @@ void RunDirectoryDialogue(ShellState& s, const std::string& preset) {
             return;
         }
         s.dos.rememberedError = s.dos.lastError;
-        if (s.dos.lastError == 53) {
+        if (s.dos.lastError == pc::kErrFileNotFound) {
             if (DriveWritable(s.dos, s.dataDrive.substr(0, 1)) != 0) {
                 int k = 0;
                 Message(s, CreatingIndexText(s.block.DataPath), 17, true, &k);
