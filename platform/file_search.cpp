@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "platform/drives.h"
 #include "platform/internal/drive_paths.h"
@@ -25,17 +26,24 @@ std::string EntryName(const std::string& folder, const std::string& name) {
     return folder + "\\" + name;
 }
 
-// True when opening the entry by its DOS name reaches a regular file. An
-// entry that is a plain file spelled as DOS spells it is found by exactly that
-// name inside a folder already inside the drive; any other entry (a link, a
-// name in another case, which the map finds by a search) is checked by
-// translating its DOS name as opening would.
+// True when opening the entry by its DOS name reaches a regular file. The
+// drive map finds a DOS name by its exact spelling, else by the first entry
+// that matches it without regard to case; when the entry is the only one of
+// its name in any case, that is this entry, and it opens when it is a file or
+// a link to a file inside the drive (realRoot: the drive's folder, links
+// followed). With several spellings of one name, its DOS name is translated
+// as opening would translate it.
 bool Openable(const std::string& folderDos, const std::string& folderHost,
-              const std::string& name) {
+              const std::string& realRoot, const std::string& name, bool onlySpelling) {
+    const std::string path = folderHost + "/" + name;
     struct stat st {};
-    if (::lstat((folderHost + "/" + name).c_str(), &st) != 0) return false;
+    if (::lstat(path.c_str(), &st) != 0) return false;
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return false;
-    if (S_ISREG(st.st_mode) && name == Upper(name)) return true;
+    if (onlySpelling) {
+        if (S_ISREG(st.st_mode)) return true;
+        return internal::InsideFolder(realRoot, internal::RealPath(path)) &&
+               ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    }
     std::string host;
     if (TranslatePath(EntryName(folderDos, Upper(name)), host) != 0) return false;
     return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -98,14 +106,23 @@ FileSearch FindFiles(std::string_view spec) {
         r.error = errno == ENOENT || errno == ENOTDIR ? kErrPathNotFound : ErrnoToDosError(errno);
         return r;
     }
+    std::vector<std::pair<std::string, std::string>> byName;  // DOS name, host name
     while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
+        std::string name = e->d_name;
         if (!IsShortName(name) || !MatchDosPattern(pattern, name)) continue;
         if (!internal::ValidPart(name) || name.find('\\') != std::string::npos) continue;
-        if (Openable(folder, host, name)) r.names.push_back(Upper(name));
+        byName.emplace_back(Upper(name), std::move(name));
     }
     ::closedir(d);
-    std::sort(r.names.begin(), r.names.end());
+    // Sorted by DOS name, the spellings of one name stand together.
+    std::sort(byName.begin(), byName.end());
+    const std::string realRoot = internal::RealPath(DriveFolder(DriveOf(folder)));
+    for (std::size_t i = 0; i < byName.size(); ++i) {
+        const bool only = (i == 0 || byName[i - 1].first != byName[i].first) &&
+                          (i + 1 == byName.size() || byName[i + 1].first != byName[i].first);
+        if (Openable(folder, host, realRoot, byName[i].second, only))
+            r.names.push_back(byName[i].first);
+    }
     r.names.erase(std::unique(r.names.begin(), r.names.end()), r.names.end());
     return r;
 }

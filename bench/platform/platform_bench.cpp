@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "e2e_util.h"
+#include "platform/file_search.h"
 #include "platform/internal/tty_render.h"
 #include "platform/screen.h"
 
@@ -68,6 +70,18 @@ void BM_OneRowDiff(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneRowDiff)->Unit(benchmark::kMicrosecond);
+
+// The directory search over a folder of N files named in lower case on the
+// host (each found by its upper-case DOS name): linear in N, not quadratic.
+void BM_FindFiles(benchmark::State& state) {
+    const std::string folder = e2e::NewFolder("findfiles");
+    for (int i = 0; i < state.range(0); ++i) e2e::Touch(folder + "/f" + std::to_string(i) + ".fdf", "");
+    ::setenv("VELKOR_DRIVE_C", folder.c_str(), 1);
+    for (auto _ : state) benchmark::DoNotOptimize(pc::FindFiles("C:\\*.FDF"));
+    ::unsetenv("VELKOR_DRIVE_C");
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FindFiles)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
