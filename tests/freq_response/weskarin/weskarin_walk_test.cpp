@@ -510,3 +510,30 @@ TEST(WeskarinWalk, ARefusedDelayAxisIsToldOnThePlotAndEndsThePlotting) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WeskarinWalk, AutomaticPlottingReusesAnFirResponseOfTheSameGrid) {
+    // 512 intervals over 0..Fs/2 on the user grid (cosine sums), then the
+    // automatic plot: it plots that response instead of computing an FFT,
+    // so the saved block is the grid's, not the transform's.
+    const std::string grid = "3{Down}{Enter}{Enter}{Enter}512{Enter}";
+    const Walk reused = RunWalk("KSR31A.FDF", grid + "1x" + kSaveYes + kLeave);
+    const Walk direct = RunWalk("KSR31A.FDF", grid + kSaveYes + kLeave);
+    const Walk fft = RunWalk("KSR31A.FDF", "1x" + kSaveYes + kLeave);
+    for (const Walk* w : {&reused, &direct, &fft}) ASSERT_EQ(w->run.status, 0) << w->run.log;
+    const auto a = ResponseBlocks(reused.file), b = ResponseBlocks(direct.file),
+               c = ResponseBlocks(fft.file);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    ASSERT_EQ(c.size(), 1u);
+    ASSERT_EQ(a[0].points.size(), 513u);
+    bool differsFromFft = false;
+    for (std::size_t i = 0; i < a[0].points.size(); ++i) {
+        EXPECT_EQ(a[0].points[i].db, b[0].points[i].db) << i;
+        differsFromFft |= a[0].points[i].db != c[0].points[i].db;
+    }
+    EXPECT_TRUE(differsFromFft);
+}
+
+}  // namespace
