@@ -260,6 +260,35 @@ TEST_F(KestavinWalk, RefusalsAndTheWordlengthDialog) {
     EXPECT_EQ(Field("FilterOrder"), "0");  // a FIR design leaves the order alone
 }
 
+// A printer that is not ready: cancel goes back to the menu; "Continue
+// printing" with the printer still not ready says so; nothing is printed.
+TEST_F(KestavinWalk, APrinterThatIsNotReady) {
+    Copy("BUTTR05A.FDF");
+    fs::create_directory(folder + "/PRINTER");  // a printer file that cannot be opened
+    std::vector<e2e::EnvVar> env = StopAtShell();
+    env.emplace_back("VELKOR_LPT1", folder + "/PRINTER");
+    WalkWithBlock("kestavin", BlockFor("BUTTR05A.FDF"),
+                  {.keys = "112{Enter}" "2{Down}{Enter}{Enter}" "4{Enter}{Down}{Enter}x" "{Esc}", .env = env});
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t asked = e2e::Find(screens, "LINE PRINTER MAY NOT BE ONLINE");
+    ASSERT_NE(asked, e2e::npos) << run.log;
+    EXPECT_NE(e2e::Find(screens, "LINE PRINTER MAY NOT BE ONLINE", asked + 1), e2e::npos);
+    EXPECT_TRUE(e2e::Has(screens, "...printer not ready..."));
+    EXPECT_FALSE(e2e::Has(screens, "BUTTERWORTH LOWPASS FILTER OF ORDER 5"));
+    EXPECT_FALSE(e2e::Has(screens, "* Coefficients from file"));
+}
+
+// The menu remembers its item; after QUANTIZE it moves on to the listing.
+TEST_F(KestavinWalk, TheMenuRemembersItsItem) {
+    Copy("BUTTR05A.FDF");
+    Quantizer("BUTTR05A.FDF", "112{Enter}" "{Enter}{Esc}" "6x" "{Enter}x" "{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(screens, "SELECT OUTPUT DEVICE"));  // Enter on item 2
+    std::size_t status = 0;
+    for (const auto& screen : screens) status += e2e::Has(screen.Text(), ">>> Current Data") ? 1 : 0;
+    EXPECT_EQ(status, 2u);  // Enter on item 6 again
+}
+
 // Status screens: both edge pairs of a bandpass design, one line of edges
 // for a lowpass design, the plus-minus mark of a multiband FIR design.
 TEST_F(KestavinWalk, StatusScreens) {
