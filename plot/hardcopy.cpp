@@ -3,6 +3,7 @@
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "plot/pole_zero_display.h"
 
 namespace velkor {
 namespace {
@@ -150,11 +151,16 @@ std::string LaserLabel(std::string_view label, const LaserLabelOptions& options)
     return out;
 }
 
-std::string PoleZeroHeader(const std::string& titleLine) {
+std::string PoleZeroHeader(const std::string& titleLine, const PoleZeroHeaderOptions& options) {
     std::string out = kCrLf;
     out += AtColumn(25, "P O L E S   A N D   Z E R O S") + kCrLf;
-    out += (titleLine.empty() ? AtColumn(28, "(...no file created yet)") : titleLine) + kCrLf;
-    out += AtColumn(27, "Floating point coefficients") + kCrLf;
+    if (options.quantizedWordlength) {
+        out += titleLine + kCrLf;
+        out += WordlengthLine(*options.quantizedWordlength) + kCrLf;
+    } else {
+        out += (titleLine.empty() ? AtColumn(28, "(...no file created yet)") : titleLine) + kCrLf;
+        out += AtColumn(27, "Floating point coefficients") + kCrLf;
+    }
     out += kCrLf;
     return out;
 }

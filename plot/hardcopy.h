@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,9 +67,16 @@ std::string LaserLabel(std::string_view label, const LaserLabelOptions& options 
 // How many times pixel row y is printed on the LaserJet.
 int LaserRowRepeat(int y, bool ega);
 
+struct PoleZeroHeaderOptions {
+    // The quantizer's header: the file line always, and the wordlength line
+    // ("Coefficient wordlength =" at column 22, 24 for floating point) in
+    // place of "Floating point coefficients".
+    std::optional<int> quantizedWordlength;
+};
+
 // The header of the pole/zero plot. titleLine is the file line naming the
 // design stored in this run, "" when none was stored.
-std::string PoleZeroHeader(const std::string& titleLine);
+std::string PoleZeroHeader(const std::string& titleLine, const PoleZeroHeaderOptions& options = {});
 
 // The label dialog: prompts on the text screen, then the field editor at
 // row 10, column 1, with maxLength; Esc gives "". The editor is the

@@ -10,6 +10,7 @@
 #include "quantize/kestavin/design_file.h"
 #include "quantize/kestavin/handover_io.h"
 #include "quantize/kestavin/listings.h"
+#include "quantize/kestavin/poles_zeros.h"
 #include "quantize/kestavin/quantize_dialog.h"
 #include "quantize/kestavin/status_screen.h"
 #include "shell/text_util.h"
@@ -44,9 +45,9 @@ void PolesAndZeros(KestavinState& s) {
                              "Graphics plot in z-plane"},
                             s.modeChoice);
     if (mode == 1) {
-        if (!OpenListingDevice(s, 15, 28)) return;
-        // The quantized pole/zero table comes with the realization program's table.
-        pc::CloseFile(s.channel);
+        if (OpenListingDevice(s, 15, 28)) ListQuantizedPolesZeros(s);
+    } else if (mode == 2) {
+        PlotQuantizedPolesZeros(s);
     }
 }
 

@@ -9,6 +9,9 @@
 #include "e2e_util.h"
 #include "quantize/kestavin/design_file.h"
 #include "quantize/kestavin/listing_lines.h"
+#include "quantize/kestavin/poles_zeros.h"
+#include "lib/dialogs.h"
+#include "plot/hardcopy.h"
 
 namespace fs = std::filesystem;
 using namespace velkor;
@@ -186,6 +189,33 @@ TEST(KestavinListingLines, TheFirstOrderNumeratorFollowsTheBandType) {
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(lines[3], std::string(38, ' ') + t.numerator) << t.band;
     }
+}
+
+// The quantizer's form of the pole/zero hard-copy header.
+TEST(KestavinPoleZero, TheHardCopyHeaderNamesTheWordlength) {
+    const std::string title = MakeTitleLine("C:\\BUTTR05A.FDF", TitleLineForm::Narrow);
+    const std::string head = "\r\n" + std::string(24, ' ') + "P O L E S   A N D   Z E R O S\r\n" + title + "\r\n";
+    EXPECT_EQ(PoleZeroHeader(title, {.quantizedWordlength = 6}),
+              head + std::string(21, ' ') + "Coefficient wordlength = 6 bits plus sign\r\n\r\n");
+    EXPECT_EQ(PoleZeroHeader(title, {.quantizedWordlength = 24}),
+              head + std::string(21, ' ') + "Coefficient wordlength = floating point\r\n\r\n");
+    // The realization program's header is unchanged.
+    EXPECT_NE(PoleZeroHeader(title).find("Floating point coefficients"), std::string::npos);
+}
+
+// The quantized sections in file order, the first-order one apart.
+TEST(KestavinPoleZero, SectionsInFileOrder) {
+    QuantizerDesign d;
+    ASSERT_EQ(ReadQuantizerDesign(e2e::ReadFile(kWalks + "BUTTR05A.FDF"), d).outcome, DesignOutcome::Loaded);
+    QuantizeDesign(d, 6);
+    const PoleZeroSections p = QuantizedPoleZeroSections(d);
+    ASSERT_EQ(p.biquads.size(), 2u);
+    EXPECT_EQ(p.biquads[1].number, 2);
+    EXPECT_EQ(p.biquads[1].B, d.QuantizedSections[1].B);
+    ASSERT_TRUE(p.firstOrder.has_value());
+    EXPECT_EQ(p.firstOrder->number, 3);
+    EXPECT_EQ(p.firstOrder->C, d.QuantizedSections[2].C);
+    EXPECT_EQ(p.samplingFrequency, 10000.0f);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // the status screen, the refusals and the files it cannot use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <unistd.h>
 #include <sstream>
@@ -426,6 +430,219 @@ TEST_F(KestavinWalk, TheHexadecimalListingInARealTerminal) {
     ASSERT_EQ(look.error, "");
     EXPECT_TRUE(e2e::Has(look.want, "         E( 4)    1.0000000")) << look.want;
     EXPECT_EQ(look.got, look.want);
+}
+
+// One line of pole_zero_reference.txt.
+struct RootsReference {
+    int section = 0;
+    char what = 0;  // 'P' poles, 'Z' zeros, 'F' first-order section
+    char kind = 0;  // 'C' complex pair, 'R' real roots (and F)
+    double v[3] = {0, 0, 0};
+};
+
+std::vector<RootsReference> PoleZeroReference(const std::string& file, int b) {
+    std::istringstream in(e2e::ReadFile(kData + "/walks/pole_zero_reference.txt"));
+    std::vector<RootsReference> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        std::string name;
+        int bits = 0;
+        RootsReference r;
+        if (!(f >> name >> bits >> r.section >> r.what) || name != file || bits != b) continue;
+        if (r.what != 'F') f >> r.kind;
+        const int n = r.kind == 'C' ? 3 : 2;
+        for (int i = 0; i < n; ++i) f >> r.v[i];
+        out.push_back(r);
+    }
+    return out;
+}
+
+// The numbers on a table line, in order.
+std::vector<double> NumbersOf(const std::string& line) {
+    std::vector<double> v;
+    for (std::size_t i = 0; i < line.size();) {
+        const char* start = line.c_str() + i;
+        char* end = nullptr;
+        const double x = std::strtod(start, &end);
+        const bool number = end != start && (std::isdigit(static_cast<unsigned char>(*start)) || *start == '-' ||
+                                              *start == '.' || *start == ' ');
+        if (number && end != start) {
+            v.push_back(x);
+            i = static_cast<std::size_t>(end - line.c_str());
+        } else {
+            ++i;
+        }
+    }
+    return v;
+}
+
+// The table's lines of each section, from every screen of the table.
+std::map<int, std::vector<std::string>> TableSections(const std::vector<e2e::LoggedScreen>& screens) {
+    std::map<int, std::vector<std::string>> sections;
+    for (const auto& screen : screens) {
+        if (screen.Graphics() || !e2e::Has(screen.Text(), "P O L E S   A N D   Z E R O S")) continue;
+        for (std::size_t r = 0; r + 1 < screen.lines.size(); ++r) {
+            const std::string& l = screen.lines[r];
+            if (l.rfind("--- Section #", 0) != 0) continue;
+            const int n = std::atoi(l.c_str() + 13);
+            sections[n] = {screen.lines[r + 1], r + 2 < screen.lines.size() ? screen.lines[r + 2] : ""};
+        }
+    }
+    return sections;
+}
+
+// The table on the screen, at 24 bits and at 6, against numpy.roots of the
+// same sections, to the digits it prints.
+TEST_F(KestavinWalk, PoleZeroTableAgainstTheReference) {
+    for (const char* file : {"BUTTR05A.FDF", "ELLIP08A.FDF", "BUTTR04L.FDF"}) {
+        for (int b : {24, 6}) {
+            SCOPED_TRACE(testing::Message() << file << " at " << b);
+            folder = e2e::NewFolder("table");
+            Copy(file);
+            const std::string quantize = b == 24 ? "" : "1" + std::to_string(b) + "{Enter}";
+            Quantizer(file, quantize + "3{Enter}{Enter}xx{Esc}");
+            ASSERT_EQ(run.status, 0) << run.log;
+            const auto table = TableSections(screens);
+            const auto reference = PoleZeroReference(file, b);
+            ASSERT_FALSE(reference.empty());
+            EXPECT_TRUE(e2e::Has(screens, b == 24 ? "Coefficient wordlength = floating point"
+                                                  : "Coefficient wordlength = 6 bits plus sign"));
+            for (const RootsReference& r : reference) {
+                SCOPED_TRACE(testing::Message() << "section " << r.section << " " << r.what);
+                ASSERT_TRUE(table.count(r.section)) << run.log;
+                const auto& lines = table.at(r.section);
+                const std::string& line = r.what == 'Z' ? lines[1] : lines[0];
+                if (r.what == 'F') {
+                    EXPECT_EQ(line.rfind("         Real pole: ", 0), 0u) << line;
+                } else if (r.kind == 'C') {
+                    EXPECT_EQ(line.rfind(r.what == 'P' ? "Complex Poles: Mag=" : "Complex Zeros: Mag=", 0), 0u) << line;
+                } else {
+                    EXPECT_EQ(line.rfind(r.what == 'P' ? "   Real Poles: " : "   Real Zeros: ", 0), 0u) << line;
+                }
+                const std::vector<double> got = NumbersOf(line.substr(line.find(':') + 1));
+                const int n = r.kind == 'C' ? 3 : 2;
+                ASSERT_EQ(static_cast<int>(got.size()), n) << line;
+                for (int i = 0; i < n; ++i)
+                    EXPECT_NEAR(got[static_cast<std::size_t>(i)], r.v[i], 2e-5 * std::max(1.0, std::fabs(r.v[i])))
+                        << line;
+            }
+        }
+    }
+}
+
+// Nine sections: the table pauses after section 4 only (section 9 is the last).
+TEST_F(KestavinWalk, ANineSectionTablePausesOnce) {
+    Copy("BUTTR18A.FDF");
+    Quantizer("BUTTR18A.FDF", "3{Enter}{Enter}xx{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    std::vector<std::string> pages;
+    for (const auto& screen : Own())
+        if (e2e::Has(screen.Text(), "P O L E S   A N D   Z E R O S")) pages.push_back(screen.Text());
+    ASSERT_EQ(pages.size(), 2u) << run.log;
+    EXPECT_TRUE(e2e::Has(pages[0], "--- Section #4 --- (Biquad)"));
+    EXPECT_FALSE(e2e::Has(pages[0], "--- Section #5 --- (Biquad)"));
+    for (int i = 5; i <= 9; ++i)
+        EXPECT_TRUE(e2e::Has(pages[1], "--- Section #" + std::to_string(i) + " --- (Biquad)")) << i;
+    EXPECT_EQ(TableSections(screens).size(), 9u);
+}
+
+// The table on the printer: the file line and the wordlength line, then
+// every section; the screen shows only the last wait.
+TEST_F(KestavinWalk, ThePoleZeroTableOnThePrinter) {
+    Copy("BUTTR05A.FDF");
+    Quantizer("BUTTR05A.FDF", "16{Enter}3{Enter}{Down}{Enter}x{Esc}");
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::string printed = e2e::ReadFile(folder + "/LPT1.PRN");
+    EXPECT_TRUE(e2e::Has(printed, "\r\n                        P O L E S   A N D   Z E R O S\r\n"
+                                  "                             FILE C:\\BUTTR05A.FDF\r\n"
+                                  "                     Coefficient wordlength = 6 bits plus sign\r\n\r\n"
+                                  "--- Section #1 --- (Biquad)\r\n"))
+        << printed;
+    EXPECT_TRUE(e2e::Has(printed, "--- Section #3 --- (1st Order)\r\n         Real pole:  .515625  ,  Real zero: -1 \r\n"))
+        << printed;
+}
+
+// The plot: the marks where the quantized roots lie (x 0.745 Re, y Im), the
+// hard copy on P in both printer languages against the bytes an independent
+// script makes from the logged page, none for "FILE".
+TEST_F(KestavinWalk, ThePoleZeroPlotAndItsHardCopies) {
+    const struct {
+        const char* printer;
+        const char* golden;  // "" for no hard copy
+    } table[] = {{"EPSON", "BUTTR05A_6_epson.prn"}, {"HPLASER", "BUTTR05A_6_laser.prn"}, {"FILE", ""}};
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.printer);
+        folder = e2e::NewFolder(t.printer);
+        Copy("BUTTR05A.FDF");
+        const std::string label = *t.golden ? "{Esc}" : "";
+        Quantizer("BUTTR05A.FDF", "16{Enter}3{Down}{Enter}P" + label + "{Esc}", t.printer);
+        ASSERT_EQ(run.status, 0) << run.log;
+        const std::size_t page = [&] {
+            for (std::size_t i = 0; i < screens.size(); ++i)
+                if (screens[i].Graphics()) return i;
+            return e2e::npos;
+        }();
+        ASSERT_NE(page, e2e::npos) << run.log;
+        const e2e::DecodedPng png = e2e::PagePng(run, screens[page]);
+        ASSERT_EQ(png.error, "");
+        ASSERT_EQ(png.width, 640);
+        const auto colourNear = [&](double x, double y) {
+            const int px = static_cast<int>(std::lround((x + 1) / 2 * 639));
+            const int py = static_cast<int>(std::lround((1 - y) / 2 * 349));
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int xx = px + dx, yy = py + dy;
+                    if (xx >= 0 && xx < 640 && yy >= 0 && yy < 350 &&
+                        png.pixels[static_cast<std::size_t>(yy * 640 + xx)] == 14)
+                        return true;
+                }
+            return false;
+        };
+        for (const RootsReference& r : PoleZeroReference("BUTTR05A.FDF", 6)) {
+            SCOPED_TRACE(testing::Message() << "section " << r.section << " " << r.what);
+            if (r.kind == 'C') {
+                const double theta = r.v[1] * 3.14159265358979 / 180;
+                EXPECT_TRUE(colourNear(0.745 * r.v[0] * std::cos(theta), r.v[0] * std::sin(theta)));
+                EXPECT_TRUE(colourNear(0.745 * r.v[0] * std::cos(theta), -r.v[0] * std::sin(theta)));
+            } else {
+                EXPECT_TRUE(colourNear(0.745 * r.v[0], 0));
+                EXPECT_TRUE(colourNear(0.745 * r.v[1], 0));
+            }
+        }
+        const std::string lpt = folder + "/LPT1.PRN";
+        if (!*t.golden) {
+            EXPECT_FALSE(fs::exists(lpt));
+            continue;
+        }
+        std::string golden = e2e::ReadFile(kData + "/walks/printed/" + t.golden);
+        golden = golden.substr(golden.find('\n') + 1);
+        EXPECT_TRUE(e2e::ReadFile(lpt) == golden) << "the printed bytes differ from " << t.golden;
+    }
+}
+
+// Plot refusals by adapter, and a hard copy asked for with the printer off line.
+TEST_F(KestavinWalk, PlotRefusalsAndAPrinterOffLine) {
+    Copy("BUTTR05A.FDF");
+    std::vector<e2e::EnvVar> env = StopAtShell();
+    env.emplace_back("VELKOR_ADAPTER", "1");
+    WalkWithBlock("kestavin", BlockFor("BUTTR05A.FDF"), {.keys = "3{Down}{Enter}x{Esc}", .env = env});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(screens, " Unsupported display adapter...no plotting."));
+    for (const auto& s : screens) EXPECT_FALSE(s.Graphics());
+
+    env.back() = {"VELKOR_ADAPTER", "11"};
+    WalkWithBlock("kestavin", BlockFor("BUTTR05A.FDF"), {.keys = "3{Down}{Enter}xx{Esc}", .env = env});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(screens, " Display adapter not identifiable...trying EGA resolution (program may fail)."));
+    EXPECT_TRUE(std::any_of(screens.begin(), screens.end(), [](const auto& s) { return s.Graphics(); }));
+
+    fs::create_directory(folder + "/PRINTER");
+    env = StopAtShell();
+    env.emplace_back("VELKOR_LPT1", folder + "/PRINTER");
+    WalkWithBlock("kestavin", BlockFor("BUTTR05A.FDF"), {.keys = "3{Down}{Enter}Px{Esc}", .env = env});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(screens, "...printer not ready...")) << run.log;
 }
 
 }  // namespace
