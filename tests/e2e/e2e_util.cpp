@@ -352,7 +352,8 @@ const e2e::Run& WalkTest::WalkWithBlock(const std::string& program, const std::s
 }
 
 const LoggedScreen& WalkTest::ScreenWith(const std::string& part, std::size_t from) {
-    static const LoggedScreen kNone;
+    // 25 blank rows, so a test that goes on to read a row reads a blank one.
+    static const LoggedScreen kNone{.lines = std::vector<std::string>(25)};
     const std::size_t i = Find(screens, part, from);
     if (i == npos) {
         ADD_FAILURE() << "no screen holds \"" << part << "\"\n" << run.log;

@@ -137,8 +137,8 @@ class WalkTest : public ::testing::Test {
     const e2e::Run& Walk(const std::string& program, Options options);
     const e2e::Run& WalkWithBlock(const std::string& program, const std::string& blockLines,
                                   Options options);
-    // The first screen from `from` on holding `part`; a test failure and an
-    // empty screen when there is none.
+    // The first screen from `from` on holding `part`; a test failure and a
+    // blank screen of 25 rows when there is none.
     const LoggedScreen& ScreenWith(const std::string& part, std::size_t from = 0);
     std::string Field(const std::string& name) const { return BlockField(run.log, name); }
     PageCells Page(const LoggedScreen& screen) const { return PageText(run, screen); }

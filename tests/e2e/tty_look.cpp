@@ -157,8 +157,8 @@ TtyLook LookInTerminal(const std::string& program, const Options& options,
     command += " VELKOR_DISPLAY=tty TMPDIR=" + Quote(tty);
     for (const auto& [k, v] : options.env) command += " " + Quote(k + "=" + v);
     command += " " + Quote(internal::ProgramFolder(tty, options) + "/" + program) + "; sleep 5";
-    const Tmux tmux(tty + ".io/tmux.sock");
     fs::create_directories(tty + ".io");
+    const Tmux tmux(tty + ".io/tmux.sock");
     if (!tmux.Run("new-session -d -s v -x 80 -y 25 " + Quote(command)))
         return look.error = "tmux did not start", look;
 
