@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -147,6 +148,12 @@ std::string LoggedScreen::Text() const {
     std::string t;
     for (const auto& l : lines) t += l + "\n";
     return t;
+}
+
+std::string LoggedScreen::At(int row, int col, int len) const {
+    if (row < 1 || row > static_cast<int>(lines.size()))
+        return std::string(static_cast<std::size_t>(std::max(len, 0)), ' ');
+    return Columns(lines[static_cast<std::size_t>(row - 1)], col, len);
 }
 
 namespace {

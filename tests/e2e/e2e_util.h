@@ -93,6 +93,8 @@ struct LoggedScreen {
     int tonesBefore = 0;  // tones logged since the screen before
     std::string Text() const;  // the rows joined by line feeds
     bool Graphics() const { return !png.empty(); }
+    // The text of `len` cells from (row, col), 1-based, blanks past the row's end.
+    std::string At(int row, int col, int len) const;
 };
 
 // The screens of a log, in order; other log lines (tones, chain dumps) are skipped.

@@ -64,6 +64,10 @@ TEST(E2eScreens, TextScreensGraphicsPagesTonesAndOtherLines) {
         EXPECT_EQ(s.tonesBefore, want[i].tones);
     }
     EXPECT_EQ(e2e::Tones(log), 3);
+    EXPECT_EQ(screens[0].At(1, 2, 3), "irs");
+    EXPECT_EQ(screens[0].At(25, 4, 5), " 25  ");  // blanks past the row's end
+    EXPECT_EQ(screens[0].At(26, 1, 2), "  ");
+    EXPECT_EQ(screens[1].At(1, 1, 1), " ");  // a page has no text rows
     EXPECT_EQ(e2e::Find(screens, "row 7"), 0u);
     EXPECT_EQ(e2e::Find(screens, "x.png", 1), 3u);
     EXPECT_EQ(e2e::Find(screens, "nowhere"), e2e::npos);
@@ -130,6 +134,8 @@ TEST(E2ePageCells, TextOfAGraphicsPageReadsBackFromItsCells) {
         EXPECT_EQ(cells.lines[1], "");
         EXPECT_EQ(cells.lines[2], "    Fs = 8 kHz");
         EXPECT_EQ(cells.lines[3], "░░_ ─");
+        EXPECT_EQ(cells.At(4, 2, 5), "░_ ─ ");  // counted in cells, not in bytes
+        EXPECT_EQ(cells.At(3, 10, 6), "8 kHz ");
         EXPECT_EQ(cells.lines[4], "         ?B");  // a line across the A
         EXPECT_EQ(cells.lines[static_cast<std::size_t>(m.rows - 1)], std::string(74, ' ') + "end");
         EXPECT_EQ(cells.Colour(3, 5), bright);

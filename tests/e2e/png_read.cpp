@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/cp437.h"
@@ -100,6 +101,28 @@ std::string PageCells::Text() const {
 int PageCells::Colour(int row, int col) const {
     if (row < 1 || row > rows || col < 1 || col > cols) return -1;
     return colours[static_cast<std::size_t>((row - 1) * cols + (col - 1))];
+}
+
+std::string Columns(const std::string& row, int col, int len) {
+    std::string out;
+    int column = 1;
+    for (std::size_t i = 0; i < row.size() && column < col + len;) {
+        // A character is its lead byte and the continuation bytes after it.
+        std::size_t n = 1;
+        while (i + n < row.size() && (static_cast<uint8_t>(row[i + n]) & 0xC0) == 0x80) ++n;
+        if (column >= col) out += row.substr(i, n);
+        i += n;
+        ++column;
+    }
+    const int blanks = col + len - std::max(column, col);
+    if (blanks > 0) out.append(static_cast<std::size_t>(blanks), ' ');
+    return out;
+}
+
+std::string PageCells::At(int row, int col, int len) const {
+    if (row < 1 || row > static_cast<int>(lines.size()))
+        return std::string(static_cast<std::size_t>(std::max(len, 0)), ' ');
+    return Columns(lines[static_cast<std::size_t>(row - 1)], col, len);
 }
 
 PageCells ReadPageCells(const DecodedPng& png) {

@@ -33,7 +33,13 @@ struct PageCells {
     std::string Text() const;        // the lines joined by line feeds
     // The colour of cell (row, col), 1-based as the screen counts; -1 outside.
     int Colour(int row, int col) const;
+    // The text of `len` cells from (row, col), blanks past the row's end.
+    std::string At(int row, int col, int len) const;
 };
+
+// The characters `len` columns from column col (1-based) of a UTF-8 row,
+// one column a character, blanks past its end: the cells of a screen row.
+std::string Columns(const std::string& utf8Row, int col, int len);
 
 // A page of 640x350 (cells 8x14), 640x200 (8x8) or 640x480 (8x16).
 PageCells ReadPageCells(const DecodedPng& png);
