@@ -9,7 +9,9 @@
 #include <string>
 
 #include "e2e_util.h"
+#include "freq_response/iir_response.h"
 #include "iir_realize/prototype_to_sections.h"
+#include "suite/codes.h"
 #include "band_edges.h"
 #include "realize_test_support.h"
 
@@ -90,9 +92,29 @@ TEST_F(PravokWalk, EveryBandTypeAndApproximationReachesTheRealizationAsSpecified
             velkor::PrototypeExtension proto = b->proto;
             velkor::SectionCascade cascade;
             ASSERT_TRUE(velkor::PrototypeToSections(proto, b->DesignTypeCode, cascade).ok);
+            // The sections as the response program evaluates a stored design.
+            velkor::LoadedDesign d;
+            d.Kind = "IIR";
+            d.TypeName = velkor::BandTypeName(s.band);
+            d.Fs = 8000;
+            d.RadianFactor = 2.0 * M_PI / 8000.0;
+            d.BiquadCount = static_cast<int16_t>(cascade.BiquadCount);
+            d.FirstOrderCount = cascade.HasFirstOrder ? 1 : 0;
+            d.SectionCount = static_cast<int16_t>(cascade.TotalSections);
+            for (int p = 1; p <= cascade.TotalSections; ++p) {
+                const auto j = static_cast<std::size_t>(cascade.SectionAtPosition[static_cast<std::size_t>(p)]);
+                d.WorkSections.push_back({cascade.PositionGain[static_cast<std::size_t>(p)], cascade.D[j],
+                                          cascade.E[j], cascade.B[j], cascade.C[j], static_cast<int16_t>(p)});
+            }
+            const auto attenuation = [&](float f) {
+                velkor::IirPoint point;
+                EXPECT_TRUE(velkor::IirResponseAt(d, 1, d.SectionCount, f, point).ok);
+                EXPECT_NEAR(point.db, velkor::test::CascadeDb(cascade, f, 8000), 1e-3);
+                return -point.db;
+            };
             const velkor::test::BandEdges edges = velkor::test::PassAndStopEdges(s.band, s.edges);
-            for (float f : edges.pass) EXPECT_LE(-velkor::test::CascadeDb(cascade, f, 8000), s.amax + 0.01) << f;
-            for (float f : edges.stop) EXPECT_GE(-velkor::test::CascadeDb(cascade, f, 8000), s.amin - 0.05) << f;
+            for (float f : edges.pass) EXPECT_LE(attenuation(f), s.amax + 0.01) << f;
+            for (float f : edges.stop) EXPECT_GE(attenuation(f), s.amin - 0.05) << f;
         }
     }
 }
