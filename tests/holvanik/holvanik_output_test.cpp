@@ -255,3 +255,32 @@ TEST(HolvanikPlot, NoHardCopyWithoutAGraphicsPrinterOrWithThePrinterOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The boxed menu and the sequencing table in a real terminal read as the
+// headless screens.
+TEST(HolvanikTtyLook, TheMenuAndTheSequencingTable) {
+    const struct {
+        const char* keys;
+        const char* text;
+    } looks[] = {{"", "MODIFY - Change specifications"}, {"2{Down}{Down}{Enter}", "to redo parameters."}};
+    for (const auto& l : looks) {
+        SCOPED_TRACE(l.text);
+        const std::string folder = e2e::NewFolder("look");
+        std::filesystem::create_directories(folder + "/DATA");
+        const e2e::TtyLook look = e2e::LookInTerminal(
+            "realize_feed",
+            {.keys = l.keys,
+             .env = {{"VELKOR_FEED", "1 1 10000 1000 2000 0 0 1 40 7"}, {"VELKOR_CLOCK", "10:00:00"},
+                     {"VELKOR_DATE", "01-02-2027"}},
+             .folder = folder},
+            l.text);
+        if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
+        ASSERT_EQ(look.error, "");
+        EXPECT_TRUE(e2e::Has(look.want, l.text)) << look.want;
+        EXPECT_EQ(look.got, look.want);
+    }
+}
+
+}  // namespace
