@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime_file.h"
+
 namespace velkor {
 
 // A listing line built by columns. At pads with blanks up to the column; a
@@ -27,6 +29,14 @@ class ListingLine {
 };
 
 enum class ListingDevice { Screen, Printer };
+
+// A listing written line by line to its output channel ("SCRN:" or "LPT1:"),
+// remembering whether every line went out (a printer can stop taking bytes).
+struct ChannelLines {
+    pc::FileChannel& channel;
+    bool ok = true;
+    void Line(std::string_view text) { ok = pc::PrintLine(channel, text) == 0 && ok; }
+};
 
 // The two heading lines of the band table ("LOW ... HIGH ... REJECTION" and
 // "BAND EDGE TYPE EDGE OR RIPPLE DEVIATION WEIGHT").

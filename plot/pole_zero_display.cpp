@@ -33,13 +33,6 @@ std::string ComplexLine(const char* head, const QuadraticRoots& r) {
                          {r.magnitude, r.degrees, r.hertz});
 }
 
-// Output to the listing channel; remembers a printer that stopped taking bytes.
-struct TableOutput {
-    pc::FileChannel& ch;
-    bool ok = true;
-    void Line(std::string_view text) { ok = pc::PrintLine(ch, text) == 0 && ok; }
-};
-
 // The wait line on row 24; true when the key was Esc.
 bool PauseOnRow24(ScreenSaveBuffer& save) {
     pc::Locate(24, 1);
@@ -86,7 +79,7 @@ bool PoleZeroPauseAfter(PoleZeroForm form, int k, int count) {
 bool ListPolesZeros(const PoleZeroSections& sections, const PoleZeroOptions& options,
                     pc::FileChannel& ch, bool screen, ScreenSaveBuffer& save) {
     const bool quantizer = options.form == PoleZeroForm::Quantizer;
-    TableOutput out{ch};
+    ChannelLines out{ch};
     if (screen) {
         pc::ViewPrintAll();
         pc::Color(14, 1);

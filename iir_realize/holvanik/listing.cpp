@@ -46,12 +46,6 @@ std::vector<Edge> EdgesOf(const DesignFacts& f) {
     }
 }
 
-struct ListingOutput {
-    pc::FileChannel& ch;
-    bool ok = true;
-    void Line(std::string_view text) { ok = pc::PrintLine(ch, text) == 0 && ok; }
-};
-
 // The wait line on row 25; true for Esc.
 bool WaitOnRow25(HolvanikState& s) {
     pc::Locate(25, 1);
@@ -128,7 +122,7 @@ std::vector<std::string> FirstOrderBlock(const HolvanikState& s) {
 
 bool ListSpecsAndCoefficients(HolvanikState& s, bool screen) {
     const SectionCascade& c = s.cascade;
-    ListingOutput out{s.channel};
+    ChannelLines out{s.channel};
     if (screen) {
         pc::ViewPrintAll();
         pc::Color(15, 1);

@@ -12,57 +12,15 @@ Run: /usr/bin/python3 pole_zero_hardcopy.py PNG OUT PRINTER FILELINE LABEL
 A 640x200 PNG is read as the CGA page, any other as the EGA page.
 """
 import math
-import struct
+import os
 import sys
-import zlib
+
+# The PNG reader of the response plot's reference script serves here too.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "freq_response", "weskarin", "data"))
+from hardcopy_expected import read_png  # noqa: E402
 
 ESC, CRLF = b"\x1b", b"\r\n"
-
-
-def read_png(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    pos, idat = 8, b""
-    while pos < len(data):
-        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + n]
-        if kind == b"IHDR":
-            w, h, depth, _ = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + n
-    raw = zlib.decompress(idat)
-    stride = (w * depth + 7) // 8
-    rows, prev, at = [], bytearray(stride), 0
-    for _ in range(h):
-        f, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        at += 1 + stride
-        for i in range(stride):
-            a = line[i - 1] if i >= 1 else 0
-            b = prev[i]
-            c = prev[i - 1] if i >= 1 else 0
-            if f == 1:
-                line[i] = (line[i] + a) & 255
-            elif f == 2:
-                line[i] = (line[i] + b) & 255
-            elif f == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        prev = line
-        px = []
-        for x in range(w):
-            if depth == 4:
-                v = line[x // 2] >> (4 if x % 2 == 0 else 0) & 15
-            elif depth == 8:
-                v = line[x]
-            else:
-                v = line[x // 8] >> (7 - x % 8) & 1
-            px.append(v)
-        rows.append(px)
-    return w, h, rows
 
 
 def half_even(x):
