@@ -63,6 +63,28 @@ void EdgeLine(ListingText& t, int column, std::string_view label, float value) {
     t.End();
 }
 
+// The edge lines of the IIR listing, by band type, in listing order.
+struct EdgeEntry {
+    int16_t band;
+    int column;
+    const char* label;
+    float QuantizerDesign::*value;
+};
+constexpr EdgeEntry kEdgeLines[] = {
+    {kBandLowpass, 30, "End of passband", &QuantizerDesign::FP1},
+    {kBandLowpass, 24, "Beginning of stopband", &QuantizerDesign::FA1},
+    {kBandHighpass, 30, "End of stopband", &QuantizerDesign::FA1},
+    {kBandHighpass, 24, "Beginning of passband", &QuantizerDesign::FP1},
+    {kBandBandpass, 24, "End of lower stopband", &QuantizerDesign::FA1},
+    {kBandBandpass, 24, "Beginning of passband", &QuantizerDesign::FP1},
+    {kBandBandpass, 30, "End of passband", &QuantizerDesign::FP2},
+    {kBandBandpass, 18, "Beginning of upper stopband", &QuantizerDesign::FA2},
+    {kBandBandstop, 24, "End of lower passband", &QuantizerDesign::FP1},
+    {kBandBandstop, 24, "Beginning of stopband", &QuantizerDesign::FA1},
+    {kBandBandstop, 30, "End of stopband", &QuantizerDesign::FA2},
+    {kBandBandstop, 18, "Beginning of upper passband", &QuantizerDesign::FP2},
+};
+
 void WordlengthLine(ListingText& t, const QuantizerDesign& d) {
     t.Tab(20);
     t.Put("Coefficient wordlength:");
@@ -86,30 +108,8 @@ std::vector<std::string> IirHeaderLines(const QuantizerDesign& d, std::string_vi
     t.Put(Eng(d.Fs));
     t.End();
     t.End();
-    switch (d.BandIndex) {
-        case kBandLowpass:
-            EdgeLine(t, 30, "End of passband", d.FP1);
-            EdgeLine(t, 24, "Beginning of stopband", d.FA1);
-            break;
-        case kBandHighpass:
-            EdgeLine(t, 30, "End of stopband", d.FA1);
-            EdgeLine(t, 24, "Beginning of passband", d.FP1);
-            break;
-        case kBandBandpass:
-            EdgeLine(t, 24, "End of lower stopband", d.FA1);
-            EdgeLine(t, 24, "Beginning of passband", d.FP1);
-            EdgeLine(t, 30, "End of passband", d.FP2);
-            EdgeLine(t, 18, "Beginning of upper stopband", d.FA2);
-            break;
-        case kBandBandstop:
-            EdgeLine(t, 24, "End of lower passband", d.FP1);
-            EdgeLine(t, 24, "Beginning of stopband", d.FA1);
-            EdgeLine(t, 30, "End of stopband", d.FA2);
-            EdgeLine(t, 18, "Beginning of upper passband", d.FP2);
-            break;
-        default:
-            break;
-    }
+    for (const EdgeEntry& e : kEdgeLines)
+        if (e.band == d.BandIndex) EdgeLine(t, e.column, e.label, d.*e.value);
     t.Tab(20);
     t.Put("Maximum passband attenuation (dB)" + pc::PrintForm(d.Amax));
     t.End();
