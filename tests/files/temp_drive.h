@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "e2e_util.h"
 
 namespace velkor::testing {
 
@@ -32,14 +32,9 @@ class TempDrive : public ::testing::Test {
     }
     std::string HostFile(const std::string& rel) const { return root + "/" + rel; }
     void WriteHost(const std::string& rel, const std::string& bytes) const {
-        std::ofstream(HostFile(rel), std::ios::binary) << bytes;
+        e2e::Touch(HostFile(rel), bytes);
     }
-    std::string ReadHost(const std::string& rel) const {
-        std::ifstream f(HostFile(rel), std::ios::binary);
-        std::stringstream s;
-        s << f.rdbuf();
-        return s.str();
-    }
+    std::string ReadHost(const std::string& rel) const { return e2e::ReadFile(HostFile(rel)); }
     bool HostExists(const std::string& rel) const {
         return ::access(HostFile(rel).c_str(), F_OK) == 0;
     }
@@ -47,10 +42,7 @@ class TempDrive : public ::testing::Test {
 };
 
 inline std::string Fixture(const std::string& name) {
-    std::ifstream f(std::string(VELKOR_FILES_DATA) + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    return e2e::ReadFile(std::string(VELKOR_FILES_DATA) + "/" + name);
 }
 
 }  // namespace velkor::testing

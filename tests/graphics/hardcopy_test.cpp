@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "e2e_util.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
@@ -197,20 +197,12 @@ class PrinterFile : public ::testing::Test {
         ::unsetenv("VELKOR_DATE");
         ::unsetenv("VELKOR_CLOCK");
     }
-    std::string Printed() const {
-        std::ifstream f(path_, std::ios::binary);
-        std::ostringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
+    std::string Printed() const { return e2e::ReadFile(path_); }
     std::string path_;
 };
 
 std::string ReadData(const std::string& name) {
-    std::ifstream f(std::string(VELKOR_GRAPHICS_DATA) + "/" + name, std::ios::binary);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
+    return e2e::ReadFile(std::string(VELKOR_GRAPHICS_DATA) + "/" + name);
 }
 
 // The synthetic pages of data/hardcopy_page.txt.
