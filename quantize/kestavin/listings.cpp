@@ -1,5 +1,6 @@
 #include "quantize/kestavin/listings.h"
 
+#include "lib/listing_lines.h"
 #include "lib/wait_line.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -67,7 +68,9 @@ bool CountPage(KestavinState& s, int& counter, int lines) {
 }  // namespace
 
 void WriteLines(KestavinState& s, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) pc::PrintLine(s.channel, line);
+    ChannelLines out{s.channel};
+    for (const std::string& line : lines) out.Line(line);
+    if (!out.ok) s.listingIncomplete = true;
 }
 
 void ListIirCoefficients(KestavinState& s) {

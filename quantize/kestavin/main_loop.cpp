@@ -67,6 +67,17 @@ void StartUp(KestavinState& s) {
     if (s.design.Kind == "IIR") RecordFilterOrder(s, r.filterOrder);
 }
 
+namespace {
+
+// A printer that stopped taking the listing is told once it has ended.
+void ReportIncompleteListing(KestavinState& s) {
+    if (!s.listingIncomplete) return;
+    s.listingIncomplete = false;
+    Message(s, "...printer not ready...", 20);
+}
+
+}  // namespace
+
 bool OpenListingDevice(KestavinState& s, int row, int column) {
     const int device = Choose(s, row, column, {"SELECT OUTPUT DEVICE", "Screen", "Printer"}, s.deviceChoice);
     if (device == 1) {
@@ -126,6 +137,7 @@ void MainLoop(KestavinState& s) {
                     ListFirCoefficients(s);
                 }
                 pc::CloseFile(s.channel);
+                ReportIncompleteListing(s);
                 break;
             case 3:
                 PolesAndZeros(s);
@@ -139,6 +151,7 @@ void MainLoop(KestavinState& s) {
                 if (!OpenListingDevice(s, 10, 28)) break;
                 ListHexCoefficients(s);
                 pc::CloseFile(s.channel);
+                ReportIncompleteListing(s);
                 break;
             case 5:
                 StoreCoefficients(s);

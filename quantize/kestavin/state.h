@@ -22,6 +22,7 @@ struct KestavinState {
     std::string menuTitle;
     pc::FileChannel channel;   // output channel 1 of a listing
     char device = kScreenDevice;
+    bool listingIncomplete = false;  // a line of the last listing did not go out
     int menuChoice = 0;    // the item chosen last (0: start on item 1)
     int deviceChoice = 1;  // SELECT OUTPUT DEVICE, shared with the table's device box
     int modeChoice = 1;    // SELECT MODE FOR POLE/ZERO DISPLAY

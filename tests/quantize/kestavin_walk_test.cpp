@@ -280,6 +280,13 @@ TEST_F(KestavinWalk, APrinterThatIsNotReady) {
     EXPECT_TRUE(e2e::Has(screens, "...printer not ready..."));
     EXPECT_FALSE(e2e::Has(screens, "BUTTERWORTH LOWPASS FILTER OF ORDER 5"));
     EXPECT_FALSE(e2e::Has(screens, "* Coefficients from file"));
+
+    // A printer that takes no byte: "Continue printing", the listing, then the message.
+    if (!fs::exists("/dev/full")) return;
+    env.back() = {"VELKOR_LPT1", "/dev/full"};
+    WalkWithBlock("kestavin", BlockFor("BUTTR05A.FDF"), {.keys = "112{Enter}" "2{Down}{Enter}{Down}{Enter}x" "x{Esc}", .env = env});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(screens, "...printer not ready...")) << run.log;
 }
 
 // The menu remembers its item; after QUANTIZE it moves on to the listing.
