@@ -205,6 +205,38 @@ TEST(HolvanikSequence, TwentyBiquadsInPagesOfFifteenAndFive) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(numbers[static_cast<std::size_t>(i)], i + 1);
 }
 
+TEST(HolvanikSequence, TwentyPositionsScaledInTablePagesOfFifteen) {
+    const Walk w = Realize("4 3 8000 800 1000 1500 1800 0.5 40 40", "1{Enter}{Enter}{Enter}{Enter}{Esc}");
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    const std::vector<ScalingRow> rows = ScalingTableRows(w.screens);
+    ASSERT_EQ(rows.size(), 20u);
+    const int first = FindScreen(w.screens, "Peak Transmission (dB)");
+    ASSERT_GE(first, 0);
+    const auto& page = w.screens[static_cast<std::size_t>(first)].lines;
+    EXPECT_EQ(page[20].find("15 "), 15u) << page[20];  // row 21: position 15, then the wait
+    EXPECT_EQ(page[21], "");
+    velkor::FilterDataFile f;
+    ASSERT_TRUE(ReadFdf(w.run.folder + "/DATA/ELLIP40A.FDF", f));
+    // Each listed peak is the stored partial cascade at the listed frequency,
+    // and a dense grid finds nothing higher (the peaks are too narrow for the
+    // grid to meet them exactly).
+    for (int p = 1; p <= 20; ++p) {
+        const ScalingRow& r = rows[static_cast<std::size_t>(p - 1)];
+        EXPECT_NEAR(CascadeDb(f, r.frequency, p), r.db, 0.01) << "position " << p;
+        EXPECT_LE(PeakDb(f, p), r.db + 0.01) << "position " << p;
+    }
+}
+
+TEST(HolvanikSequence, UpRedoesThePageWithTheEntriesKept) {
+    // 3 entered for section 1, then Up in the next field: the page again with
+    // 3 under Current; Enter keeps it, 2 and 1 for sections 2 and 3 give 3, 2, 1.
+    const Walk w = Realize(kB7, "2{Down}{Down}{Enter}3{Enter}{Up}{Enter}2{Enter}1{Enter}{Enter}{Enter}{Enter}{Enter}{Esc}");
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    const int redo = FindScreen(w.screens, "  3    .....");
+    ASSERT_GE(redo, 0);
+    EXPECT_EQ(SectionNumbers(w.run.folder + "/DATA/BUTTR07A.FDF"), (std::vector<int>{3, 2, 1, 4}));
+}
+
 TEST(HolvanikSequence, OneSectionGoesStraightToTheName) {
     const Walk w = Realize(kOne, "1{Enter}{Enter}2{Enter}{Enter}7{Enter}{Enter}{Esc}");
     ASSERT_EQ(w.run.status, 0) << w.run.log;

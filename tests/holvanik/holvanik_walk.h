@@ -84,9 +84,12 @@ inline double PeakDb(const velkor::FilterDataFile& f, int positions) {
     return peak;
 }
 
-// The peak column of the scaling table's pages (rows 7-21 of each page).
-inline std::vector<double> ScalingTablePeaks(const std::vector<e2e::LoggedScreen>& screens) {
-    std::vector<double> peaks;
+struct ScalingRow {
+    double frequency = 0, db = 0;
+};
+// The rows of the scaling table's pages (rows 7-21 of each page).
+inline std::vector<ScalingRow> ScalingTableRows(const std::vector<e2e::LoggedScreen>& screens) {
+    std::vector<ScalingRow> peaks;
     for (const e2e::LoggedScreen& s : screens) {
         if (s.lines.size() < 25 || s.lines[5].find("Peak Transmission (dB)") == std::string::npos ||
             s.lines[23].find("strike a key when ready") == std::string::npos)
@@ -96,10 +99,18 @@ inline std::vector<double> ScalingTablePeaks(const std::vector<e2e::LoggedScreen
             int k = 0;
             std::string f;
             double db = 0;
-            if (in >> k >> f >> db && k == static_cast<int>(peaks.size()) + 1) peaks.push_back(db);
+            if (in >> k >> f >> db && k == static_cast<int>(peaks.size()) + 1)
+                peaks.push_back({std::stod(f), db});
         }
     }
     return peaks;
+}
+
+// The peak column of the scaling table.
+inline std::vector<double> ScalingTablePeaks(const std::vector<e2e::LoggedScreen>& screens) {
+    std::vector<double> db;
+    for (const ScalingRow& r : ScalingTableRows(screens)) db.push_back(r.db);
+    return db;
 }
 
 }  // namespace holvanik_walk

@@ -213,7 +213,7 @@ TEST(HolvanikStore, PolesAndZerosAgainstScipyDesigns) {
         matches(zeros, gotZeros, "zero");
         EXPECT_EQ(gotPoles.size(), poles.size()) << "upper-half poles and real poles";
     }
-    EXPECT_EQ(cases, 7);
+    EXPECT_EQ(cases, 11);
 }
 
 }  // namespace
