@@ -1,6 +1,5 @@
 #include "quantize/quantizer_design.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 
@@ -8,6 +7,7 @@
 #include "freq_response/quantize_value.h"
 #include "platform/number_parse.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace velkor {
 
@@ -19,8 +19,8 @@ int16_t BandIndexOf(std::string_view typeName) {
 
 std::string ApproximationName(std::string_view dataFileName) {
     const std::size_t slash = dataFileName.rfind('\\');
-    std::string name(slash == std::string_view::npos ? dataFileName : dataFileName.substr(slash + 1));
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string name =
+        pc::Upper(slash == std::string_view::npos ? dataFileName : dataFileName.substr(slash + 1));
     for (const ApproximationEntry& e : kApproximationTable)
         if (name.find(e.code) != std::string::npos) return e.name;
     return "";

@@ -10,7 +10,6 @@
 namespace velkor::kestavin {
 
 DesignReading ReadQuantizerDesign(std::string_view text, QuantizerDesign& out) {
-    DesignReading r;
     if (text.empty()) return {DesignOutcome::Empty, "", 0};
     FilterKind kind;
     if (!ReadFilterKind(text, kind).ok) return {DesignOutcome::NotFilterFile, "", 0};
@@ -18,6 +17,7 @@ DesignReading ReadQuantizerDesign(std::string_view text, QuantizerDesign& out) {
     if (Status s = ReadFilterDesign(text, f); !s.ok)
         return {DesignOutcome::Refused, s.message, 0};
 
+    DesignReading r;
     QuantizerDesign d;
     if (kind == FilterKind::Iir) {
         const IirSpecBlock& spec = f.iirSpec;
