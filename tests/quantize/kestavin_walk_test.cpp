@@ -125,6 +125,27 @@ TEST_F(KestavinWalk, FromTheShellQuantizeListStoreTwice) {
 }
 
 
+// From the shell on FIR designs: a Kaiser lowpass and a 7-band equiripple
+// design quantized and stored, the block read back against the reference.
+TEST_F(KestavinWalk, FromTheShellOnFirDesigns) {
+    for (const char* file : {"KSR31A.FDF", "EQR41M.FDF"}) {
+        SCOPED_TRACE(file);
+        folder = e2e::NewFolder(file);
+        Copy(file);
+        const std::string name = std::string(file).substr(0, std::string(file).find('.'));
+        Walk("velkor25", {.keys = FromShell(name) + "1" "12{Enter}" "5" "{Esc}", .env = StopAtShell()});
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+        EXPECT_EQ(Field("DataFileName"), std::string("C:\\") + file);
+        velkor::FilterDataFile f;
+        ASSERT_TRUE(velkor::ReadFilterDataFile(e2e::ReadFile(folder + "/" + file), f).ok);
+        ASSERT_EQ(f.appended.size(), 1u);
+        const auto& block = std::get<velkor::CoefficientBlock>(f.appended[0]);
+        EXPECT_EQ(block.wordlength, 12);
+        EXPECT_EQ(block.taps, Reference(file, 12));
+    }
+}
+
 // The printer listings against their golden bytes (the first line of a
 // golden file says where it came from).
 TEST_F(KestavinWalk, PrintedListingsMatchTheirGoldenBytes) {
