@@ -57,6 +57,32 @@ double ProductOfGains(const velkor::CoefficientBlock& b) {
     return g;
 }
 
+// The file's lines as the realization writes them: the specification with a
+// lowpass's edges in the first positions, then one line per position.
+TEST(HolvanikStore, TheLinesOfAStoredFile) {
+    const Walk w = Realize("1 1 10000 1000 2000 0 0 1 40 7", "1{Enter}{Enter}{Enter}{Esc}");
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    const std::string text = ReadFile(w.run.folder + "/DATA/BUTTR07A.FDF");
+    const std::string head =
+        "\"<S>IIR Filter Specifications -- BUTTERWORTH\"\r\n"
+        "\"   Type=\",\"LOWPASS\"\r\n"
+        "\"   Order= \",7\r\n"
+        "\"   Sampling frequency=\",10000\r\n"
+        "\"   Passband:\",1000,0\r\n"
+        "\"   Stopband:\",2000,0\r\n"
+        "\"   Passband ripple:\",1\r\n"
+        "\"   Stopband loss:\",40\r\n"
+        "\"<C>Coefficients (A,D,E,B,C) for wordlength \",24\r\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    std::istringstream rest(text.substr(head.size()));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(rest, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("1,", 0), 0u);
+    EXPECT_EQ(lines[3].rfind("4,", 0), 0u);  // the first-order section: D = 1, E = 1, B = 1
+    EXPECT_NE(lines[3].find(",1,1,1,"), std::string::npos) << lines[3];
+}
+
 // AUTOMATIC, then SPECIFY with the largest poles first and no scaling: the
 // scaled file A and the unscaled file B of every approximation and band type.
 TEST(HolvanikStore, AutomaticFilesOfEveryApproximationAndBandType) {
