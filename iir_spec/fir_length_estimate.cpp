@@ -26,17 +26,25 @@ constexpr float kEqualWidthTolerance = 0.001f;
 
 }  // namespace
 
-float EstimateFilterLength(float deltaF, float amax, float amin) {
+FirDeviations DeviationsFromAttenuations(float amax, float amin) {
     const float p = f32::Pow10(-amax / 20.0f);
-    const float deltaP = (1.0f - p) / (1.0f + p);
-    // Stopband deviation counted from the passband peak.
-    const float deltaS = (1.0f + deltaP) * f32::Pow10(-amin / 20.0f);
+    FirDeviations d;
+    d.passband = (1.0f - p) / (1.0f + p);
+    d.stopband = (1.0f + d.passband) * f32::Pow10(-amin / 20.0f);
+    return d;
+}
+
+float FirLengthFormula(float deltaF, const FirDeviations& dev) {
     const float ln10 = f32::Log(10.0f);
-    const float l1 = f32::Log(deltaP) / ln10;
-    const float l2 = f32::Log(deltaS) / ln10;
+    const float l1 = f32::Log(dev.passband) / ln10;
+    const float l2 = f32::Log(dev.stopband) / ln10;
     const float d = (kA1 * (l1 * l1) + kA2 * l1 + kA3) * l2 + (kA4 * (l1 * l1) + kA5 * l1 + kA6);
     const float f = kB1 + kB2 * (l1 - l2);
-    float length = d / deltaF - f * deltaF + 1.0f;
+    return d / deltaF - f * deltaF + 1.0f;
+}
+
+float EstimateFilterLength(float deltaF, float amax, float amin) {
+    float length = FirLengthFormula(deltaF, DeviationsFromAttenuations(amax, amin));
     if (length > kMaxFirLength) length = kMaxFirLength;
     if (length < kMinFirLength) length = kMinFirLength;
     return length;

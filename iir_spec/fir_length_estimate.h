@@ -11,6 +11,18 @@ namespace velkor {
 // The length estimate is kept between this and kMaxFirLength.
 inline constexpr float kMinFirLength = 5;
 
+// The passband and stopband deviations of the attenuations amax and amin
+// (dB): the stopband deviation is counted from the passband peak.
+struct FirDeviations {
+    float passband = 0;
+    float stopband = 0;
+};
+FirDeviations DeviationsFromAttenuations(float amax, float amin);
+
+// The formula alone, without limits: the length for the normalised
+// transition width deltaF and the two deviations.
+float FirLengthFormula(float deltaF, const FirDeviations& d);
+
 // Equiripple FIR length for the normalised transition width deltaF (fraction
 // of the sampling frequency), kept between 5 and 9999. Pre: deltaF > 0,
 // 0 < amax < amin.

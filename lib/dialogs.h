@@ -58,6 +58,7 @@ enum class MessageBoxForm {
     Magenta,      // round(40 - w / 2), box attribute 94 instead of 78: GALUNDER
     Shell,        // round(40 - w / 2), the shorter of text and prompt padded with blanks to the
                   // longer: VELKOR25
+    Tone,         // Standard's box, the rejection tone before the wait: YORVINTA
 };
 
 // Shows text (at most 78 characters) on row and "...strike a key when

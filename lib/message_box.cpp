@@ -23,7 +23,8 @@ void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save
         shown.resize(static_cast<std::size_t>(w), ' ');
         prompt.resize(std::max(prompt.size(), static_cast<std::size_t>(w)), ' ');
     }
-    const double centre = form == MessageBoxForm::Standard ? 41 : 40;
+    const double centre =
+        form == MessageBoxForm::Standard || form == MessageBoxForm::Tone ? 41 : 40;
     const int left = static_cast<int>(pc::RoundHalfEven(centre - w / 2.0));
     const int right = left + w - 1;
     const int boxAttr = form == MessageBoxForm::Magenta ? 94 : 78;
@@ -36,6 +37,7 @@ void MessageBox(std::string_view text, int row, int& key, ScreenSaveBuffer& save
     StoreCharRun(row + 1, left, std::string_view(prompt).substr(0, static_cast<std::size_t>(w)),
                  pc::MakeAttr(27, 4));
     pc::FlushKeys();
+    if (form == MessageBoxForm::Tone) RejectionTone();
     const int k = pc::WaitKey();
     key = k < 256 ? k : 0;
     pc::Color(15, 1);

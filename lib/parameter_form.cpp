@@ -28,6 +28,12 @@ std::string ValueText(float value, const ParameterFormOptions& o) {
     return pc::UsingText(EngFormat(value), {value});
 }
 
+std::string ShownValue(float value, std::size_t i, const ParameterFormOptions& o) {
+    if (o.valueText == ParameterFormOptions::ValueText::FirstEngMask)
+        return i == 0 ? pc::UsingText(EngFormat(value), {value}) : pc::PrintForm(value);
+    return value == 0 ? pc::PrintForm(0.0f) : ValueText(value, o);
+}
+
 // One pass over the rows from firstRow: labels, values, and the text each
 // value left on the screen. The value cells are cleared first, so that a
 // shorter value never stands beside the rest of what was typed there.
@@ -40,7 +46,7 @@ void DisplayPass(int firstRow, std::span<const std::string> labels, std::span<co
         if (labels[i].empty()) continue;
         ClearWindow(row, kValueColumn, row, pc::kCols, pc::CurrentAttr());
         pc::Locate(row, kValueColumn);
-        pc::PrintItem(values[i] == 0 ? pc::PrintForm(0.0f) : ValueText(values[i], o));
+        pc::PrintItem(ShownValue(values[i], i, o));
         std::string shown;
         for (int c = kValueColumn; c < kValueColumn + kValueCells; ++c)
             shown.push_back(static_cast<char>(pc::ScreenChar(row, c)));
@@ -71,19 +77,25 @@ int EditParameterTable(std::string_view title, std::span<const std::string> labe
                        std::span<float> values, float fs, const ParameterFormOptions& o) {
     const std::size_t n = std::min(labels.size(), values.size());
     labels = labels.first(n);
-    pc::Color(14, 1);
-    PrintCentered(title, 1);
-    pc::Color(15, 1);
-    pc::NewLine();
-    const int r0 = pc::CsrLin();
-    ShowFormHelpRow();
-
-    pc::Locate(r0, 1);
-    pc::PrintTab(19);
-    pc::PrintItem(std::string("Sampling Frequency") + " (Hz)" + "   " + ValueText(fs, o));
-    pc::NewLine();
-    pc::NewLine();
-    const int firstRow = pc::CsrLin();
+    int firstRow = 0;
+    if (o.header) {
+        pc::Color(14, 1);
+        PrintCentered(title, 1);
+        pc::Color(15, 1);
+        pc::NewLine();
+        const int r0 = pc::CsrLin();
+        ShowFormHelpRow();
+        pc::Locate(r0, 1);
+        pc::PrintTab(19);
+        pc::PrintItem(std::string("Sampling Frequency") + " (Hz)" + "   " + ValueText(fs, o));
+        pc::NewLine();
+        pc::NewLine();
+        firstRow = pc::CsrLin();
+    } else {
+        const int r0 = pc::CsrLin();
+        ShowFormHelpRow();
+        firstRow = r0 + 2;
+    }
 
     std::vector<std::string> texts(n);
     DisplayPass(firstRow, labels, values.first(n), o, texts);

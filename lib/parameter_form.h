@@ -21,6 +21,7 @@ struct ParameterFormOptions {
     enum class ValueText {
         EngMask,     // through the EngFormat mask of the value (a 0 in print form)
         NumberText,  // NumberToText with the engineering flag below (a 0 in print form)
+        FirstEngMask,  // the first value through its EngFormat mask, the others in print form
     };
     ValueText valueText = ValueText::EngMask;
     int engineering = -1;  // NumberText only
@@ -29,6 +30,9 @@ struct ParameterFormOptions {
     // Enter and Down take a value only within 1E-30 .. 1E30; anything else
     // sounds the rejection tone and the field is edited again.
     bool rangeCheck = false;
+    // false: no title and no sampling-frequency row; the fields start two
+    // rows below the cursor (the caller prints its own heading).
+    bool header = true;
 };
 
 // Shows title on row 1, the sampling frequency fs on row 3 and one row per

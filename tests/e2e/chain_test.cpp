@@ -71,18 +71,18 @@ TEST(ChainE2E, AnExhaustedScriptEndsWithStatus3WhereverItRunsOut) {
 
 TEST(ChainE2E, AMissingProgramIsReportedAndTheShellComesBack) {
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = e2e::kShellSetUp + "{Down}{Down}{Down}{Down}{Down}{Enter}{Enter}" + e2e::kShellLeave});
+        "velkor25", {.keys = e2e::kShellSetUp + "{Right}{Right}{Right}{Down}{Down}{Enter}{Enter}" + e2e::kShellLeave});
     ASSERT_EQ(run.status, 0) << run.log;
     const auto screens = e2e::Screens(run.log);
-    const std::size_t n = e2e::Find(screens, "Program YORVINTA is not available...returning to VELKOR command level...");
+    const std::size_t n = e2e::Find(screens, "Program TUSKOLA is not available...returning to VELKOR command level...");
     ASSERT_NE(n, e2e::npos) << run.log;
     ASSERT_GE(n, 1u);
-    EXPECT_NE(screens[n].lines[22].find("Program YORVINTA"), std::string::npos);
+    EXPECT_NE(screens[n].lines[22].find("Program TUSKOLA"), std::string::npos);
     EXPECT_NE(run.log.find("--- VELKOR25 tone\n"), std::string::npos);
     ASSERT_LT(n + 1, screens.size());
     const e2e::LoggedScreen& back = screens[n + 1];
     EXPECT_EQ(back.lines[22], "");  // the notice is gone, the menu is back without a set-up
-    EXPECT_NE(back.lines[2].find("Compare Designs"), std::string::npos) << back.Text();
+    EXPECT_NE(back.lines[2].find("Compute Impulse"), std::string::npos) << back.Text();
 }
 
 TEST(ChainE2E, ADamagedBlockIsReportedAndTheProgramStartsAfresh) {
