@@ -39,7 +39,10 @@ char OpenListingChannel(HolvanikState& s, int row, int column) {
     if (choice == 1) return pc::OpenFile("SCRN:", pc::FileMode::Output, s.channel) == 0 ? 'S' : 0;
     if (choice == 2) {
         if (PrinterNotReadyDialog(s.save) == 27) return 0;
-        return pc::OpenFile("LPT1:", pc::FileMode::Output, s.channel) == 0 ? 'P' : 0;
+        if (pc::OpenFile("LPT1:", pc::FileMode::Output, s.channel) == 0) return 'P';
+        // Continuing with a printer that is still off: say so rather than return silently.
+        Notice(s, "...printer not ready...");
+        return 0;
     }
     pc::CloseFile(s.channel);
     return 0;

@@ -83,6 +83,18 @@ TEST(HolvanikListing, PrinterListingWithTheFirstOrderSection) {
     EXPECT_NE(lines[29].find("C = "), std::string::npos);
 }
 
+TEST(HolvanikListing, APrinterThatIsNotReady) {
+    // Cancel in the printer dialog, then Continue with the printer still off.
+    const Walk w = Realize(kB7, "3{Down}{Enter}{Enter}3{Down}{Enter}{Down}{Enter}{Enter}{Esc}{Down}{Enter}", "VELKOR25",
+                           {{"VELKOR_LPT1", "/nonexistent-folder/LPT1.PRN"}});
+    ASSERT_EQ(w.run.status, 0) << w.run.log;
+    const int dialog = FindScreen(w.screens, "LINE PRINTER MAY NOT BE ONLINE");
+    ASSERT_GE(dialog, 0);
+    EXPECT_GT(FindScreen(w.screens, "LINE PRINTER MAY NOT BE ONLINE", dialog + 1), dialog);
+    EXPECT_GE(FindScreen(w.screens, "...printer not ready..."), 0);
+    EXPECT_EQ(FindScreen(w.screens, "FILTER OF ORDER"), -1);
+}
+
 TEST(HolvanikPoleZeroTable, ScreenPausesEscAndTheFirstOrderSection) {
     // Six biquads: the pause after the fifth, the sixth alone, the final wait.
     const Walk w = Realize(kB12, "4{Enter}{Enter}{Enter}{Enter}4{Enter}{Enter}{Esc}" + std::string("{Esc}{Down}{Enter}"));
