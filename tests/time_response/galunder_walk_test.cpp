@@ -3,10 +3,16 @@
 // arithmetic choices and the menu's refusals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <sstream>
+#include <tuple>
+#include <variant>
+#include <vector>
 #include <string>
 
 #include "e2e_util.h"
+#include "shell/datafiles.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +23,39 @@ const std::string kWalks = VELKOR_TIME_WALKS_DIR;
 std::string BlockFor(const std::string& file, const std::string& action = "IR") {
     return "DataFileName = \"C:\\" + file + "\"\nActionCode = \"" + action + "\"\nPrinterType = \"EPSON\"\n";
 }
+
+// A response of walk_reference.txt.
+std::vector<double> Reference(const std::string& name) {
+    std::istringstream in(e2e::ReadFile(kWalks + "/walk_reference.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(name + " ", 0) != 0) continue;
+        std::istringstream values(line.substr(name.size()));
+        std::vector<double> v;
+        double x = 0;
+        while (values >> x) v.push_back(x);
+        return v;
+    }
+    ADD_FAILURE() << "no reference " << name;
+    return {};
+}
+
+// The time-response blocks appended to a filter data file.
+std::vector<velkor::TimeResponseBlock> SavedBlocks(const std::string& path) {
+    velkor::FilterDataFile file;
+    velkor::Status read = velkor::ReadFilterDataFile(e2e::ReadFile(path), file);
+    EXPECT_TRUE(read.ok) << read.message;
+    std::vector<velkor::TimeResponseBlock> blocks;
+    for (const auto& b : file.appended)
+        if (const auto* t = std::get_if<velkor::TimeResponseBlock>(&b)) blocks.push_back(*t);
+    return blocks;
+}
+
+// Keys: floating-point coefficients, then NEW (the highlight is on item 2).
+const std::string kFloatCoefficients = "{Enter}{Enter}";
+const std::string kNewFromItem2 = "{Down}{Down}{Down}{Enter}";
+// Save from the menu with the highlight on item 6, then the confirmation key.
+const std::string kSaveFromItem6 = "{Down}{Enter}{Down}{Down}{Enter}{Enter}x";
 
 class GalunderWalk : public e2e::WalkTest {
   protected:
@@ -117,6 +156,97 @@ TEST_F(GalunderWalk, MenuRefusals) {
     ScreenWith("There is no computation in progress");
     ScreenWith("...not for floating point...");
     EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+}
+
+// Impulse and step responses in floating point, merged sections, free
+// running until Esc at index 150; the stop lines, then Save and the block.
+TEST_F(GalunderWalk, FloatingPointImpulseAndStepSaved) {
+    for (const auto& [type, name, kind] : {std::tuple{"", "BUTTR05A impulse", velkor::ResponseKind::Impulse},
+                                           std::tuple{"{Down}", "BUTTR05A step", velkor::ResponseKind::Step}}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        Copy("BUTTR05A.FDF");
+        Galunder("BUTTR05A.FDF", kFloatCoefficients + kNewFromItem2 + std::string(type) +
+                                     "{Enter}{Enter}{Enter}{Down}{Enter}{Poll 151}{Esc}" + kSaveFromItem6 + "{Esc}");
+        const std::size_t stop = e2e::FindLine(screens, 5, "             Time index = 150 .   Buffer contains 151 values.");
+        ASSERT_NE(stop, e2e::npos) << run.log;
+        EXPECT_EQ(screens[stop].lines[3], "\u25ba Computation has stopped because Esc key was struck.");
+        ScreenWith("* Buffer contents, consisting of samples from 0 to 150  have been written to");
+        EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+        EXPECT_EQ(Field("TimeIndex"), "0");
+        const auto blocks = SavedBlocks(folder + "/BUTTR05A.FDF");
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(blocks[0].kind, kind);
+        EXPECT_EQ(blocks[0].formText, ", A1 =  1");
+        EXPECT_EQ(blocks[0].coefficientWordlength, 24);
+        EXPECT_EQ(blocks[0].computationWordlength, 24);
+        EXPECT_EQ(blocks[0].topology, "M");
+        const std::vector<double> want = Reference(name);
+        ASSERT_EQ(blocks[0].samples.size(), want.size());
+        double peak = 0;
+        for (double v : want) peak = std::max(peak, std::fabs(v));
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_NEAR(blocks[0].samples[i], want[i], 4e-6 * peak) << "sample " << i;
+    }
+}
+
+// Breakpoints 100 and 200: the box at 100 (the last 20 shown), the stop at
+// 200 with LAST BRK; a Halt at 100 and RESUME stops at 200.
+TEST_F(GalunderWalk, BreakpointsStopAndResume) {
+    Copy("BUTTR05A.FDF");
+    const std::string setBreaks = "{Down}{Down}{Enter}100{Enter}200{Enter}{Esc}";  // from item 2 to 4
+    Galunder("BUTTR05A.FDF", kFloatCoefficients + setBreaks + "{Enter}" "{Enter}{Enter}{Enter}{Down}{Enter}"
+                                 "{Down}{Enter}x" "{Enter}" "{Esc}{Down}{Enter}");
+    ScreenWith("* At Breakpoint  100");
+    const std::size_t stop = e2e::FindLine(screens, 4, "\u25ba Computation has stopped because last breakpoint has been reached.");
+    ASSERT_NE(stop, e2e::npos) << run.log;
+    EXPECT_EQ(screens[stop].lines[4], "             Time index = 200 .   Buffer contains 201 values.");
+    EXPECT_EQ(screens[stop].lines[10], "\u25ba  Breakpoint settings  (none)");
+    EXPECT_EQ(Field("TimeIndex"), "201");
+    EXPECT_EQ(Field("BreakpointCount"), "0");
+
+    SetUp();
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF", kFloatCoefficients + setBreaks + "{Enter}" "{Enter}{Enter}{Enter}{Down}{Enter}"
+                                 "{Down}{Down}{Enter}"          // Halt at 100
+                                 "{Enter}{Down}{Enter}{Enter}"  // RESUME free-running, Continue at 200
+                                 "{Esc}{Down}{Enter}");
+    const std::size_t halt = e2e::FindLine(screens, 5, "             Time index = 100 .   Buffer contains 101 values.");
+    ASSERT_NE(halt, e2e::npos) << run.log;
+    EXPECT_NE(e2e::FindLine(screens, 5, "             Time index = 200 .   Buffer contains 201 values.", halt), e2e::npos);
+    EXPECT_EQ(Field("StopReason"), "LAST BRK");
+}
+
+// Refusals of the breakpoint dialog and the overflow action for floating point.
+TEST_F(GalunderWalk, BreakpointAndOverflowRefusals) {
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF", "{Down}{Down}{Enter}x"                                   // OVERFLOW
+                             "{Enter}20000{Enter}x0{Enter}x50{Enter}40{Enter}x{Esc}"  // BREAKPOINTS
+                             "{Esc}{Down}{Enter}");
+    ScreenWith(" * No overflow control for floating point ");
+    ScreenWith("**ERROR..Breakpoint must be < 16384");
+    ScreenWith("**ERROR..First breakpoint must be greater than current sample index");
+    ScreenWith("**ERROR..Breakpoints not in ascending sequence");
+    EXPECT_EQ(Field("BreakpointCount"), "1");
+}
+
+// Fixed point, 15 bits: the impulse response saved as integers over S.
+TEST_F(GalunderWalk, FixedPointImpulseSavedOnTheGrid) {
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF", "{Enter}{Down}{Enter}15{Enter}"  // coefficients rounded to 15 bits
+                             "{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"  // fixed point, defaults
+                             "{Down}{Down}{Enter}"  // NEW
+                             "{Enter}{Enter}{Enter}" "{Down}{Enter}{Poll 64}{Esc}" + kSaveFromItem6 + "{Esc}");
+    const auto blocks = SavedBlocks(folder + "/BUTTR05A.FDF");
+    ASSERT_EQ(blocks.size(), 1u) << run.log;
+    EXPECT_EQ(blocks[0].coefficientWordlength, 15);
+    EXPECT_EQ(blocks[0].computationWordlength, 15);
+    ASSERT_EQ(blocks[0].samples.size(), 64u);
+    const std::vector<double> want = Reference("BUTTR05A impulse");
+    for (std::size_t i = 0; i < 64; ++i) {
+        EXPECT_EQ(blocks[0].samples[i] * 32768, std::round(blocks[0].samples[i] * 32768)) << i;
+        EXPECT_NEAR(blocks[0].samples[i], want[i], 2e-3) << i;
+    }
 }
 
 }  // namespace
