@@ -243,3 +243,27 @@ TEST(HolvanikStore, PolesAndZerosAgainstScipyDesigns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole IIR path from the shell: the specification program, the
+// prototype design program at its offered order, then AUTOMATIC here and the
+// stored file handed to the frequency-response program.
+TEST(HolvanikFromTheShell, SpecificationPrototypeRealizationAndOn) {
+    const std::string keys = "C{Enter}{Enter}{Enter}{Enter}{Down}{Enter}"
+                             "LP{Enter}HZ{Enter}8000{Enter}{Enter}{BS}{BS}40{Enter}1000{Enter}1500{Enter}"
+                             "{Enter}{Enter}{Enter}{Enter}"
+                             "1{Enter}{Enter}{Enter}5";
+    const e2e::Run run = e2e::RunProgram("velkor25", {.keys = keys, .env = {e2e::StopAt("WESKARIN")}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_EQ(e2e::ChainTarget(run.log), "WESKARIN") << run.log;
+    EXPECT_EQ(BlockField(run.log, "DataFileName"), "C:\\BUTTR12A.FDF");
+    velkor::FilterDataFile f;
+    ASSERT_TRUE(ReadFdf(run.folder + "/BUTTR12A.FDF", f));
+    EXPECT_EQ(f.iirSpec.order, 12);
+    EXPECT_EQ(f.design.sections.size(), 6u);
+    EXPECT_GE(CascadeDb(f, 1000), -0.51);
+    EXPECT_LE(CascadeDb(f, 1500), -39.95);
+}
+
+}  // namespace
