@@ -95,7 +95,6 @@ inline constexpr const char* kProgramsNotInSuite[] = {
     kVoskitra,
     kMorbelk,
     kNibarlow,
-    kOblantir,
     kJuskelan,
     kZamburel,
 };

@@ -1,0 +1,61 @@
+#include "fir_equiripple/weighted_error.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "fir_equiripple/equiripple_sizes.h"
+
+namespace velkor {
+
+double MeasureWeightedError(const EquirippleExtension& ext, int firLength, int gridPoints) {
+    const int m = CosineTermCount(firLength);
+    const bool odd = firLength % 2 != 0;
+    const float* h = ext.HalfImpulseResponse.data();
+    double worst = 0.0;
+    for (int i = 1; i <= gridPoints; ++i) {
+        const double f = static_cast<double>(ext.GridFrequency(i));
+        const double theta = 2.0 * std::numbers::pi * f;
+        const double twoCos = 2.0 * std::cos(theta);
+        // Tap j (1-based, outermost first) sits at distance M - j from the
+        // centre (odd) or M - j + 1/2 (even); walk from the centre outward so
+        // one recurrence c(k+1) = 2 cos(theta) c(k) - c(k-1) serves all taps.
+        double response = 0.0;
+        double prev, cur;
+        if (odd) {
+            response = static_cast<double>(h[m]);
+            prev = 1.0;               // cos(0)
+            cur = std::cos(theta);    // cos(theta)
+            for (int j = m - 1; j >= 1; --j) {
+                response += 2.0 * static_cast<double>(h[j]) * cur;
+                const double next = twoCos * cur - prev;
+                prev = cur;
+                cur = next;
+            }
+        } else {
+            prev = std::cos(-0.5 * theta);  // cos(-theta/2)
+            cur = std::cos(0.5 * theta);    // cos(theta/2)
+            for (int j = m; j >= 1; --j) {
+                response += 2.0 * static_cast<double>(h[j]) * cur;
+                const double next = twoCos * cur - prev;
+                prev = cur;
+                cur = next;
+            }
+        }
+        double desired = static_cast<double>(ext.GridDesired(i));
+        double weight = static_cast<double>(ext.GridWeight(i));
+        if (!odd) {
+            // The grid holds D / cos(pi f) and W cos(pi f); at f = 1/2 the
+            // response of an even symmetric filter is 0 by construction and
+            // the point carries no information.
+            const double c = std::cos(std::numbers::pi * f);
+            if (!(c > 0.0)) continue;
+            desired *= c;
+            weight /= c;
+        }
+        const double e = std::fabs(weight * (response - desired));
+        if (e > worst) worst = e;
+    }
+    return worst;
+}
+
+}  // namespace velkor
