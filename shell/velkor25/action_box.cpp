@@ -51,15 +51,15 @@ int SelectAction(ShellState& s) {
     const std::string program = Trim(typed.text);
     const std::array<std::string, 4> files = {
         " SELECT FILE NAME TO PASS ON COMMAND LINE ",
-        "(Latest design file):   " + NameOrNone(s.block.LatestDesignFile),
-        "(Last referenced file): " + NameOrNone(s.block.LastReferencedFile),
+        "(Latest design file):   " + NameOrNone(s.latestDesignFile),
+        "(Last referenced file): " + NameOrNone(s.lastReferencedFile),
         "Do not pass a file name"};
     pc::Locate(18, 17);
     const int f = Choose(s, files, true);
     if (f == 0) return kActionCancelled;
     std::string argument;
     if (f == 1 || f == 2) {
-        argument = NamePart(f == 1 ? s.block.LatestDesignFile : s.block.LastReferencedFile);
+        argument = NamePart(f == 1 ? s.latestDesignFile : s.lastReferencedFile);
         if (argument.empty()) {
             RejectionTone();
             return kActionCancelled;

@@ -46,7 +46,7 @@ bool CheckChosenFile(ShellState& s, std::string& name) {
         NoFileMessage(s);
         return false;
     }
-    name = InDataPath(name, s.block.DataPath);
+    name = InDataPath(name, s.dataPath);
     if (FileExists(s.dos, name) == 0) {
         if (s.dos.lastError == 0) s.dos.lastError = pc::kErrFileNotFound;  // nothing found is "File not found"
         ReportDosError(s.dos);
@@ -201,7 +201,7 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
         SaveRegion(2, 1, 24, 80, s.save);
         std::string picked;
         int flag = -1;
-        DirectoryFileList(s, s.block.DataPath + specs[static_cast<std::size_t>(sc)], picked, flag);
+        DirectoryFileList(s, s.dataPath + specs[static_cast<std::size_t>(sc)], picked, flag);
         picked = Trim(picked);
         RestoreRegion(2, 1, 24, 80, s.save);
         if (flag == 27) {
@@ -251,14 +251,14 @@ void SelectInputSource(ShellState& s, std::string& name, int& mode) {
 
 bool SelectDataFile(ShellState& s, const std::string& code) {
     const std::array<std::string, 4> items = {"DATA FILE SELECTION",
-                                              "(Latest design file):   " + NameOrNone(s.block.LatestDesignFile),
-                                              "(Last referenced file): " + NameOrNone(s.block.LastReferencedFile),
+                                              "(Latest design file):   " + NameOrNone(s.latestDesignFile),
+                                              "(Last referenced file): " + NameOrNone(s.lastReferencedFile),
                                               "(Specify another file)"};
     pc::ShowCursor(false);
     ClearWindow(25, 1, 25, 80, 68);
     pc::Locate(25, 1);
     pc::Color(11, 4);
-    pc::PrintItem("   Path Name for Data Files: " + s.block.DataPath);
+    pc::PrintItem("   Path Name for Data Files: " + s.dataPath);
     pc::Color(15, 1);
     pc::Locate(16, 20);
     const int c = Choose(s, items, true, s.lastFileChoice);
@@ -266,28 +266,28 @@ bool SelectDataFile(ShellState& s, const std::string& code) {
     s.lastFileChoice = c;
     const bool spectral = code == "FSE" || code == "FSP";
     if (c == 1) {
-        s.block.DataFileName = s.block.LatestDesignFile;
+        s.dataFileName = s.latestDesignFile;
     } else if (c == 2) {
-        s.block.DataFileName = s.block.LastReferencedFile;
+        s.dataFileName = s.lastReferencedFile;
     } else {
         int mode = spectral ? kSourceSpectral : code == "PT" ? kSourcePlotting : kSourceFilter;
         std::string name;
         SelectInputSource(s, name, mode);
         if (mode == kSourceCancelled) return false;
-        s.block.DataFileName = name;
+        s.dataFileName = name;
     }
     if (spectral) {
-        if (s.block.DataFileName == "CON") s.block.DataFileName = "CON:";
-        if (s.block.DataFileName == "CON:") return true;
+        if (s.dataFileName == "CON") s.dataFileName = "CON:";
+        if (s.dataFileName == "CON:") return true;
     }
-    if (!CheckChosenFile(s, s.block.DataFileName)) return false;
+    if (!CheckChosenFile(s, s.dataFileName)) return false;
     if (code == "TR") {
         int mode = kSourceExcitation;
         std::string name;
         SelectInputSource(s, name, mode);
         if (mode == kSourceCancelled) return false;
-        s.block.ExcitationFileName = name;
-        if (!CheckChosenFile(s, s.block.ExcitationFileName)) return false;
+        s.excitationFileName = name;
+        if (!CheckChosenFile(s, s.excitationFileName)) return false;
     }
     return true;
 }

@@ -15,8 +15,8 @@ inline constexpr int kSourceSpectral = 3;   // filter data, excitation or keyboa
 inline constexpr int kSourcePlotting = 4;   // filter data or excitation
 inline constexpr int kSourceCancelled = 27;
 
-// The selection before a file item's chain. True when DataFileName (and for
-// "TR" ExcitationFileName) is set and the chain may go on.
+// The selection before a file item's chain. True when the data file name (and for
+// "TR" the excitation file name) is set and the chain may go on.
 bool SelectDataFile(ShellState& s, const std::string& code);
 
 // The source and file dialogues; name out: a file name without path, or

@@ -8,14 +8,47 @@
 #include "suite/codes.h"
 
 namespace velkor::velkor25 {
+namespace {
 
-void ReadHandOver(ShellState& s) { StartSuiteProgram(kVelkor25, s.block); }
+void TakeFields(ShellState& s) {
+    const HandOver& b = s.block;
+    s.dataPath = b.DataPath;
+    s.printerType = b.PrinterType;
+    s.latestDesignFile = b.LatestDesignFile;
+    s.lastReferencedFile = b.LastReferencedFile;
+    s.dataFileName = b.DataFileName;
+    s.excitationFileName = b.ExcitationFileName;
+    s.lastMenuColumn = b.LastMenuColumn;
+}
 
-void FixUpHandOver(ShellState& s) { ApplyShellStartFixups(s.block); }
+void GiveFieldsBack(ShellState& s) {
+    HandOver& b = s.block;
+    b.DataPath = s.dataPath;
+    b.PrinterType = s.printerType;
+    b.LatestDesignFile = s.latestDesignFile;
+    b.LastReferencedFile = s.lastReferencedFile;
+    b.DataFileName = s.dataFileName;
+    b.ExcitationFileName = s.excitationFileName;
+    b.LastMenuColumn = static_cast<int16_t>(s.lastMenuColumn);
+}
 
-bool FreshStart(const ShellState& s) { return NeedsSetUp(s.block); }
+}  // namespace
+
+void ReadHandOver(ShellState& s) {
+    StartSuiteProgram(kVelkor25, s.block);
+    TakeFields(s);
+}
+
+void FixUpHandOver(ShellState& s) {
+    GiveFieldsBack(s);
+    ApplyShellStartFixups(s.block);
+    TakeFields(s);
+}
+
+bool FreshStart(const ShellState& s) { return s.dataPath.empty(); }
 
 void ChainToMenuItem(ShellState& s, const std::string& code, bool takesFile, int row, int column) {
+    GiveFieldsBack(s);
     HandOver& b = s.block;
     if (!takesFile) b.DesignTypeCode = column == 1 && row >= 2 && row <= 6 ? DesignCode(row - 1) : "";
     b.ActionCode = code;

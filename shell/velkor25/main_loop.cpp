@@ -5,7 +5,6 @@
 #include "platform/machine.h"
 #include "platform/runtime_file.h"
 #include "platform/screen.h"
-#include "shell/start_fixups.h"
 #include "shell/velkor25/action_box.h"
 #include "shell/velkor25/file_selection.h"
 #include "shell/velkor25/handover_io.h"
@@ -55,10 +54,10 @@ const char* HelpFileOf(const std::string& code) {
 void MainLoop(ShellState& s) {
     for (;;) {
         DrawStatusLine();
-        int column = MenuColumnToOpen(s.block);
+        int column = s.lastMenuColumn == 0 ? 1 : s.lastMenuColumn;  // the column used last
         int row = s.lastMenuRow;
         MainMenu(column, row, s.save);
-        s.block.LastMenuColumn = static_cast<int16_t>(column);
+        s.lastMenuColumn = column;
         s.lastMenuRow = row;
         const std::string code =
             row == 0 ? "X" : Tables().code[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];

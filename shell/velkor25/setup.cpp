@@ -39,7 +39,7 @@ bool ChoosePrinter(ShellState& s) {
     const int choice = ChoiceBox(items, s.save, {.centre = true, .allowEsc = true, .choice = s.lastPrinterChoice});
     if (choice < 1 || choice > 3) return false;
     s.lastPrinterChoice = choice;
-    s.block.PrinterType = types[choice];
+    s.printerType = types[choice];
     return true;
 }
 
@@ -97,7 +97,7 @@ bool ReadConfig(ConfigLines& lines) {
 }
 
 void WriteConfig(ShellState& s, const std::string& driveLine) {
-    const std::string bytes = driveLine + "\r\n" + s.block.DataPath + "\r\n" + s.block.PrinterType + "\r\n";
+    const std::string bytes = driveLine + "\r\n" + s.dataPath + "\r\n" + s.printerType + "\r\n";
     if (const int err = pc::ReplaceFile(kConfigFile, bytes); err != 0) {
         s.dos.lastError = err;
         ReportDosError(s.dos);
@@ -208,15 +208,15 @@ void RunDirectoryDialogue(ShellState& s, const std::string& preset) {
                 entry = s.configPath;
             }
         }
-        s.block.DataPath = NormaliseDataPath(entry, s.dataDrive);
-        if (s.block.DataPath.size() > kMaxDataPath) {
+        s.dataPath = NormaliseDataPath(entry, s.dataDrive);
+        if (s.dataPath.size() > kMaxDataPath) {
             Message(s, "Path name for directory is greater than 52 characters...specify another.", 23);
             s.dos.rememberedError = 1;
             continue;
         }
-        if (FileExists(s.dos, s.block.DataPath + kIndexFileName) != 0) {
+        if (FileExists(s.dos, s.dataPath + kIndexFileName) != 0) {
             int k = 0;
-            Message(s, UsingIndexText(s.block.DataPath), 17, true, &k);
+            Message(s, UsingIndexText(s.dataPath), 17, true, &k);
             if (k == pc::kKeyEsc) continue;
             return;
         }
@@ -224,10 +224,10 @@ void RunDirectoryDialogue(ShellState& s, const std::string& preset) {
         if (s.dos.lastError == pc::kErrFileNotFound) {
             if (DriveWritable(s.dos, s.dataDrive.substr(0, 1)) != 0) {
                 int k = 0;
-                Message(s, CreatingIndexText(s.block.DataPath), 17, true, &k);
+                Message(s, CreatingIndexText(s.dataPath), 17, true, &k);
                 if (k == pc::kKeyEsc) continue;
                 bool created = false;
-                const Status st = CreateFileIndex(s.block.DataPath, created);
+                const Status st = CreateFileIndex(s.dataPath, created);
                 if (st.ok) {
                     s.dos.rememberedError = 0;
                     return;
@@ -254,9 +254,9 @@ void RunSetUp(ShellState& s) {
             // A line that does not hold what it should is asked for again.
             if (cfg.drive.empty()) SpecifyDataDrive(s); else s.dataDrive = cfg.drive;
             s.configPath = cfg.path;
-            s.block.DataPath = cfg.path;
+            s.dataPath = cfg.path;
             printerKnown = !cfg.printer.empty();
-            if (printerKnown) s.block.PrinterType = cfg.printer;
+            if (printerKnown) s.printerType = cfg.printer;
             SpecifyDataDirectory(s);
         } else {
             s.configPath.clear();
@@ -282,15 +282,15 @@ void ConfigAction(ShellState& s, const std::string& code) {
     ClearWindow(19, 1, 24, 80, 31);
     if (code == "DFP") {
         SpecifyDataDrive(s);
-        const std::string old = s.block.DataPath;
-        s.block.DataPath.clear();
+        const std::string old = s.dataPath;
+        s.dataPath.clear();
         RunDirectoryDialogue(s, "");
-        if (s.lastDirectoryKey == pc::kKeyEsc || s.dos.rememberedError != 0) s.block.DataPath = old;
-        WriteConfig(s, s.block.DataPath.substr(0, 2));
+        if (s.lastDirectoryKey == pc::kKeyEsc || s.dos.rememberedError != 0) s.dataPath = old;
+        WriteConfig(s, s.dataPath.substr(0, 2));
     } else if (code == "PRT") {
         pc::Locate(18, 22);
         if (!ChoosePrinter(s)) return;
-        WriteConfig(s, s.block.DataPath.substr(0, 2));
+        WriteConfig(s, s.dataPath.substr(0, 2));
     }
 }
 

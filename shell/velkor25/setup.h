@@ -29,7 +29,7 @@ void WriteConfig(ShellState& s, const std::string& driveLine);
 // Steps 1-4 of the display start: screen, title, hand-over fix-ups, the
 // display adapter warnings.
 void DisplayStart(ShellState& s);
-// The set-up of a fresh start; returns when DataPath is set.
+// The set-up of a fresh start; returns when the data path is set.
 void RunSetUp(ShellState& s);
 
 void SpecifyDataDrive(ShellState& s);

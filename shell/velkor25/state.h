@@ -1,5 +1,5 @@
-// The shell's own state: the hand-over block and what the shell keeps for
-// the rest of its run.
+// The shell's own state: the hand-over block, the fields of it the shell
+// works with, and what the shell keeps for the rest of its run.
 #pragma once
 
 #include <string>
@@ -11,7 +11,16 @@
 namespace velkor::velkor25 {
 
 struct ShellState {
-    HandOver block;
+    HandOver block;                  // read and written by handover_io alone
+    // The block's fields the shell works with: taken from the block at start,
+    // given back to it before a chain.
+    std::string dataPath;            // "C:\\FILTERS\\"; "" on a fresh start
+    std::string printerType;         // "EPSON", "HPLASER" or "FILE"
+    std::string latestDesignFile;
+    std::string lastReferencedFile;
+    std::string dataFileName;        // the file the next program works on; "CON:" = keyboard
+    std::string excitationFileName;
+    int lastMenuColumn = 0;          // 0 until a column was used
     ScreenSaveBuffer save{};
     DosHelpers dos;                  // the last and the remembered DOS error
     std::string dataDrive = "C:";    // drive letter and colon
