@@ -253,6 +253,17 @@ TEST(HolvanikPlot, HardCopiesAgainstTheBytesOfAnIndependentScript) {
     }
 }
 
+TEST(HolvanikPlot, AHardCopyThePrinterDidNotTakeIsReported) {
+    // /dev/full opens but takes nothing: the hard copy says so. (The listing's
+    // ready test writes a blank first, so there it meets the printer dialog.)
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::vector<e2e::EnvVar> full = {{"VELKOR_LPT1", "/dev/full"}};
+    const Walk plot = Realize(kB7, "4{Down}{Enter}P{Esc}{Enter}{Esc}{Down}{Enter}", "VELKOR25", full);
+    ASSERT_EQ(plot.run.status, 0) << plot.run.log;
+    EXPECT_GE(FindScreen(plot.screens, "...printer stopped taking data...the printout is incomplete..."), 0)
+        << plot.run.log;
+}
+
 TEST(HolvanikPlot, NoHardCopyWithoutAGraphicsPrinterOrWithThePrinterOff) {
     const Walk file = Realize(kB7, "4{Down}{Enter}P{Esc}{Down}{Enter}", "VELKOR25", {{"VELKOR_FEED_PRINTER", "FILE"}});
     ASSERT_EQ(file.run.status, 0) << file.run.log;
