@@ -283,6 +283,21 @@ TEST(FixedArithmetic, KernelsRefuseStatesTheyCannotRun) {
     EXPECT_TRUE(CheckKernelState(*fp, KernelKind::kFloatMerged).ok);
     EXPECT_FALSE(CheckKernelState(*fp, KernelKind::kFixedMerged).ok);  // no fixed-point arithmetic
     EXPECT_FALSE(CheckKernelState(*fp, KernelKind::kFloatFir).ok);
+    // A restored state may pair the merged topology with the first gain form,
+    // whose section gains A1 the merged sections never apply.
+    for (bool fixed : {false, true}) {
+        FixedSetup s;
+        s.topology = "C";
+        s.aform = 1;
+        StatePtr first = fixed ? MakeFixedIir(2, {0.25f, 0, 0, 0, 0}, s)
+                               : MakeFloatIir(2, {0.25f, 0, 0, 0, 0}, "C", 1);
+        const KernelKind canonic = fixed ? KernelKind::kFixedCanonic : KernelKind::kFloatCanonic;
+        const KernelKind merged = fixed ? KernelKind::kFixedMerged : KernelKind::kFloatMerged;
+        EXPECT_TRUE(CheckKernelState(*first, canonic).ok);
+        first->BiquadTopology = "M";
+        EXPECT_FALSE(CheckKernelState(*first, merged).ok);
+        EXPECT_FALSE(RunKernelBuffer(*first, merged, in.data(), out.data(), 4, overflows).ok);
+    }
     fp->WNm2.Redim(0, 0);
     EXPECT_FALSE(CheckKernelState(*fp, KernelKind::kFloatMerged).ok);
     StatePtr fir = MakeFloatFir({0.5f, 0.5f});

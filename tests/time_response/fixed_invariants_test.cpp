@@ -197,5 +197,63 @@ TEST(FixedInvariants, InputGridAndUnityGainPassThrough) {
     EXPECT_EQ(Step(*fir, 0.5f), 384.0f);  // Q(48 * 512) = 24, times 2^(10-6)
 }
 
+
+// A double-length accumulator wrapped into -S^2..S^2-1 can still round to +S;
+// that word wraps to -S and is flagged, as the single-length sum does. The
+// reproducer: b = c = 4, one first-order section with A = 1.9375 (A2 = 31).
+TEST(FixedInvariants, RoundedWrappedAccumulatorStaysInRangeAndIsFlagged) {
+    struct Case {
+        const char* acc;
+        const char* add;
+        float first;
+    };
+    for (const Case& c : {Case{"D", "U", -16.0f}, Case{"S", "U", -16.0f},
+                          Case{"D", "S", 15.0f}, Case{"S", "S", 15.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.acc << " " << c.add);
+        FixedSetup s;
+        s.b = 4;
+        s.c = 4;
+        s.quant = "RD";
+        s.add = c.add;
+        s.acc = c.acc;
+        s.aform = 2;
+        s.topology = "M";
+        StatePtr st = MakeFixedIir(1, {1.9375f, 0, 0, 0, 0}, s);
+        ASSERT_EQ(st->WorkA2(1), 31.0f);
+        EXPECT_EQ(Step(*st, 0.5f), c.first);
+        EXPECT_GT(FlagCount(*st), 0);
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_EQ(Step(*st, 0.0f), 0.0f);
+            EXPECT_EQ(FlagCount(*st), 0);
+        }
+    }
+    // Every stored word of a hot cascade stays in -16..15 with wrap-around
+    // double-length accumulation too.
+    std::vector<float> x = FullScaleInput(300);
+    for (const char* topology : {"M", "C"}) {
+        for (const char* quant : {"RD", "TR", "SM"}) {
+            FixedSetup s;
+            s.b = 4;
+            s.c = 4;
+            s.quant = quant;
+            s.add = "U";
+            s.acc = "D";
+            s.topology = topology;
+            StatePtr st = MakeFixedIir(5, HotSections(5), s);
+            for (float v : x) {
+                Step(*st, v);
+                for (int k = 1; k <= st->SectionCount; ++k) {
+                    ASSERT_LE(st->SectionSignal(k), 15.0f) << topology << quant;
+                    ASSERT_GE(st->SectionSignal(k), -16.0f) << topology << quant;
+                    for (int i = 1; i <= 6; ++i) {
+                        ASSERT_LE(st->PartialTerm[i](k), 15.0f) << topology << quant;
+                        ASSERT_GE(st->PartialTerm[i](k), -16.0f) << topology << quant;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkor::timetest

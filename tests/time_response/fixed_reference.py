@@ -159,7 +159,9 @@ class Iir:
     def chk(self, i, k, v):
         if self.m.acc == "D":
             v = self.m.over2(i, k, v)
-            self.T[i][k] = quant_d(v, self.m.S, self.m.mode)
+            # A rounded accumulator just below S^2 gives the word S: it is
+            # handled like a single-length sum (wrapped to -S or saturated, flagged).
+            self.T[i][k] = self.m.over1(i, k, quant_d(v, self.m.S, self.m.mode))
             return v, self.T[i][k]
         v = self.m.over1(i, k, v)
         self.T[i][k] = v

@@ -104,6 +104,9 @@ Status CheckKernelState(const TimeResponseState& st, KernelKind kind) {
     if (st.IsFir != 0 || sc < 1 || st.FirstOrderCount < 0 || st.FirstOrderCount > 1 ||
         st.SecondOrderCount + st.FirstOrderCount != sc)
         return Status::Fail("no IIR filter is loaded");
+    // Merged sections hold the whole gain in A2; the first gain form's A1 would be lost.
+    if ((kind == KernelKind::kFixedMerged || kind == KernelKind::kFloatMerged) && st.AForm == 1)
+        return Status::Fail("merged sections need the second gain form");
     for (const pc::BoundedArray<float>* a :
          {&st.WorkA1, &st.WorkA2, &st.WorkA2D, &st.WorkA2E, &st.WorkB, &st.WorkC, &st.WN, &st.WNm1,
           &st.WNm2, &st.SectionSignal, &st.YNm1, &st.YNm2})

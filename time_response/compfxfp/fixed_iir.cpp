@@ -32,13 +32,19 @@ struct Checker {
         return t;
     }
     // Double-length check i: the accumulator changes in place; the term is its
-    // quantized value.
+    // quantized value. Rounding an accumulator just below S^2 gives S, one
+    // beyond the largest word: that word is handled (and flagged) like a
+    // single-length sum, so every stored term stays within -S..S-1.
     float Wide(int i, int k, double& a) {
         if (OverflowDouble(a, m)) {
             v.flag[i][k] = -1;
             any = true;
         }
         float t = QuantizeWide(a, m);
+        if (OverflowSingle(t, m)) {
+            v.flag[i][k] = -1;
+            any = true;
+        }
         v.term[i][k] = t;
         return t;
     }
