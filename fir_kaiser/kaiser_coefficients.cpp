@@ -26,12 +26,26 @@ Status ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
         r.message = "window parameter must be finite and not negative";
         return r;
     }
+    const bool twoEdges = bandType == kBandLowpass || bandType == kBandHighpass;
+    if (twoEdges ? !(std::isfinite(edges.fp) && std::isfinite(edges.fa))
+                 : !(std::isfinite(edges.fp1) && std::isfinite(edges.fa1) &&
+                     std::isfinite(edges.fp2) && std::isfinite(edges.fa2))) {
+        r.message = "band edges must be finite";
+        return r;
+    }
+    // I0(beta) overflows a double above beta of about 713: every window value
+    // would then be inf / inf.
+    const double i0beta = WindowBesselI0(beta);
+    if (!std::isfinite(i0beta)) {
+        r.message = "window parameter is too large";
+        return r;
+    }
 
     static const double pi = 4.0 * std::atan(1.0);
     const int m = (N - 1) / 2;
     h.assign(static_cast<std::size_t>(m) + 1, 0.0f);
     const double f = static_cast<double>(fs);
-    if (bandType == kBandLowpass || bandType == kBandHighpass) {
+    if (twoEdges) {
         // Cut-off in the middle of the transition, as a fraction of fs/2.
         const double c = (static_cast<double>(edges.fp) + static_cast<double>(edges.fa)) / f;
         h[m] = static_cast<float>(c);
@@ -56,7 +70,6 @@ Status ComputeKaiserCoefficients(int bandType, int N, const KaiserEdges& edges,
         for (int n = 0; n < m; ++n) h[n] = -h[n];
     }
 
-    const double i0beta = WindowBesselI0(beta);
     const float fm = static_cast<float>(m);
     for (int n = 0; n < m; ++n) {
         const float q = static_cast<float>(n - m) / fm;

@@ -19,6 +19,9 @@ FreqStatus CheckTaps(const LoadedDesign& d) {
         return FreqRefused("FIR odd-length flag does not match the length");
     if (d.WorkTaps.size() < static_cast<std::size_t>(d.HalfLength))
         return FreqRefused("Fewer working taps than half the length");
+    for (int n = 0; n < d.HalfLength; ++n)
+        if (!std::isfinite(d.WorkTaps[static_cast<std::size_t>(n)]))
+            return FreqRefused("A tap is not a finite number");
     return FreqOk();
 }
 
@@ -46,6 +49,7 @@ bool PositiveRate(const LoadedDesign& d) {
 FreqStatus FirResponseAt(const LoadedDesign& design, float f, float& magnitude, float& db) {
     if (FreqStatus st = CheckTaps(design); !st.ok) return st;
     if (!PositiveRate(design)) return FreqRefused("Sampling frequency must be positive");
+    if (!std::isfinite(f)) return FreqRefused("Frequency is not a finite number");
     Amplitude(design, f, magnitude, db);
     return FreqOk();
 }

@@ -40,6 +40,9 @@ FreqStatus PlanCascade(const LoadedDesign& d, int16_t first, int16_t last, Casca
         return FreqRefused("Section range outside the cascade");
     if (!(d.RadianFactor > 0.0) || !std::isfinite(d.RadianFactor))
         return FreqRefused("Sampling frequency must be positive");
+    for (int k = first - 1; k < last; ++k)
+        if (!IsFinite(d.WorkSections[static_cast<std::size_t>(k)]))
+            return FreqRefused("A section coefficient is not a finite number");
     plan.firstBiquad = first - 1;
     plan.endBiquad = last < d.BiquadCount ? last : d.BiquadCount;
     if (plan.endBiquad < plan.firstBiquad) plan.endBiquad = plan.firstBiquad;
@@ -128,6 +131,7 @@ FreqStatus IirResponseAt(const LoadedDesign& design, int16_t firstSection, int16
                          float f, IirPoint& out) {
     CascadePlan plan;
     if (FreqStatus st = PlanCascade(design, firstSection, lastSection, plan); !st.ok) return st;
+    if (!std::isfinite(f)) return FreqRefused("Frequency is not a finite number");
     return EvaluateCascade(design, plan, f, out) ? FreqOk() : Unstable();
 }
 

@@ -31,6 +31,9 @@ FreqStatus QuantizeWorkingCoefficients(LoadedDesign& design, ResponseSet& r, int
         if (design.SectionCount < 0 ||
             design.DesignSections.size() < static_cast<std::size_t>(design.SectionCount))
             return FreqRefused("Fewer design sections than the section count");
+        for (std::size_t k = 0; k < static_cast<std::size_t>(design.SectionCount); ++k)
+            if (!IsFinite(design.DesignSections[k]))
+                return FreqRefused("A section coefficient is not a finite number");
         std::vector<Section> work = design.WorkSections;
         if (work.size() < static_cast<std::size_t>(design.SectionCount))
             work.resize(static_cast<std::size_t>(design.SectionCount));
@@ -53,6 +56,9 @@ FreqStatus QuantizeWorkingCoefficients(LoadedDesign& design, ResponseSet& r, int
         if (design.HalfLength < 0 ||
             design.DesignTaps.size() < static_cast<std::size_t>(design.HalfLength))
             return FreqRefused("Fewer design taps than half the length");
+        for (std::size_t n = 0; n < static_cast<std::size_t>(design.HalfLength); ++n)
+            if (!std::isfinite(design.DesignTaps[n]))
+                return FreqRefused("A tap is not a finite number");
         std::vector<float> work = design.WorkTaps;
         if (work.size() < static_cast<std::size_t>(design.HalfLength))
             work.resize(static_cast<std::size_t>(design.HalfLength));

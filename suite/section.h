@@ -14,6 +14,7 @@
 // otherwise inside, but takes and gives sections in this form.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace velkor {
@@ -24,6 +25,12 @@ struct Section {
 
     bool operator==(const Section&) const = default;
 };
+
+// True when all five coefficients are finite numbers.
+inline bool IsFinite(const Section& s) {
+    return std::isfinite(s.A) && std::isfinite(s.D) && std::isfinite(s.E) && std::isfinite(s.B) &&
+           std::isfinite(s.C);
+}
 
 inline constexpr int kFirstSectionNumber = 1;
 

@@ -212,6 +212,33 @@ TEST(KaiserCoefficients, RefusesWhatCannotBeAKaiserDesign) {
         EXPECT_FALSE(r.ok) << c.type << " " << c.n << " " << c.fs << " " << c.beta;
         EXPECT_FALSE(r.message.empty());
     }
+    // Non-finite band edges, and a window parameter whose I0 overflows; a
+    // refused call leaves h and the table as they were.
+    struct EdgeCase {
+        int type;
+        KaiserEdges edges;
+        float beta;
+    };
+    const EdgeCase edgeCases[] = {
+        {1, {NAN, 1500, 0, 0, 0, 0}, 5},
+        {2, {1000, INFINITY, 0, 0, 0, 0}, 5},
+        {3, {0, 0, 500, 1000, 2000, NAN}, 5},
+        {4, {0, 0, NAN, 1000, 2000, 2500}, 5},
+        {1, {1000, 1500, 0, 0, 0, 0}, 1000},
+    };
+    for (const EdgeCase& c : edgeCases) {
+        std::vector<float> kept = {7.0f};
+        KaiserBandTable table;
+        table.weight[1] = 9.0f;
+        const Status r = ComputeKaiserCoefficients(c.type, 73, c.edges, 10000, c.beta, kept, table);
+        EXPECT_FALSE(r.ok) << c.type << " " << c.beta;
+        EXPECT_FALSE(r.message.empty());
+        EXPECT_EQ(kept, std::vector<float>{7.0f});
+        EXPECT_EQ(table.weight[1], 9.0f);
+    }
+    // The largest window parameter whose I0 is finite still gives finite taps.
+    ASSERT_TRUE(ComputeKaiserCoefficients(1, 73, e, 10000, 700, h, t).ok);
+    for (float v : h) EXPECT_TRUE(std::isfinite(v));
 }
 
 struct KaiserReference {

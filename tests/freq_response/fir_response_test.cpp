@@ -204,7 +204,11 @@ TEST(FirResponse, RefusesInconsistentDesignsAndSizes) {
     empty.HalfLength = 0;
     LoadedDesign noRate = good;
     noRate.RadianFactor = 0.0;
-    for (const LoadedDesign* d : {&shortTaps, &badHalf, &badOdd, &empty, &noRate}) {
+    LoadedDesign nanTap = good;
+    nanTap.WorkTaps[1] = std::nanf("");
+    LoadedDesign infTap = good;
+    infTap.WorkTaps[2] = INFINITY;
+    for (const LoadedDesign* d : {&shortTaps, &badHalf, &badOdd, &empty, &noRate, &nanTap, &infTap}) {
         ResponseSet r;
         r.LastIndex = 9;
         float mag = 5, db = 5;
@@ -218,6 +222,20 @@ TEST(FirResponse, RefusesInconsistentDesignsAndSizes) {
         float low, high;
         int16_t points;
     };
+    for (const LoadedDesign* d : {&nanTap, &infTap}) {
+        ResponseSet r;
+        r.FftSize = 16;
+        r.LastIndex = 9;
+        EXPECT_EQ(FirResponseByFft(*d, r).code, FreqCode::InvalidInput);
+        EXPECT_EQ(r.LastIndex, 9);
+        EXPECT_TRUE(r.Magnitude.empty());
+    }
+    for (float f : {std::nanf(""), INFINITY}) {
+        float mag = 5, db = 5;
+        EXPECT_EQ(FirResponseAt(good, f, mag, db).code, FreqCode::InvalidInput);
+        EXPECT_EQ(mag, 5.0f);
+        EXPECT_EQ(db, 5.0f);
+    }
     for (const Grid& g : {Grid{0, 500, 0}, Grid{300, 300, 10}, Grid{0, std::nanf(""), 10}}) {
         ResponseSet r;
         EXPECT_EQ(FirResponseGrid(good, r, g.low, g.high, g.points).code, FreqCode::InvalidInput);

@@ -241,6 +241,19 @@ TEST(IirResponseGrid, RefusesDegenerateGridsAndRangesWithoutTouchingTheResponse)
     missing.WorkSections.pop_back();
     LoadedDesign noRate = odd;
     noRate.RadianFactor = 0.0;
+    LoadedDesign nanB = odd;
+    nanB.WorkSections[0].B = std::nanf("");
+    LoadedDesign infGain = odd;
+    infGain.WorkSections[1].A = INFINITY;
+    for (float f : {std::nanf(""), INFINITY}) {
+        IirPoint p;
+        p.magnitude = 3.0f;
+        EXPECT_EQ(IirResponseAt(odd, 1, 2, f, p).code, FreqCode::InvalidInput);
+        EXPECT_EQ(p.magnitude, 3.0f);
+    }
+    IirPoint p;
+    EXPECT_EQ(IirResponseAt(nanB, 1, 2, 100.0f, p).code, FreqCode::InvalidInput);
+    EXPECT_TRUE(IirResponseAt(nanB, 2, 2, 100.0f, p).ok);  // the NaN is outside the range
     struct Case {
         const char* name;
         const LoadedDesign* design;
@@ -259,6 +272,8 @@ TEST(IirResponseGrid, RefusesDegenerateGridsAndRangesWithoutTouchingTheResponse)
         {"first-order section of an unknown band type", &multiband, 1, 2, 0, 500, 10},
         {"working sections missing", &missing, 1, 2, 0, 500, 10},
         {"no sampling rate", &noRate, 1, 2, 0, 500, 10},
+        {"a coefficient not a number", &nanB, 1, 2, 0, 500, 10},
+        {"an infinite gain", &infGain, 2, 2, 0, 500, 10},
     };
     for (const Case& c : cases) {
         ResponseSet r;

@@ -168,6 +168,12 @@ TEST(QuantizeWorkingCoefficients, RefusesBadWordlengthsAndDesigns) {
     fir.Kind = "FIR";
     fir.HalfLength = 3;
     fir.DesignTaps = {0.5f};
+    LoadedDesign nanSection = IirDesign();
+    nanSection.DesignSections[1].C = std::nanf("");
+    LoadedDesign infTap = fir;
+    infTap.DesignTaps = {0.5f, -INFINITY, 0.25f};
+    LoadedDesign nanTap = fir;
+    nanTap.DesignTaps = {0.5f, 0.25f, std::nanf("")};
     struct Case {
         const char* name;
         LoadedDesign design;
@@ -181,6 +187,10 @@ TEST(QuantizeWorkingCoefficients, RefusesBadWordlengthsAndDesigns) {
         {"sections missing", shortDesign, 8},
         {"neither IIR nor FIR", unknown, 8},
         {"taps missing", fir, 8},
+        {"a section coefficient not a number", nanSection, 8},
+        {"... and for floating point", nanSection, 24},
+        {"an infinite tap", infTap, 8},
+        {"a tap not a number", nanTap, 24},
     };
     for (const Case& c : cases) {
         LoadedDesign d = c.design;

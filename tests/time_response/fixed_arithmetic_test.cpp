@@ -270,6 +270,26 @@ TEST(FixedArithmetic, CoefficientSetUpSplitsPlacesScalesAndRounds) {
     EXPECT_FALSE(ApplyCoefficientScaling(st, "FACT3").ok);
 }
 
+// A non-finite coefficient is refused by the conversion to the grid, and no
+// grid value changes.
+TEST(FixedArithmetic, GridConversionRefusesNonFiniteCoefficients) {
+    FixedSetup s;
+    s.topology = "C";
+    for (float bad : {std::nanf(""), INFINITY}) {
+        StatePtr iir = MakeFixedIir(3, {0.5f, 2, 1, -0.5f, 0.25f, 0.5f, 0, 1, 0, -0.5f}, s);
+        const float a2 = iir->WorkA2(1);
+        iir->WorkC(2) = bad;
+        EXPECT_FALSE(ConvertCoefficientsToGrid(*iir).ok);
+        EXPECT_EQ(iir->WorkA2(1), a2);
+        StatePtr fir = MakeFixedFir({0.25f, 0.5f, 0.25f}, s);
+        const float h0 = fir->FirCoefficientScaled(0);
+        fir->FirCoefficient(0) = 0.125f;
+        fir->FirCoefficient(2) = bad;
+        EXPECT_FALSE(ConvertCoefficientsToGrid(*fir).ok);
+        EXPECT_EQ(fir->FirCoefficientScaled(0), h0);
+    }
+}
+
 TEST(FixedArithmetic, KernelsRefuseStatesTheyCannotRun) {
     std::vector<float> in(4, 0.5f), out(4);
     int32_t overflows = 0;

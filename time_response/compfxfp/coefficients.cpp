@@ -157,6 +157,9 @@ Status ConvertCoefficientsToGrid(TimeResponseState& st) {
     if (!(s >= 4.0f)) return Status::Fail("no fixed-point arithmetic has been chosen");
     if (st.IsFir != 0) {
         if (!FirReady(st)) return Status::Fail("the FIR arrays are not dimensioned");
+        for (int n = 0; n < st.FirTapCount; ++n)
+            if (!std::isfinite(st.FirCoefficient(n)))
+                return Status::Fail("a coefficient is not a finite number");
         for (int n = 0; n < st.FirTapCount; ++n) {
             st.FirCoefficientScaled(n) = RoundScaledClamped(st.FirCoefficient(n), s);
             st.FirCoefficientDouble(n) = st.FirCoefficientScaled(n);
@@ -164,6 +167,10 @@ Status ConvertCoefficientsToGrid(TimeResponseState& st) {
         return Status::Ok();
     }
     if (!IirReady(st)) return Status::Fail("the IIR arrays are not dimensioned");
+    for (int k = 1; k <= st.SectionCount; ++k)
+        for (const pc::BoundedArray<float>* a :
+             {&st.WorkA1, &st.WorkA2, &st.WorkB, &st.WorkC, &st.WorkA2D, &st.WorkA2E})
+            if (!std::isfinite((*a)(k))) return Status::Fail("a coefficient is not a finite number");
     bool unityA1 = st.AForm == 2 && st.CoefficientPlacement != "LOWER";
     for (int k = 1; k <= st.SectionCount; ++k) {
         // Unity gain is one beyond the largest word, held without the clamp
