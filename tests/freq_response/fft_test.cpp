@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -84,6 +85,45 @@ TEST(Fft, MatchesNumpyRealFftForEveryLength) {
         ++lengths;
     }
     EXPECT_EQ(lengths, 12);  // 8, 16, ..., 16384: the fixture is complete
+}
+
+// A pure cosine on bin k0 must show nothing but its peak (L / 2): the largest
+// other component, relative to the peak, per size. An angle accumulated in
+// float lets the spurs grow with the size (-103 dB at 16384 points); exact
+// twiddles keep them near the float rounding of the butterflies.
+TEST(Fft, ToneSpursStayFarBelowThePeakAtEverySize) {
+    for (int length = 16; length <= 32768; length *= 2) {
+        const int n = length / 2;
+        const int k0 = length / 8 + 3;
+        std::vector<float> x(static_cast<std::size_t>(length));
+        for (int m = 0; m < length; ++m)
+            x[m] = static_cast<float>(std::cos(2.0 * M_PI * static_cast<double>(k0) *
+                                               static_cast<double>(m) / length));
+        ASSERT_TRUE(Fft(x, static_cast<int16_t>(n), static_cast<int16_t>(Log2(n))).ok);
+        const double peak = std::hypot(x[2 * k0], x[2 * k0 + 1]);
+        EXPECT_NEAR(peak, n, 1e-4 * n) << "L=" << length;
+        double spur = std::max(std::fabs(double{x[0]}), std::fabs(double{x[1]}));
+        for (int k = 1; k < n; ++k)
+            if (k != k0) spur = std::max(spur, std::hypot(double{x[2 * k]}, double{x[2 * k + 1]}));
+        const double db = 20.0 * std::log10(spur / peak + 1e-300);
+        EXPECT_LT(db, -130.0) << "L=" << length;
+        RecordProperty("spur_dB_" + std::to_string(length), std::to_string(db));
+    }
+}
+
+// A delayed impulse of 32768 points: every component is e^(-j pi k d / n),
+// magnitude 1, within a few float roundings.
+TEST(Fft, DelayedImpulseOfTheLargestSizeKeepsEveryPhase) {
+    const int length = 32768, n = length / 2, d = 12345;
+    std::vector<float> x(static_cast<std::size_t>(length), 0.0f);
+    x[d] = 1.0f;
+    ASSERT_TRUE(Fft(x, static_cast<int16_t>(n), 14).ok);
+    double worst = std::fabs(x[0] - 1.0) + std::fabs(x[1] - (d % 2 ? -1.0 : 1.0));
+    for (int k = 1; k < n; ++k) {
+        const double angle = -M_PI * static_cast<double>(k) * d / n;
+        worst = std::max(worst, std::hypot(x[2 * k] - std::cos(angle), x[2 * k + 1] - std::sin(angle)));
+    }
+    EXPECT_LT(worst, 1e-5);
 }
 
 TEST(Fft, LeavesTheBufferBeyondTwoNUntouched) {
