@@ -249,4 +249,26 @@ TEST_F(GalunderWalk, FixedPointImpulseSavedOnTheGrid) {
     }
 }
 
+// The implementation table of a fixed-point run on the screen, refused
+// before the run; leaving with unsaved samples asks first.
+TEST_F(GalunderWalk, ImplementationTableOfAFixedPointRun) {
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF", "{Enter}{Down}{Enter}15{Enter}"
+                             "{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                             "{Down}{Down}{Down}{Down}{Down}{Enter}x"  // IMPLEMENTATION refused
+                             "{Down}{Down}{Down}{Down}{Enter}"         // NEW (the highlight moved on to 1)
+                             "{Enter}{Enter}{Enter}" "{Down}{Enter}{Poll 10}{Esc}"
+                             "{Down}{Down}{Enter}{Enter}x"             // IMPLEMENTATION on the screen
+                             "{Esc}{Down}{Enter}");
+    ScreenWith("..Coefficient values not fully defined yet..");
+    const e2e::LoggedScreen& table = ScreenWith(" [NOTE: all coefficient values are with respect to the computation wordlength]");
+    EXPECT_EQ(table.lines[2], "         COEFF#        DECIMAL       INTEGER     HEX(2's-complement)");
+    EXPECT_EQ(table.lines[3], "          A2( 1)      0.1086426        3560         0DE8");
+    // D = 2 made scaling required; FACT2BD (the first choice) halves A2D and B.
+    EXPECT_EQ(table.lines[1], "        --- The B() and A2D() coefficients have been scaled by 1/2 ---");
+    EXPECT_EQ(table.lines[4], "         A2D( 1)/2    0.1086426        3560         0DE8");
+    ScreenWith("The computed time samples in the buffer have NOT been saved");
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+}
+
 }  // namespace
