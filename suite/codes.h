@@ -94,7 +94,6 @@ inline constexpr const char* kProgramsNotInSuite[] = {
     kMirdako,
     kVoskitra,
     kMorbelk,
-    kJuskelan,
     kZamburel,
 };
 
