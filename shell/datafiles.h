@@ -139,6 +139,9 @@ Status FormatIirSpecBlock(const IirSpecBlock& spec, std::string& out);
 Status FormatFirSpecBlock(const FirSpecBlock& spec, std::string& out);
 Status FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& block, std::string& out);
 Status FormatDmrBlock(const DmrBlock& dmr, std::string& out);
+// A desired-magnitude file of its own: "<DMR>" and the label (firstLine is
+// not used), the sampling frequency as a list line, then the bands.
+Status FormatDmrFile(const DmrBlock& dmr, std::string& out);
 Status FormatZohLine(std::string& out);
 Status FormatFrequencyResponseBlock(FilterKind kind, const FrequencyResponseBlock& block,
                                         std::string& out);

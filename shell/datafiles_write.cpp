@@ -177,16 +177,11 @@ Status FormatCoefficientBlock(FilterKind kind, const CoefficientBlock& c, std::s
     return w.Finish(out);
 }
 
-Status FormatDmrBlock(const DmrBlock& d, std::string& out) {
-    BlockWriter w;
-    if (d.firstLine.size() < 6 || d.firstLine.compare(1, 5, "<DMR>") != 0)
-        w.Fail("first line does not carry <DMR>");
-    if (d.firstLine.find_first_of("\r\n\x1a") != std::string::npos)
-        w.Fail("first line holds a line end");
-    w.text += d.firstLine + "\r\n";
-    // The print line: one number in run form.
-    w.RunNumber(d.samplingFrequency);
-    w.text += "\r\n";
+namespace {
+
+// The bands of a desired-magnitude block or file: per band its count and
+// its points.
+void WriteDmrBands(BlockWriter& w, const DmrBlock& d) {
     for (const auto& band : d.bands) {
         if (band.size() > 32767) w.Fail("too many points in a band");
         w.Integer(static_cast<int32_t>(band.size()));
@@ -197,6 +192,32 @@ Status FormatDmrBlock(const DmrBlock& d, std::string& out) {
             w.EndLine();
         }
     }
+}
+
+}  // namespace
+
+Status FormatDmrBlock(const DmrBlock& d, std::string& out) {
+    BlockWriter w;
+    if (d.firstLine.size() < 6 || d.firstLine.compare(1, 5, "<DMR>") != 0)
+        w.Fail("first line does not carry <DMR>");
+    if (d.firstLine.find_first_of("\r\n\x1a") != std::string::npos)
+        w.Fail("first line holds a line end");
+    w.text += d.firstLine + "\r\n";
+    // The print line: one number in run form.
+    w.RunNumber(d.samplingFrequency);
+    w.text += "\r\n";
+    WriteDmrBands(w, d);
+    return w.Finish(out);
+}
+
+Status FormatDmrFile(const DmrBlock& d, std::string& out) {
+    BlockWriter w;
+    if (d.label.find_first_of("\r\n\x1a\"") != std::string::npos)
+        w.Fail("label holds a line end or a quote");
+    w.text += std::string("\"<DMR>\",\"") + d.label + "\"\r\n";
+    w.Number(d.samplingFrequency);
+    w.EndLine();
+    WriteDmrBands(w, d);
     return w.Finish(out);
 }
 

@@ -28,6 +28,9 @@ void SetZeroOrderHold(NibarlowState& s, bool compensate) {
     if (compensate) CompensateZeroOrderHold(s.block.equi, s.gridPoints);
 }
 
+const std::string& DataPath(const NibarlowState& s) { return s.block.DataPath; }
+float SamplingFrequency(const NibarlowState& s) { return s.block.spec.SamplingFrequency; }
+
 void ChainToExchange(NibarlowState& s) {
     s.block.ExcitationFileName = s.fileIsPoints ? s.fileName : "";
     ChainTo(kOblantir, s.block);

@@ -2,6 +2,8 @@
 // grid fields: the start, the grid and one chain per way of leaving.
 #pragma once
 
+#include <string>
+
 #include "fir_equiripple/nibarlow/state.h"
 
 namespace velkor::nibarlow {
@@ -13,6 +15,10 @@ void StartNibarlow(NibarlowState& s);
 GridResult BuildGrid(NibarlowState& s);
 // The zero-order-hold answer: compensates the grid when yes.
 void SetZeroOrderHold(NibarlowState& s, bool compensate);
+
+// The data path and the sampling frequency, for the file screens.
+const std::string& DataPath(const NibarlowState& s);
+float SamplingFrequency(const NibarlowState& s);
 
 // PROCEED: the exchange program on the grid, with the DMR file's name when
 // the points in use are its content.

@@ -127,7 +127,11 @@ void SpecifyMenu(NibarlowState& s) {
             else ShowMessage(s, "...DMR files are not read by this version...", 15);
             continue;
         }
-        if (choice == 6 || choice == 8) {
+        if (choice == 8) {
+            WriteDmrFile(s);
+            continue;
+        }
+        if (choice == 6) {
             ShowMessage(s, "...not available in this version...", 15);
             continue;
         }
@@ -140,7 +144,7 @@ void SpecifyMenu(NibarlowState& s) {
             NoticeQuestion(s, 13, "Changes have been made to the desired magnitude response values.",
                            8, "You should save the values to a disk file or they will be lost.", 9,
                            "SAVE TO A FILE ?", 18, 2))
-            ShowMessage(s, "...DMR files are not written by this version...", 15);
+            WriteDmrFile(s);
         return;
     }
 }

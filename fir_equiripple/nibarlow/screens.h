@@ -19,6 +19,8 @@ void Proceed(NibarlowState& s);
 void EnterDmrPoints(NibarlowState& s);
 // The magnitude prompt; false after Esc, else the linear magnitude in mag.
 bool EnterDmrValue(NibarlowState& s, float& mag);
+// SAVE TO DISK FILE.
+void WriteDmrFile(NibarlowState& s);
 // STATUS.
 void ShowDesignStatus(NibarlowState& s);
 

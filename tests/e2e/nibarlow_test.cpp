@@ -120,3 +120,25 @@ TEST_F(NibarlowWalk, TheStatusScreenShowsTheBandsAndThePointCounts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NibarlowWalk, TypedPointsAreSavedToADmrFileInTheDataPath) {
+    // Band 1 linear: edges 1 and 0.5; band 2: Esc at the unit box; then SAVE.
+    // 0.5 is written as 20 x its 32-bit logarithm, rounded to 32 bits.
+    const std::string keys = "{Down}{Enter}{Enter}{Down}{Enter}1{Enter}0.5{Enter}{Esc}{Esc}" +
+                             std::string("{Down}{Enter}") + "eqr0035a.dmr{Enter}" +
+                             "first try{Enter}" + "{Esc}" + "{Enter}{Enter}";
+    From(keys);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ScreenWith("SAVING DMR VALUES TO A DISK FILE");
+    ScreenWith("{ We suggest that the file name be of the form EQR0035@.DMR }");
+    EXPECT_EQ(e2e::ReadFile(folder + "/EQR0035A.DMR"),
+              "\"<DMR>\",\"first try\"\r\n8000\r\n2\r\n0,0\r\n.125,-6.0205994\r\n2\r\n"
+              ".1875,-600\r\n.5,-600\r\n");
+    // The points in use are the file's: its name goes on; no save question.
+    EXPECT_EQ(Field("ExcitationFileName"), "EQR0035A.DMR");
+    EXPECT_FALSE(e2e::Has(screens, "Changes have been made"));
+}
+
+}  // namespace
