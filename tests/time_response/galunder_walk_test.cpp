@@ -271,4 +271,21 @@ TEST_F(GalunderWalk, ImplementationTableOfAFixedPointRun) {
     EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
 }
 
+// A fixed-point step response overshoots 1: with the action STOP the run
+// stops at the first overflow, which stays in the buffer.
+TEST_F(GalunderWalk, OverflowStopsTheRun) {
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF", "{Enter}{Down}{Enter}15{Enter}"
+                             "{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                             "{Enter}{Down}{Down}{Enter}"  // OVERFLOW: detect and stop
+                             "{Down}{Enter}"               // NEW
+                             "{Down}{Enter}{Enter}" "{Enter}" "{Down}{Enter}" "x"
+                             "{Esc}{Down}{Enter}");
+    ScreenWith(" Stopping on overflow");
+    ScreenWith("Computation has stopped because overflow has occurred.");
+    EXPECT_EQ(Field("StopReason"), "OVFLW");
+    EXPECT_EQ(Field("OverflowAction"), "STOP");
+    EXPECT_GE(e2e::Tones(run.log), 1);
+}
+
 }  // namespace

@@ -78,6 +78,19 @@ void ShowLastTwenty(const TimeResponseState& st, long n, int breakpoint) {
     pc::Cls();
 }
 
+// The overflow stop: the tone, the blinking note, a key; the buffer then
+// holds `stored` samples.
+void StopOnOverflow(TimeResponseState& st, long stored) {
+    RejectionTone();
+    pc::Locate(24, 1);
+    pc::Color(31, 3);
+    pc::PrintItem(" Stopping on overflow");
+    pc::Color(15, 1);
+    WaitForKey(WaitForKeyForm::EndsLine);
+    st.StopReason = "OVFLW";
+    st.TimeIndex = static_cast<int32_t>(stored);
+}
+
 }  // namespace
 
 void RunResponse(GalunderState& s) {
@@ -116,14 +129,7 @@ void RunResponse(GalunderState& s) {
         if (!fixed && !std::isfinite(out)) {
             // A floating-point output that is no number stops the run as an
             // overflow does, without storing it.
-            RejectionTone();
-            pc::Locate(24, 1);
-            pc::Color(31, 3);
-            pc::PrintItem(" Stopping on overflow");
-            pc::Color(15, 1);
-            WaitForKey(WaitForKeyForm::EndsLine);
-            st.StopReason = "OVFLW";
-            st.TimeIndex = static_cast<int32_t>(n);
+            StopOnOverflow(st, n);
             return;
         }
         st.SampleBuffer[static_cast<std::size_t>(n)] = out;
@@ -132,14 +138,7 @@ void RunResponse(GalunderState& s) {
                 RejectionTone();
             } else if (st.OverflowAction == "STOP") {
                 if (st.SnapshotOn == 0) ShowSnapshot(s, s.kind, n, false);
-                RejectionTone();
-                pc::Locate(24, 1);
-                pc::Color(31, 3);
-                pc::PrintItem(" Stopping on overflow");
-                pc::Color(15, 1);
-                WaitForKey(WaitForKeyForm::EndsLine);
-                st.StopReason = "OVFLW";
-                st.TimeIndex = static_cast<int32_t>(n + 1);
+                StopOnOverflow(st, n + 1);
                 return;
             }
         }
