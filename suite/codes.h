@@ -93,7 +93,6 @@ inline constexpr const char* kProgramsNotInSuite[] = {
     kTuskola,
     kMirdako,
     kVoskitra,
-    kMorbelk,
     kZamburel,
 };
 
