@@ -20,10 +20,46 @@ namespace e2e {
 
 std::string BinDir() { return VELKOR_BIN_DIR; }
 
+namespace {
+
+// Every folder a test process makes lies under one folder of its own, removed
+// when the process ends: walks leave copies of the bin folder and graphics
+// pages behind, hundreds of MB a run. VELKOR_E2E_KEEP (any value) keeps it,
+// for looking at a failed walk's files.
+class TestArea {
+  public:
+    TestArea()
+        : root_(fs::temp_directory_path() / ("velkor-e2e-" + std::to_string(::getpid()))) {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+        fs::create_directories(root_);
+    }
+    ~TestArea() {
+        // A forked child that returns instead of exec'ing must not take the
+        // parent's folders with it.
+        if (::getpid() != owner_ || std::getenv("VELKOR_E2E_KEEP") != nullptr) return;
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    TestArea(const TestArea&) = delete;
+    TestArea& operator=(const TestArea&) = delete;
+    const fs::path& Root() const { return root_; }
+
+  private:
+    pid_t owner_ = ::getpid();
+    fs::path root_;
+};
+
+const TestArea& Area() {
+    static const TestArea area;
+    return area;
+}
+
+}  // namespace
+
 std::string NewFolder(const std::string& tag) {
     static int counter = 0;
-    const fs::path p = fs::temp_directory_path() / ("velkor-e2e-" + std::to_string(::getpid()) +
-                                                    "-" + tag + "-" + std::to_string(++counter));
+    const fs::path p = Area().Root() / (tag + "-" + std::to_string(++counter));
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/font.h"
@@ -239,3 +242,44 @@ TEST_F(E2eBlockFeed, ADumpWithItsHeaderNamesItsOwnTarget) {
 }
 
 }  // namespace
+
+// The test process's folders go when it ends: a child run of this test
+// binary makes a folder with a file in it and ends; the folder is gone after,
+// unless VELKOR_E2E_KEEP is set.
+TEST(E2eFolders, DISABLED_MakesAFolder) {
+    const std::string folder = e2e::NewFolder("made");
+    e2e::Touch(folder + "/file.txt");
+    std::printf("FOLDER=%s\n", folder.c_str());
+}
+
+namespace {
+
+std::string FolderMadeByAChild(bool keep) {
+    const std::string cmd = std::string(keep ? "VELKOR_E2E_KEEP=1 " : "env -u VELKOR_E2E_KEEP ") +
+                            "/proc/" + std::to_string(::getpid()) +
+                            "/exe --gtest_also_run_disabled_tests "
+                            "--gtest_filter=E2eFolders.DISABLED_MakesAFolder";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (p == nullptr) return "";
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
+    ::pclose(p);
+    const std::size_t at = out.find("FOLDER=");
+    if (at == std::string::npos) return "";
+    return out.substr(at + 7, out.find('\n', at) - at - 7);
+}
+
+}  // namespace
+
+TEST(E2eFolders, RemovedWhenTheProcessEnds) {
+    const std::string gone = FolderMadeByAChild(false);
+    ASSERT_FALSE(gone.empty());
+    EXPECT_FALSE(fs::exists(gone));
+    EXPECT_FALSE(fs::exists(fs::path(gone).parent_path()));
+
+    const std::string kept = FolderMadeByAChild(true);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(fs::exists(kept + "/file.txt"));
+    fs::remove_all(fs::path(kept).parent_path());
+}
