@@ -36,6 +36,10 @@ int RunChild(const std::vector<std::string>& args, std::string_view notice) {
         ::sigaction(SIGQUIT, &oldQuit, nullptr);
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGQUIT, SIG_DFL);
+        // A suite started from here is a suite of its own, not a program of
+        // this session: it would draw over the shell and remove our session
+        // when it ends.
+        ::unsetenv("VELKOR_SESSION");
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

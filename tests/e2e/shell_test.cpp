@@ -335,6 +335,28 @@ TEST(ShellOut, ANamedProgramReceivesExactlyTheFileName) {
     EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "SELECT FILE NAME TO PASS ON COMMAND LINE"));
 }
 
+// A suite started at the shell-out's prompt is a suite of its own: neither
+// the command interpreter nor a named program is handed the session.
+TEST(ShellOut, TheChildIsHandedNoSession) {
+    const std::string folder = e2e::NewFolder("nosession");
+    fs::create_directories(folder + "/tools");
+    const std::string script = "#!/bin/sh\nprintf '%s' \"${VELKOR_SESSION-none}\" > \"$PWD/$1session.txt\"\n";
+    e2e::Touch(folder + "/tools/sessenv", script);
+    e2e::Touch(folder + "/tools/shellenv", "#!/bin/sh\nexec sessenv shell\n");
+    for (const char* tool : {"/tools/sessenv", "/tools/shellenv"})
+        fs::permissions(folder + tool, fs::perms::owner_all);
+    const std::string toDos = "{Right}{Down}{Enter}{Down}{Enter}";  // the menu opens on it again
+    const std::string toProgram = "{Enter}{Down}{Down}{Enter}SESSENV{Enter}{Down}{Down}{Enter}";
+    const e2e::Run run = e2e::RunProgram(
+        "velkor25", {.keys = e2e::kShellSetUp + toDos + toProgram + e2e::kShellLeave,
+                     .env = {{"PATH", folder + "/tools:" + std::string(std::getenv("PATH"))},
+                             {"SHELL", folder + "/tools/shellenv"}},
+                     .folder = folder});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(e2e::ReadFile(folder + "/shellsession.txt"), "none") << run.log;
+    EXPECT_EQ(e2e::ReadFile(folder + "/session.txt"), "none") << run.log;
+}
+
 TEST(ShellOut, ANameThatIsNoPlainProgramNameIsRefused) {
     const std::string folder = e2e::NewFolder("badname");
     const e2e::Run run = e2e::RunProgram(
