@@ -18,7 +18,9 @@ void TakeFields(ShellState& s) {
     s.lastReferencedFile = b.LastReferencedFile;
     s.dataFileName = b.DataFileName;
     s.excitationFileName = b.ExcitationFileName;
-    s.lastMenuColumn = b.LastMenuColumn;
+    // The column indexes the menu's tables: one outside them (a damaged or
+    // foreign block) is taken as no column used yet.
+    s.lastMenuColumn = b.LastMenuColumn >= 0 && b.LastMenuColumn < kMenuColumns ? b.LastMenuColumn : 0;
 }
 
 void GiveFieldsBack(ShellState& s) {

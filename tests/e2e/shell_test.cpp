@@ -149,6 +149,21 @@ TEST(ShellMenu, ColumnsWrapAndShowTheirItems) {
     EXPECT_EQ(config.lines[0], "Help  Design  Coefficients  Frequency-Response  Time-Response  Spectrum  Config");
 }
 
+// A block whose menu column lies outside the menu opens the menu as if no
+// column had been used: on Design, whose first item chains to ARMINTOK.
+TEST(ShellMenu, AMenuColumnOutsideTheMenuIsTakenAsNone) {
+    for (const int column : {300, -1, 7, 0}) {
+        SCOPED_TRACE(column);
+        const e2e::Run run = e2e::RunWithBlock(
+            "velkor25", "DataPath = \"C:\\\"\nLastMenuColumn = " + std::to_string(column) + "\n",
+            {.keys = "{Enter}", .env = {e2e::StopAt("ARMINTOK")}});
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(e2e::ChainTarget(run.log), "ARMINTOK") << run.log;
+        EXPECT_EQ(e2e::BlockField(run.log, "LastMenuColumn"), "1");
+        EXPECT_EQ(e2e::BlockField(run.log, "ActionCode"), "ORD");
+    }
+}
+
 TEST(ShellMenu, EscAsksTheExitQuestionWhichEscDoesNotClose) {
     const e2e::Run run = e2e::RunProgram("velkor25", {.keys = e2e::kShellSetUp + "{Right}{Esc}{Esc}{Enter}" + e2e::kShellLeave});
     ASSERT_EQ(run.status, 0) << run.log;
