@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -48,11 +49,13 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-int ReadAll(int fd, std::string& bytes) {
+// Reads to the end of the file, or its first `limit` bytes.
+int ReadAll(int fd, std::string& bytes, std::size_t limit = std::string::npos) {
     bytes.clear();
     char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (bytes.size() < limit) {
+        const std::size_t want = std::min(sizeof buf, limit - bytes.size());
+        const ssize_t n = ::read(fd, buf, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             return ErrnoToDosError(errno);
@@ -60,7 +63,43 @@ int ReadAll(int fd, std::string& bytes) {
         if (n == 0) return 0;
         bytes.append(buf, static_cast<std::size_t>(n));
     }
+    return 0;
 }
+
+// Opens a host file for reading only when it is a regular file: a FIFO would
+// block the program for good at the open or the read, a device never ends.
+// The descriptor, or -1 with the DOS error in err.
+int OpenRegularForInput(const std::string& host, int& err) {
+    const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        err = OpenError(errno, host);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        err = kErrBadFileName;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    err = 0;
+    return fd;
+}
+
+// The first `limit` bytes of a regular host file.
+int ReadHostFile(const std::string& host, std::string& bytes, std::size_t limit) {
+    int err = 0;
+    const int fd = OpenRegularForInput(host, err);
+    if (fd < 0) return err;
+    const int r = ReadAll(fd, bytes, limit);
+    ::close(fd);
+    return r;
+}
+
+// The suite's own files are a few kB; a larger one is read only this far, so
+// a huge file in their place cannot exhaust the memory.
+constexpr std::size_t kSuiteFileBound = 1 << 20;
 
 bool IsDirectory(const std::string& p) {
     struct stat st {};
@@ -165,8 +204,10 @@ int OpenFile(std::string_view dosName, FileMode mode, FileChannel& ch, int recor
             flags |= O_RDWR | O_CREAT;
             break;
     }
-    const int fd = ::open(host.c_str(), flags, 0644);
-    if (fd < 0) return OpenError(errno, host);
+    int openError = 0;
+    const int fd = mode == FileMode::Input ? OpenRegularForInput(host, openError)
+                                           : ::open(host.c_str(), flags, 0644);
+    if (fd < 0) return mode == FileMode::Input ? openError : OpenError(errno, host);
     ch = FileChannel{};
     ch.mode = mode;
     ch.fd = fd;
@@ -350,18 +391,16 @@ int ReadWholeFile(std::string_view dosName, std::string& bytes) {
 }
 
 int ReadSuiteFile(std::string_view dosName, std::string& bytes) {
-    const int e = ReadWholeFile(dosName, bytes);
+    std::string host;
+    int e = DeviceOf(dosName) != Device::None ? kErrBadFileMode : TranslatePath(dosName, host);
+    if (e == 0) e = IsDirectory(host) ? kErrAccessDenied : ReadHostFile(host, bytes, kSuiteFileBound);
     if (e == 0) return 0;
     const bool plain = !dosName.empty() && dosName != "." && dosName != ".." &&
                        dosName.find_first_of("/\\:") == std::string_view::npos;
     if (!plain) return e;
-    const int fd = ::open((InstallFolder() + "/" + std::string(dosName)).c_str(),
-                          O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return e;
     std::string installed;
-    const int r = ReadAll(fd, installed);
-    ::close(fd);
-    if (r != 0) return e;
+    if (ReadHostFile(InstallFolder() + "/" + std::string(dosName), installed, kSuiteFileBound) != 0)
+        return e;
     bytes = std::move(installed);
     return 0;
 }

@@ -84,7 +84,8 @@ int ReadWholeFile(std::string_view dosName, std::string& bytes);
 // The suite's own files (configuration, help): the file of that DOS name in
 // the current directory of the default drive, else the one of that name
 // beside the programs. Only a plain name (no drive, no folder, no "..") is
-// looked for beside the programs. 0, or the error of the first place.
+// looked for beside the programs. At most their first MiB is read. 0, or
+// the error of the first place.
 int ReadSuiteFile(std::string_view dosName, std::string& bytes);
 // Creates a file that must not exist yet, with its whole content, or leaves
 // everything as it was: 58 when a file of that name is already there.

@@ -2,6 +2,7 @@
 // menu, data-file selection, help and shell-out, each checked on its
 // screens, its files and the hand-over block it chains with.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,25 @@ TEST(ShellSetUp, AStartWithBothFilesTakesThePrinterFromTheFile) {
     EXPECT_TRUE(e2e::Has(run.log, "\nDataPath = \"C:\\DATA\\\"\n"));
     EXPECT_TRUE(e2e::Has(run.log, "\nPrinterType = \"HPLASER\"\n"));
     EXPECT_EQ(e2e::ReadFile(folder + "/VELKOR25.CFG"), "C:\r\nC:\\DATA\\\r\nHPLASER\r\n");
+}
+
+// A FIFO in the configuration file's place is no configuration (the shell
+// does not wait on it for good); one of 8 GB is read as far as it matters.
+TEST(ShellSetUp, AConfigurationFileThatIsAFifoOrHugeDoesNotHoldTheShell) {
+    const std::string fifo = e2e::NewFolder("fifocfg");
+    ASSERT_EQ(::mkfifo((fifo + "/VELKOR25.CFG").c_str(), 0600), 0);
+    const e2e::Run asked = ShellUntil("ARMINTOK", e2e::kShellSetUp + "{Enter}", fifo);
+    ASSERT_EQ(asked.status, 0) << asked.log;
+    EXPECT_TRUE(e2e::Has(e2e::Screens(asked.log), "SELECT GRAPHICS PRINTER TYPE"));
+
+    const std::string huge = e2e::NewFolder("hugecfg");
+    fs::create_directory(huge + "/DATA");
+    e2e::Touch(huge + "/VELKOR25.CFG", "C:\r\nC:\\DATA\\\r\nHPLASER\r\n");
+    fs::resize_file(huge + "/VELKOR25.CFG", std::uintmax_t{8} << 30);  // sparse
+    e2e::Touch(huge + "/DATA/FILES.INX", std::string(6144, '\0'));
+    const e2e::Run read = ShellUntil("ARMINTOK", "{Enter}{Enter}{Enter}", huge);
+    ASSERT_EQ(read.status, 0) << read.log;
+    EXPECT_TRUE(e2e::Has(read.log, "\nDataPath = \"C:\\DATA\\\"\n")) << read.log;
 }
 
 TEST(ShellSetUp, ABadConfigurationLineIsAskedForAgain) {

@@ -133,6 +133,28 @@ TEST_F(RuntimeFile, WholeFileWritesNeverLeaveHalfFiles) {
     EXPECT_EQ(entries, 2);
 }
 
+// Only regular files are read: a FIFO or a device in a data file's place
+// would hold the program at the open for good. The suite's own files are
+// read to a bound, so one of 8 GB does not exhaust the memory.
+TEST_F(RuntimeFile, OnlyRegularFilesAreReadAndSuiteFilesToABound) {
+    ASSERT_EQ(::mkfifo(HostFile("PIPE.FDF").c_str(), 0600), 0);
+    pc::FileChannel ch;
+    EXPECT_EQ(pc::OpenFile("C:\\PIPE.FDF", pc::FileMode::Input, ch), pc::kErrBadFileName);
+    EXPECT_FALSE(pc::IsOpen(ch));
+    std::string bytes;
+    EXPECT_EQ(pc::ReadWholeFile("C:\\PIPE.FDF", bytes), pc::kErrBadFileName);
+    EXPECT_EQ(pc::ReadSuiteFile("PIPE.FDF", bytes), pc::kErrBadFileName);
+
+    WriteHost("BIG.CFG", "C:\\DATA\\\r\n");
+    ASSERT_EQ(::truncate(HostFile("BIG.CFG").c_str(), 8LL << 30), 0);  // sparse
+    ASSERT_EQ(pc::ReadSuiteFile("BIG.CFG", bytes), 0);
+    EXPECT_EQ(bytes.size(), std::size_t{1} << 20);
+    EXPECT_EQ(bytes.substr(0, 10), "C:\\DATA\\\r\n");
+    WriteHost("SMALL.CFG", "EPSON\r\n");
+    ASSERT_EQ(pc::ReadSuiteFile("SMALL.CFG", bytes), 0);
+    EXPECT_EQ(bytes, "EPSON\r\n");
+}
+
 }  // namespace
 
 // The screen and the printer opened like files.
