@@ -96,8 +96,11 @@ std::string RealPath(const std::string& p) {
 }
 
 bool InsideFolder(const std::string& realRoot, const std::string& realPath) {
-    return !realPath.empty() &&
-           (realPath == realRoot || realPath.compare(0, realRoot.size() + 1, realRoot + "/") == 0);
+    if (realPath.empty() || realRoot.empty()) return false;
+    if (realPath == realRoot) return true;
+    // The root folder "/" already ends in the separator.
+    const std::string below = realRoot.back() == '/' ? realRoot : realRoot + "/";
+    return realPath.compare(0, below.size(), below) == 0;
 }
 
 bool ValidPart(std::string_view p) {

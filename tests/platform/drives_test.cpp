@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/file_search.h"
+#include "platform/internal/drive_paths.h"
 #include "platform/machine.h"
 #include "platform/runtime_file.h"
 
@@ -96,6 +97,30 @@ TEST_F(DrivesTest, RefusesNamesThatWouldLeaveTheDrive) {
         EXPECT_EQ(pc::TranslatePath(t.dos, host), t.error) << t.dos;
         EXPECT_EQ(host, "unchanged") << t.dos;
     }
+}
+
+// A drive mapped to the root folder holds every path below it.
+TEST_F(DrivesTest, ADriveAtTheRootFolderHoldsEverythingBelowIt) {
+    const struct {
+        const char *root, *path;
+        bool inside;
+    } cases[] = {
+        {"/", "/", true},          {"/", "/tmp/x", true},     {"/data", "/data", true},
+        {"/data", "/data/x", true}, {"/data", "/database", false}, {"/data", "/", false},
+        {"/", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pc::internal::InsideFolder(c.root, c.path), c.inside) << c.root << " " << c.path;
+
+    ::setenv("VELKOR_DRIVE_F", "/", 1);
+    const std::string real = fs::canonical(base_ / "c" / "Filters").string();
+    std::string dos = "F:" + real + "/buttr4a.fdf";
+    for (char& ch : dos)
+        if (ch == '/') ch = '\\';
+    std::string host;
+    EXPECT_EQ(pc::TranslatePath(dos, host), 0) << dos;
+    EXPECT_EQ(fs::canonical(host), fs::canonical(base_ / "c" / "Filters" / "buttr4a.fdf"));
+    ::unsetenv("VELKOR_DRIVE_F");
 }
 
 TEST_F(DrivesTest, CurrentDirectoryPerDriveAndRelativeNames) {
