@@ -29,7 +29,6 @@ namespace {
 
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";   // alternate screen, no auto-wrap
 constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[0 q\x1b[?1049l";
-constexpr int kEscWaitMs = 30;  // a lone Esc: no further byte within this time
 
 struct termios gSaved;
 std::atomic<bool> gRaw{false};
@@ -135,7 +134,10 @@ public:
                 if (used >= timeoutMs) return 0;
                 wait = timeoutMs - static_cast<int>(used);
             }
-            if (pending_.size() == 1 && pending_[0] == '\x1b') wait = kEscWaitMs;
+            // An Esc or an unfinished sequence: the rest may still come, a
+            // little later over a slow link.
+            if (!pending_.empty() && pending_[0] == '\x1b' && (wait < 0 || wait > escDelayMs_))
+                wait = escDelayMs_;
             if (!ReadInput(wait)) {
                 if (!pending_.empty()) {  // a lone Esc, or a sequence cut short
                     const DecodedKey d = DecodeKey(pending_, false);
@@ -227,6 +229,7 @@ private:
     bool graphicsShown_ = false, da1Asked_ = false, sixel_ = false;
     uint64_t shownGeneration_ = 0;
     std::string pending_;
+    const int escDelayMs_ = EscDelayMs(std::getenv("VELKOR_ESCDELAY"));
 };
 
 }  // namespace

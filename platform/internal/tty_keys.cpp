@@ -1,10 +1,31 @@
 #include "platform/internal/tty_keys.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/cp437.h"
 #include "platform/keys.h"
 
 namespace pc::internal {
 namespace {
+
+// A CSI parameter grows no further than this while it is read: the keys use
+// small numbers, and a long run of digits must not overflow.
+constexpr int kParameterCap = 9999;
+constexpr int kDefaultEscDelayMs = 100;
+constexpr int kLongestEscDelayMs = 10000;
+
+// The Linux console's F1-F5: ESC [ [ A .. E.
+int ConsoleFunctionKey(char f) {
+    switch (f) {
+        case 'A': return kKeyF1;
+        case 'B': return kKeyF2;
+        case 'C': return kKeyF3;
+        case 'D': return kKeyF4;
+        case 'E': return kKeyF5;
+        default: return 0;
+    }
+}
 
 int TildeKey(int n) {
     switch (n) {
@@ -74,6 +95,10 @@ DecodedKey DecodeKey(std::string_view b, bool more) {
         return {FinalKey(b[2]), 3};
     }
     if (kind != '[') return {kKeyEsc, 1};  // Esc, then an ordinary key
+    if (b.size() >= 3 && b[2] == '[') {
+        if (b.size() < 4) return more ? DecodedKey{0, 0} : DecodedKey{kKeyEsc, 1};
+        return {ConsoleFunctionKey(b[3]), 4};
+    }
     // CSI: parameters and intermediates, then a final byte 0x40-0x7E.
     std::size_t i = 2;
     int first = -1, value = 0;
@@ -81,7 +106,7 @@ DecodedKey DecodeKey(std::string_view b, bool more) {
     for (; i < b.size(); ++i) {
         const char ch = b[i];
         if (ch >= '0' && ch <= '9') {
-            value = value * 10 + (ch - '0');
+            value = std::min(value * 10 + (ch - '0'), kParameterCap);
             inNumber = true;
             continue;
         }
@@ -99,6 +124,14 @@ DecodedKey DecodeKey(std::string_view b, bool more) {
     const int used = static_cast<int>(i + 1);
     if (final == '~') return {TildeKey(first), used};
     return {FinalKey(final), used};  // modifiers (ESC [1;5A) give the plain key
+}
+
+int EscDelayMs(const char* text) {
+    if (text == nullptr || *text < '0' || *text > '9') return kDefaultEscDelayMs;
+    char* end = nullptr;
+    const long ms = std::strtol(text, &end, 10);
+    if (*end != '\0' || ms > kLongestEscDelayMs) return kDefaultEscDelayMs;
+    return static_cast<int>(ms);
 }
 
 }  // namespace pc::internal

@@ -16,4 +16,9 @@ struct DecodedKey {
 // sequence.
 DecodedKey DecodeKey(std::string_view bytes, bool more);
 
+// How long (ms) a lone Esc waits for the rest of a sequence before it is the
+// Esc key: `text` is VELKOR_ESCDELAY's value (nullptr when unset), 0 to 10000
+// ms; anything else gives 100 ms, long enough for an arrow split by a slow link.
+int EscDelayMs(const char* text);
+
 }  // namespace pc::internal

@@ -25,6 +25,12 @@ TEST(TtyKeys, DecodesXtermSequences) {
         {"\r", pc::kKeyEnter, 1},      {"\n", pc::kKeyEnter, 1},       {"\x7f", pc::kKeyBackspace, 1},
         {"\b", pc::kKeyBackspace, 1},  {"\t", pc::kKeyTab, 1},         {"a", 'a', 1},
         {"\xc3\xa9", 0x82, 2},         {"\xe2\x95\x90", 0xCD, 3},      {"\x1b[99~", 0, 5},
+        // The Linux console's F1-F5.
+        {"\x1b[[A", pc::kKeyF1, 4},    {"\x1b[[B", pc::kKeyF2, 4},    {"\x1b[[C", pc::kKeyF3, 4},
+        {"\x1b[[D", pc::kKeyF4, 4},    {"\x1b[[E", pc::kKeyF5, 4},    {"\x1b[[Z", 0, 4},
+        // A parameter far beyond an int is capped, and names no key.
+        {"\x1b[99999999999999999999~", 0, 23},
+        {"\x1b[1;99999999999999999999A", pc::kKeyUp, 25},
     };
     for (const auto& t : table) {
         const auto d = DecodeKey(t.bytes, true);
@@ -45,6 +51,21 @@ TEST(TtyKeys, TellsABareEscFromTheStartOfASequence) {
     EXPECT_EQ(escThenKey.code, pc::kKeyEsc);
     EXPECT_EQ(escThenKey.consumed, 1);
     EXPECT_EQ(DecodeKey("\xc3", true).consumed, 0);  // half a UTF-8 character
+    EXPECT_EQ(DecodeKey("\x1b[[", true).consumed, 0);  // half a console F-key
+    EXPECT_EQ(DecodeKey("\x1b[[", false).code, pc::kKeyEsc);
+    // Esc, then "[B" 40 ms later: within the wait, so it is one Down key.
+    EXPECT_GT(pc::internal::EscDelayMs(nullptr), 40);
+    EXPECT_EQ(DecodeKey("\x1b[B", true).code, pc::kKeyDown);
+}
+
+TEST(TtyKeys, TheEscDelayComesFromVelkorEscdelay) {
+    const struct {
+        const char* text;
+        int ms;
+    } table[] = {{nullptr, 100}, {"", 100}, {"40", 40}, {"0", 0}, {"10000", 10000},
+                 {"10001", 100}, {"-5", 100}, {"20ms", 100}, {"99999999999999999999", 100}};
+    for (const auto& t : table)
+        EXPECT_EQ(pc::internal::EscDelayMs(t.text), t.ms) << (t.text ? t.text : "unset");
 }
 
 TEST(TtyRender, SendsOnlyWhatChangedAndColoursWhereTheyChange) {
