@@ -1,5 +1,6 @@
 // One look at a walk in a real terminal: tmux on a private socket, the tty
 // front end, the walk's keys typed into the pane.
+#include <fcntl.h>
 #include <stdio.h>
 #include <sys/wait.h>
 
@@ -128,12 +129,28 @@ class Tmux {
     std::string socket_;
 };
 
+// The tmux server outlives the commands that start it, so it must take none
+// of the descriptors this test inherited: a lock held by whoever started the
+// tests would stay held for as long as a left-over server lives.
+void KeepInheritedDescriptorsFromChildren() {
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int fd = std::atoi(name.c_str());
+        if (fd <= 2) continue;
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0) ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
 }  // namespace
 
 TtyLook LookInTerminal(const std::string& program, const Options& options,
                        const std::string& text) {
     TtyLook look;
     if (!Succeeds("command -v tmux >/dev/null 2>&1")) return look.skipped = "no tmux", look;
+    KeepInheritedDescriptorsFromChildren();
     std::vector<pc::ScriptKey> keys;
     std::string error;
     if (!pc::ParseKeyScript(options.keys, keys, error)) return look.error = error, look;
