@@ -39,7 +39,7 @@ void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_
     }
 }
 
-std::string FormatAxisNumber(int32_t value, int16_t exponent) {
+std::string FormatAxisNumber(int32_t value, int16_t exponent, AxisNumberForm form) {
     if (value == 0) return " 0";
     const std::string t = IntPrintForm(value);
     if (exponent == 0) return t;
@@ -47,6 +47,8 @@ std::string FormatAxisNumber(int32_t value, int16_t exponent) {
     const std::string sign = value < 0 ? "-" : "";
     const std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
     const int d = static_cast<int>(digits.size());
+    if (a >= 7 && form == AxisNumberForm::PointZeroE)
+        return sign + digits + ".0 E" + (exponent > 0 ? "" : "-") + std::to_string(a);
     if (a >= 7) return sign + digits + "E" + (exponent > 0 ? "+" : "-") + std::to_string(a);
     if (exponent > 0) return sign + digits + std::string(static_cast<std::size_t>(a), '0');
     if (a < d)
@@ -68,7 +70,8 @@ int YLabelRow(int k, bool ega) {
     return k == 0 ? 4 : 18 * k;
 }
 
-AxisLabels AxisLabelTexts(char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis) {
+AxisLabels AxisLabelTexts(char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis,
+                          AxisNumberForm form) {
     AxisLabels labels;
     float yValue = 0, xValue = 0;
     if (scaleMode == 'U') {
@@ -88,9 +91,9 @@ AxisLabels AxisLabelTexts(char scaleMode, const AxisScale& xAxis, const AxisScal
                                                    static_cast<uint32_t>(xDigits));
             const auto yMul = static_cast<int32_t>(static_cast<uint32_t>(yAxis.TopIndex - k) *
                                                    static_cast<uint32_t>(yDigits));
-            xText = FormatAxisNumber(xMul, xAxis.LabelExponent);
+            xText = FormatAxisNumber(xMul, xAxis.LabelExponent, form);
             if (xText.size() > 10) xText = pc::NumberText(static_cast<float>(std::atof(xText.c_str())));
-            yText = FormatAxisNumber(yMul, yAxis.LabelExponent);
+            yText = FormatAxisNumber(yMul, yAxis.LabelExponent, form);
         } else if (scaleMode == 'U') {
             yValue = static_cast<float>(yValue - yAxis.Step);
             if (std::fabs(yValue) < 1e-6f) yValue = 0;
@@ -153,7 +156,7 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
     }
 
     // 4.-5. Tick labels and x tick marks.
-    const AxisLabels labels = AxisLabelTexts(scaleMode, xAxis, yAxis);
+    const AxisLabels labels = AxisLabelTexts(scaleMode, xAxis, yAxis, options.NumberForm);
     const int markTop = ega ? 320 : 183, markBottom = ega ? 315 : 180, xRow = ega ? 328 : 187;
     for (int k = 0; k <= 10; ++k) {
         std::string xText = labels.x[static_cast<std::size_t>(k)];
@@ -174,11 +177,12 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
         pc::Palette(page, 0, 1);
         pc::SetDrawColour(page, 15);
     }
-    pc::DrawText(page, font, 25, 32, "F R E Q U E N C Y   (Hz)", white);
-    const std::string_view title =
-        options.MagnitudeScale == 'L' ? " MAGNITUDE RESPONSE  " : "MAGNITUDE RESPONSE-DB";
-    for (int i = 0; i < 21; ++i)
-        pc::DrawText(page, font, 3 + i, 2, title.substr(static_cast<std::size_t>(i), 1), white);
+    pc::DrawText(page, font, 25, options.XTitleColumn, options.XTitle, white);
+    const std::string_view title = !options.YTitle.empty()         ? options.YTitle
+                                   : options.MagnitudeScale == 'L' ? " MAGNITUDE RESPONSE  "
+                                                                   : "MAGNITUDE RESPONSE-DB";
+    for (std::size_t i = 0; i < title.size(); ++i)
+        pc::DrawText(page, font, options.YTitleRow + static_cast<int>(i), 2, title.substr(i, 1), white);
 
     // 7. Whole page, outer frame again.
     pc::ViewAll(page);

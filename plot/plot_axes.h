@@ -30,7 +30,10 @@ void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_
 
 // The label text of value x 10^exponent: " 0", " 5", "-5", "300", "1.5",
 // "0.025", "15E+7", "4E-8".
-std::string FormatAxisNumber(int32_t value, int16_t exponent);
+// The sample plot writes large and small exponents as "15.0 E8", "-25.0 E-9".
+enum class AxisNumberForm { Standard, PointZeroE };
+std::string FormatAxisNumber(int32_t value, int16_t exponent,
+                             AxisNumberForm form = AxisNumberForm::Standard);
 
 // The texts of the eleven tick labels, k = 0..10 (x from the left, y from
 // the top), before DrawPlotAxes draws them. Automatic scale ('A'): the
@@ -41,12 +44,21 @@ std::string FormatAxisNumber(int32_t value, int16_t exponent);
 struct AxisLabels {
     std::array<std::string, 11> x, y;
 };
-AxisLabels AxisLabelTexts(char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis);
+AxisLabels AxisLabelTexts(char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis,
+                          AxisNumberForm form = AxisNumberForm::Standard);
 
 struct PlotAxesOptions {
     bool EgaGraphics = true;    // 640 x 350, 16 colours; else CGA 640 x 200
     bool DrawGrid = false;      // dotted grid along every tenth; else tick marks on all four sides
     char MagnitudeScale = 'D';  // 'D' dB, 'L' linear
+    AxisNumberForm NumberForm = AxisNumberForm::Standard;  // of the automatic tick labels
+    // The horizontal title on row 25 from XTitleColumn; the vertical title one
+    // character a row on column 2 from YTitleRow. An empty YTitle gives the
+    // response plot's magnitude title of MagnitudeScale.
+    std::string_view XTitle = "F R E Q U E N C Y   (Hz)";
+    int XTitleColumn = 32;
+    std::string_view YTitle = {};
+    int YTitleRow = 3;
 };
 
 // Pixel geometry of the axes.

@@ -21,12 +21,15 @@ double ScaledMantissa(int j, int e) {
 
 }  // namespace
 
-bool CheckAxisRange(double maximum, double minimum, AxisScale& axis, float ratioLimit) {
-    if (!std::isfinite(maximum) || !std::isfinite(minimum) || !(maximum > minimum)) return false;
-    double r = (maximum - minimum) / 10.0;
+bool CheckAxisRange(double maximum, double minimum, AxisScale& axis, float ratioLimit,
+                    const AxisRangeOptions& options) {
+    if (!std::isfinite(maximum) || !std::isfinite(minimum)) return false;
+    const bool zero = options.acceptZeroRange && maximum == minimum;
+    if (!zero && !(maximum > minimum)) return false;
+    double r = zero ? 1.0 : (maximum - minimum) / 10.0;
     if (!std::isfinite(r) || r <= 0) return false;
 
-    int e = 0;
+    int e = zero ? -1 : 0;
     while (r < 1) r *= 10, --e;
     while (r > 10) r /= 10, ++e;
     const float rs = static_cast<float>(r);

@@ -54,7 +54,13 @@ inline constexpr char kAxisRangeMessage[] = " X-axis or Y-axis range is zero or 
 // tick multiples, or too narrow for the size of its values (|Top| over the
 // axis span above ratioLimit). On refusal the fields hold intermediate
 // values that no caller may use. Every input ends in a bounded number of steps.
-bool CheckAxisRange(double maximum, double minimum, AxisScale& axis, float ratioLimit);
+struct AxisRangeOptions {
+    // A range of zero width (all values equal) is not refused: the steps
+    // start at 0.1 and the axis is built round the value (the sample plot).
+    bool acceptZeroRange = false;
+};
+bool CheckAxisRange(double maximum, double minimum, AxisScale& axis, float ratioLimit,
+                    const AxisRangeOptions& options = {});
 
 // Largest and smallest of values[first..last]; ties keep the earlier
 // element. False (outputs untouched) when first > last or out of range.

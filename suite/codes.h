@@ -93,7 +93,6 @@ inline constexpr const char* kProgramsNotInSuite[] = {
     kTuskola,
     kMirdako,
     kVoskitra,
-    kZamburel,
 };
 
 // Order and length limits: an IIR order has two digits in a file name, an

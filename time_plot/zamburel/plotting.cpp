@@ -1,0 +1,428 @@
+#include "time_plot/zamburel/plotting.h"
+
+#include <array>
+#include <cctype>
+#include <cmath>
+
+#include "lib/dialogs.h"
+#include "lib/field_editor.h"
+#include "lib/lowlevel.h"
+#include "lib/param_table.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "plot/hardcopy.h"
+#include "plot/plot_axes.h"
+#include "time_plot/sample_copy_header.h"
+#include "time_plot/sample_values.h"
+#include "time_plot/sample_walk.h"
+#include "time_plot/zamburel/handover_io.h"
+#include "time_plot/zamburel/reading.h"
+#include "time_plot/zamburel/screens.h"
+
+namespace velkor::zamburel {
+namespace {
+
+const std::string kEsc(1, '\x1b');
+
+// The complaint on row 25, answered by one key that is dropped.
+void Complain(std::string_view text, int col) {
+    RejectionTone();
+    ClearWindow(25, 1, 25, 80, 31);
+    PutAt(25, col, text);
+    PaintAttribute(25, 1, 25, 80, 32);
+    pc::WaitKey();
+}
+
+int Position(double index, int fallback) {
+    const double p = std::round(index);
+    if (std::fabs(p) >= 32767) return fallback;
+    return static_cast<int>(pc::RoundHalfEven(index));
+}
+
+}  // namespace
+
+bool ChooseTickStep(ZamburelState& s, double maximum, double minimum, AxisScale& axis) {
+    if (CheckAxisRange(maximum, minimum, axis, kAmplitudeRatioLimit, {.acceptZeroRange = true})) return true;
+    ShowMessage(s, kAxisRangeMessage, 20);
+    s.axisError = true;
+    return false;
+}
+
+bool RangeMinMax(std::span<const float> values, int count, double low, double high, float& maximum,
+                 float& minimum) {
+    const int i1 = std::max(Position(low, 0), 0);
+    const int i2 = std::min(Position(high, count - 1), count - 1);
+    return ArrayMinMax(values, i1, i2, maximum, minimum);
+}
+
+void SpecifyPlotAxes(ZamburelState& s, std::span<const float> values, std::string& key) {
+    const int count = s.sampleCount;
+    float maximum = 0, minimum = 0;
+    if (s.plotFirst == s.dataFirst && s.plotLast == s.dataLast) {
+        ArrayMinMax(values, 0, count - 1, maximum, minimum);
+        s.sampleMaximum = maximum;
+        s.sampleMinimum = minimum;
+    } else {
+        RangeMinMax(values, count, s.plotFirst - s.dataFirst, s.plotLast - s.dataFirst, maximum, minimum);
+    }
+    const std::string indexTail = " end of Time Index Scale ........";
+    const std::string ampTail =
+        " of Amplitude Scale" + (s.unitText.empty() ? std::string(" ........") : " (" + s.unitText + ") ...");
+    const std::array<std::string, 2> indexLabels = {" Low" + indexTail, "High" + indexTail};
+    const std::array<std::string, 2> ampLabels = {"      Top" + ampTail, "   Bottom" + ampTail};
+
+    for (;;) {
+        pc::Color(15, 1);
+        pc::Cls();
+        ClearWindow(1, 1, 2, 80, 31);
+        PutAt(1, 10, "After response is plotted:  strike P key for hard copy output, ");
+        PutAt(2, 38, "strike any other key to clear screen.");
+        PaintAttribute(1, 1, 2, 80, 95);
+        pc::Color(15, 1);
+        pc::Locate(4, 1);
+        pc::Color(14, 1);
+        pc::PrintItem("* TIME SAMPLE DATA:");
+        pc::Color(15, 1);
+        pc::PrintItem(Num(count) + " Points from" + Num(s.dataFirst) + " to" + Num(s.dataLast));
+        PutAt(5, 21, "Max. = " + Num(s.sampleMaximum) + " " + s.unitText + ", Min. = " + Num(s.sampleMinimum) + " " +
+                         s.unitText);
+
+        if (!ChooseTickStep(s, s.plotLast, s.plotFirst, s.indexAxis)) return;
+        if (!ChooseTickStep(s, maximum, minimum, s.amplitudeAxis)) return;
+        float autoLow = static_cast<float>(s.indexAxis.Bottom), autoHigh = static_cast<float>(s.indexAxis.Top);
+        float autoTop = static_cast<float>(s.amplitudeAxis.Top), autoBottom = static_cast<float>(s.amplitudeAxis.Bottom);
+        float userLow = autoLow, userHigh = autoHigh, userTop = autoTop, userBottom = autoBottom;
+
+        PutColoured(7, 1, ">> TIME INDEX AXIS SPECIFICATION:", 14);
+        bool indexChanged = false, restart = false;
+        for (;;) {
+            pc::Locate(8, 1);
+            std::array<float, 2> v = {autoLow, autoHigh};
+            const ParamTableResult edit = ParamTableEdit(indexLabels, v, {.labelColumn = 5, .engineering = false});
+            if (edit.escaped) {
+                key = kEsc;
+                return;
+            }
+            if (!edit.changed) {
+                RangeMinMax(values, count, autoLow - s.dataFirst, autoHigh - s.dataFirst, maximum, minimum);
+                if (maximum == 0 && minimum == 0) {
+                    ShowMessage(s, "...points in this range are all zero-valued...", 12);
+                    restart = true;
+                    break;
+                }
+                CheckAxisRange(maximum, minimum, s.amplitudeAxis, kAmplitudeRatioLimit, {.acceptZeroRange = true});
+                autoTop = static_cast<float>(s.amplitudeAxis.Top);
+                autoBottom = static_cast<float>(s.amplitudeAxis.Bottom);
+                userLow = autoLow;
+                userHigh = autoHigh;
+                break;
+            }
+            const float low = v[0], high = v[1];
+            // A low end whose rounded position holds no sample is refused too.
+            if (high < low || high < 0 || low < 0 || high - low < 2 || low >= count - 0.5f ||
+                high < s.dataFirst + 1 || std::fabs(low) > 32767 || std::fabs(high) > 32767) {
+                Complain("Index values are inconsistent, or no points in range. [strike a key when ready]", 1);
+                continue;
+            }
+            indexChanged = true;
+            s.plotFirst = static_cast<int>(pc::RoundHalfEven(low));
+            s.plotLast = static_cast<int>(pc::RoundHalfEven(high));
+            RangeMinMax(values, count, s.plotFirst - s.dataFirst, s.plotLast - s.dataFirst, maximum, minimum);
+            if (maximum == 0 && minimum == 0) {
+                ShowMessage(s, "...points in this range are all zero-valued...", 12);
+                restart = true;
+                break;
+            }
+            if (!ChooseTickStep(s, high, low, s.indexAxis)) return;
+            if (!ChooseTickStep(s, maximum, minimum, s.amplitudeAxis)) return;
+            autoLow = static_cast<float>(s.indexAxis.Bottom);
+            autoHigh = static_cast<float>(s.indexAxis.Top);
+            autoTop = static_cast<float>(s.amplitudeAxis.Top);
+            autoBottom = static_cast<float>(s.amplitudeAxis.Bottom);
+            userLow = low;
+            userHigh = high;
+            break;
+        }
+        if (restart) continue;
+
+        pc::Locate(11, 1);
+        PutColoured(11, 1, ">> AMPLITUDE AXIS SPECIFICATION:", 14);
+        bool showChoice = true;
+        for (;;) {
+            pc::Locate(12, 1);
+            std::array<float, 2> v = {autoTop, autoBottom};
+            const ParamTableResult edit = ParamTableEdit(ampLabels, v, {.labelColumn = 5, .engineering = true});
+            if (edit.escaped) {
+                restart = true;
+                break;
+            }
+            if (!edit.changed) {
+                userTop = autoTop;
+                userBottom = autoBottom;
+                if (!indexChanged) {
+                    key = "A";
+                    showChoice = false;
+                }
+                break;
+            }
+            if (v[0] <= v[1]) {
+                Complain("Amplitude values are inconsistent  [strike a key when ready]", 10);
+                continue;
+            }
+            if (!ChooseTickStep(s, v[0], v[1], s.amplitudeAxis)) return;
+            autoTop = static_cast<float>(s.amplitudeAxis.Top);
+            autoBottom = static_cast<float>(s.amplitudeAxis.Bottom);
+            userTop = v[0];
+            userBottom = v[1];
+            break;
+        }
+        if (restart) continue;
+
+        if (showChoice) {
+            PutColoured(15, 1, ">> SCALE SELECTION FOR PLOTTING " + std::string(45, '.'), 14);
+            pc::Locate(16, 37);
+            pc::PrintItem("[Automatic Scale (");
+            pc::Color(12, 1);
+            pc::PrintItem("A");
+            pc::Color(15, 1);
+            pc::PrintItem(")]");
+            pc::PrintTab(62);
+            pc::PrintItem("[User Scale (");
+            pc::Color(12, 1);
+            pc::PrintItem("U");
+            pc::Color(15, 1);
+            pc::PrintItem(")]");
+            const std::array<std::pair<std::string, std::pair<float, float>>, 4> rows = {{
+                {indexLabels[0], {autoLow, userLow}},
+                {indexLabels[1], {autoHigh, userHigh}},
+                {ampLabels[0], {autoTop, userTop}},
+                {ampLabels[1], {autoBottom, userBottom}},
+            }};
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                PutAt(17 + static_cast<int>(i), 1, rows[i].first);
+                pc::PrintTab(42);
+                pc::PrintItem(Num(rows[i].second.first));
+                pc::PrintTab(66);
+                pc::PrintItem(Num(rows[i].second.second));
+            }
+            PutColoured(22, 13, " Choice for scale (A,U) ... ? ", 14, 4);
+            pc::Color(30, 4);
+            pc::PrintItem(" _");
+            pc::Color(15, 1);
+            ClearWindow(25, 1, 25, 80, 31);
+            PutAt(25, 31, "[Type Esc to Exit]");
+            PaintAttribute(25, 1, 25, 80, 78);
+            int k = 0;
+            for (;;) {
+                k = pc::WaitKey();
+                if (k == pc::kKeyEsc) break;
+                if (k > 0 && k < 256) k = std::toupper(k);
+                if (k == 'A' || k == 'U') break;
+                RejectionTone();
+            }
+            if (k == pc::kKeyEsc) continue;
+            key = std::string(1, static_cast<char>(k));
+        }
+
+        if (key == "U") {
+            s.scaleMode = "U";
+            s.indexAxis.Top = userHigh;
+            s.indexAxis.Bottom = userLow;
+            s.amplitudeAxis.Top = userTop;
+            s.amplitudeAxis.Bottom = userBottom;
+            for (AxisScale* a : {&s.indexAxis, &s.amplitudeAxis}) {
+                a->Step = (a->Top - a->Bottom) / 10.0;
+                a->TopIndex = pc::CLng(a->Top / a->Step);
+            }
+        } else {
+            s.scaleMode = "A";
+            s.indexAxis.Top = autoHigh;
+            s.indexAxis.Bottom = autoLow;
+            s.amplitudeAxis.Top = autoTop;
+            s.amplitudeAxis.Bottom = autoBottom;
+        }
+        return;
+    }
+}
+
+void PlotSamples(ZamburelState& s, std::span<const float> values) {
+    pc::GraphicsPage& page = pc::Graphics();
+    const bool ega = s.egaGraphics;
+    const double x0 = s.indexAxis.Bottom, x1 = s.indexAxis.Top;
+    const SampleWalk w = PlanSampleWalk(s.sampleCount, s.dataFirst, s.dataLast, x0, x1);
+    const SampleHeights h = PlanSampleHeights(s.amplitudeAxis.Bottom, s.amplitudeAxis.Top, ega);
+    const int colour = ega ? 15 : -1;
+    if (ega) pc::SetDrawColour(page, 15);
+    pc::Window(page, static_cast<float>(x0), 0, static_cast<float>(x1), 100);
+    const double rm = (x1 - x0) / 142.0;
+    const bool stems = s.lineStyle == "D", marks = s.markPoints == 1;
+    double px = 0, py = 0;
+    for (int k = w.firstPosition; k <= w.lastPosition; ++k) {
+        const double x = w.X(k);
+        const double y = h.Height(values[static_cast<std::size_t>(k)], k == w.firstPosition);
+        if (stems)
+            pc::Line(page, x, h.zeroHeight, x, y, colour);
+        else if (k == w.firstPosition)
+            pc::PSet(page, x, y, colour);
+        else
+            pc::Line(page, px, py, x, y, colour);
+        if (marks) pc::Circle(page, x, y, rm, ega ? 15 : -1);
+        px = x;
+        py = y;
+    }
+    if (h.zeroLine) pc::Line(page, x0, h.zeroHeight, x1, h.zeroHeight, ega ? 12 : -1);
+    if (ega) pc::SetDrawColour(page, 15);
+}
+
+void ShowPlotScreen(ZamburelState& s, std::span<const float> values) {
+    const bool ega = s.egaGraphics;
+    pc::SetScreenMode(ega ? pc::GraphicsMode::Ega640x350 : pc::GraphicsMode::Cga640x200);
+    pc::GraphicsPage& page = pc::Graphics();
+    if (ega) {
+        pc::SetDrawColour(page, 15);
+        pc::Palette(page, 0, 1);
+    }
+    DrawPlotAxes(page, s.scaleMode == "U" ? 'U' : 'A', s.indexAxis, s.amplitudeAxis,
+                 {.EgaGraphics = ega,
+                  .DrawGrid = s.gridLines == 1,
+                  .MagnitudeScale = s.amplitudeScale == "D" ? 'D' : 'L',
+                  .NumberForm = AxisNumberForm::PointZeroE,
+                  .XTitle = "T I M E   S A M P L E   I N D E X",
+                  .XTitleColumn = 27,
+                  .YTitle = s.amplitudeScale == "D" ? "AMPLITUDE-DB" : "  AMPLITUDE ",
+                  .YTitleRow = 7});
+    if (ega)
+        pc::View(page, 64, 1, 638, 315);
+    else
+        pc::View(page, 64, 0, 639, 180);
+    PlotSamples(s, values);
+    pc::ViewAll(page);
+    pc::WindowOff(page);
+    pc::FlushKeys();
+    const int key = pc::WaitKey();
+    const bool print = key > 0 && key < 256 && std::toupper(key) == 'P';
+    if (print && PrinterType(s) != "FILE") HardCopySamplePlot(s, ega);
+}
+
+void HardCopySamplePlot(ZamburelState& s, bool ega) {
+    SampleCopyFacts f;
+    f.printerType = PrinterType(s);
+    f.dataFileName = DataFileName(s);
+    f.excitationFileName = s.block.ExcitationFileName;
+    f.date = pc::DateText();
+    f.time = pc::TimeText();
+    f.dataCategory = s.dataCategory;
+    f.responseKind = s.responseKind;
+    f.sourceKind = s.sourceKind;
+    f.responseLabel = s.responseLabel;
+    f.formText = s.formText;
+    f.topology = s.topologyText;
+    f.accumulation = s.accumulationText;
+    f.quantization = s.quantizationText;
+    f.overflow = s.overflowText;
+    f.scaling = s.scalingText;
+    f.coefficientWordlength = s.coefficientWordlength;
+    f.computationWordlength = s.computationWordlength;
+    f.excitationScale = s.excitationScale;
+    f.sampleCount = s.sampleCount;
+    f.dataFirst = s.dataFirst;
+    f.plotFirst = s.plotFirst;
+    f.plotLast = s.plotLast;
+
+    HardCopyJob job;
+    job.header = SampleCopyHeader(f);
+    job.ega = ega;
+    job.printerType = f.printerType;
+    job.epson.width = EpsonImageWidth::Dots640;
+    job.laser.selectFont = false;
+    job.editLabel = [](int row, int col, int maxLength) {
+        pc::Locate(row, col);
+        const EditFieldResult r = EditField("", maxLength);
+        return r.key == 27 ? std::string() : r.text;
+    };
+    job.showNotReady = [&s] { ShowMessage(s, "...printer not ready...", 20); };
+    const pc::GraphicsPage page = pc::Graphics();
+    if (PrintGraphicsHardCopy(page, job) == HardCopyStatus::WriteFailed)
+        ShowMessage(s, " The printer stopped taking data...the copy is incomplete ", 20);
+    pc::SetScreenMode(pc::GraphicsMode::Text);
+    pc::Color(15, 1);
+}
+
+namespace {
+
+// The integer offer; false after Esc at the box.
+bool OfferIntegers(ZamburelState& s) {
+    if (!(s.maxMagnitude <= 1)) return true;
+    const int c = Choose(s,
+                         {" Data values are <= 1.0 in magnitude ", " Plot actual data values ",
+                          " Convert data values to integers "},
+                         5, 19, 1, true, ChoiceBoxClose::Leave);
+    if (c == 0) return false;
+    if (c == 1) return true;
+    for (;;) {
+        PutAt(11, 5, ">> Wordlength in bits, not including sign (2 to 23) ");
+        const EditFieldResult r = EditField(s.wordlengthEntry, 2);
+        s.wordlengthEntry = r.text;
+        if (r.key == 27) return true;
+        const double b = pc::RoundHalfEven(std::atof(r.text.c_str()));
+        if (b < 2 || b > 23) continue;
+        ConvertToIntegers(s.samples, static_cast<int>(b));
+        return true;
+    }
+}
+
+// The questions of a plot; false when the axis dialog was left.
+bool AxesAndPlot(ZamburelState& s, bool db) {
+    std::span<const float> values = db ? std::span<const float>(s.dbSamples) : std::span<const float>(s.samples);
+    std::string key;
+    SpecifyPlotAxes(s, values, key);
+    if (s.axisError) {
+        s.plotFirst = s.dataFirst;
+        s.plotLast = s.dataLast;
+        s.axisError = false;
+        return false;
+    }
+    if (key == kEsc) return false;
+    if (!db) {
+        const int c = Choose(s, {" Continuous or discrete line plot ? ", " Continuous ", " Discrete "}, 15, 20,
+                             s.lineStyle == "D" ? 2 : 1, false);
+        s.lineStyle = c == 2 ? "D" : "C";
+    }
+    s.markPoints = YesNo(s, " Mark Data Points ? ", 15, 28, false);
+    s.gridLines = YesNo(s, " Draw Grid Lines ? ", 15, 28, false);
+    ShowPlotScreen(s, values);
+    return true;
+}
+
+}  // namespace
+
+void PlotLoop(ZamburelState& s) {
+    if (s.sampleCount == 0) ErrorExit(s);
+    if (!OfferIntegers(s)) return;
+    MakeDbCopy(s.samples, s.dbSamples);
+    s.dbAvailable = true;
+    for (;;) {
+        const int c = Choose(s, {"Amplitude Scale for Data Samples ?", " Linear ", " Log of absolute values (dB) "},
+                             18, 21, s.amplitudeChoice, true, ChoiceBoxClose::Leave);
+        if (c == 0) return;
+        s.amplitudeChoice = c;
+        const bool db = c == 2;
+        if (db && !s.dbAvailable) {
+            ShowMessage(s, "...not enough memory for dB array...", 21);
+            continue;
+        }
+        s.amplitudeScale = db ? "D" : "L";
+        s.unitText = db ? "dB" : "";
+        if (db) s.lineStyle = "C";
+        while (AxesAndPlot(s, db)) {
+            pc::SetScreenMode(pc::GraphicsMode::Text);
+            pc::Color(15, 1);
+            pc::Cls();
+        }
+    }
+}
+
+}  // namespace velkor::zamburel

@@ -1,0 +1,33 @@
+// The sample plotter's plot loop: the integer and dB offers, the amplitude
+// scale, the axis dialog, the plot screen and its hard copy.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "plot/plot_scales.h"
+#include "time_plot/zamburel/state.h"
+
+namespace velkor::zamburel {
+
+// CheckAxisRange with the ratio 1000 and a zero range accepted; a refusal
+// is reported and sets the axis error.
+bool ChooseTickStep(ZamburelState& s, double maximum, double minimum, AxisScale& axis);
+
+// Largest and smallest value over the positions of the index range
+// low..high, limited to the samples held. False when no position is left.
+bool RangeMinMax(std::span<const float> values, int count, double low, double high, float& maximum,
+                 float& minimum);
+
+// key: Esc when the user left, "A" or "U" for the plot; or s.axisError.
+void SpecifyPlotAxes(ZamburelState& s, std::span<const float> values, std::string& key);
+void ShowPlotScreen(ZamburelState& s, std::span<const float> values);
+// Draws the samples in the curve viewport set by the caller.
+void PlotSamples(ZamburelState& s, std::span<const float> values);
+void HardCopySamplePlot(ZamburelState& s, bool ega);
+
+// From the conversion offer to the end of plotting; false when the user
+// leaves at the conversion offer (Esc).
+void PlotLoop(ZamburelState& s);
+
+}  // namespace velkor::zamburel
