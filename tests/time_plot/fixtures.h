@@ -52,6 +52,12 @@ inline velkor::TimeResponseBlock Response(velkor::ResponseKind kind, std::vector
     return b;
 }
 
+// Appends a time-response block (emplaced in place: a copy into the variant
+// draws a false maybe-uninitialized warning from GCC).
+inline void Append(velkor::FilterDataFile& f, const velkor::TimeResponseBlock& b) {
+    f.appended.emplace_back(std::in_place_type<velkor::TimeResponseBlock>, b);
+}
+
 inline std::string Text(const velkor::FilterDataFile& f) {
     std::string out;
     const velkor::Status st = velkor::FormatFilterDataFile(f, out);

@@ -90,10 +90,10 @@ TEST_F(ZamburelWalk, FirCoefficientsOfLengthEightGiveEightSamples) {
 // the excitation file named by the last one read.
 TEST_F(ZamburelWalk, TwoTimeResponsesRefusedThenANewPass) {
     velkor::FilterDataFile f = zamfix::IirDesign();
-    f.appended.push_back(zamfix::Response(ResponseKind::Forced, Ramp(30)));
+    zamfix::Append(f, zamfix::Response(ResponseKind::Forced, Ramp(30)));
     velkor::TimeResponseBlock second = zamfix::Response(ResponseKind::Forced, Ramp(40));
     second.excitationFile = "c:\\exc\\step.exc";
-    f.appended.push_back(second);
+    zamfix::Append(f, second);
     Write("IIR2.FDF", zamfix::Text(f));
     Plotter("IIR2.FDF", "{Enter}{Down}{Enter}{Down}{Enter}{Enter}{Esc}");
     ASSERT_EQ(run.status, 0) << run.log;
@@ -116,7 +116,7 @@ TEST_F(ZamburelWalk, AnImpulseRequestFindsTheStepResponse) {
     velkor::TimeResponseBlock step = zamfix::Response(ResponseKind::Step, Ramp(20, 3));
     step.coefficientWordlength = 12;
     step.computationWordlength = 16;
-    f.appended.push_back(step);
+    zamfix::Append(f, step);
     Write("STEP.FDF", zamfix::Text(f));
     Plotter("STEP.FDF", "{Down}{Enter}{Enter}{Enter}" + kAutoAxes + kJoined + kLeave);
     ASSERT_EQ(run.status, 0) << run.log;
@@ -129,7 +129,7 @@ TEST_F(ZamburelWalk, AnImpulseRequestFindsTheStepResponse) {
 
 TEST_F(ZamburelWalk, AFirResponseIsDirectFormWithoutScaling) {
     velkor::FilterDataFile f = zamfix::FirDesign({0.1f, 0.2f, 0.3f, 0.5f}, 7);
-    f.appended.push_back(zamfix::Response(ResponseKind::Impulse, Ramp(7), true));
+    zamfix::Append(f, zamfix::Response(ResponseKind::Impulse, Ramp(7), true));
     Write("FIRR.FDF", zamfix::Text(f));
     Plotter("FIRR.FDF", "{Down}{Enter}{Down}{Enter}{Enter}{Esc}{Down}{Enter}");
     ASSERT_EQ(run.status, 0) << run.log;
