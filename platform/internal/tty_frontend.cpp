@@ -67,7 +67,9 @@ void EnterRaw() {
     raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw);
+    // Keys typed ahead stay: a chained program takes what was typed while
+    // the one before handed over, as the PC's keyboard buffer kept it.
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     gRaw = true;
 }
 

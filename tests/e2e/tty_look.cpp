@@ -144,6 +144,26 @@ void KeepInheritedDescriptorsFromChildren() {
     }
 }
 
+// Waits until the pane has stayed the same for `quietMs` (and, with
+// `drawn`, shows something), or `cap` has passed.
+void WaitUntilSettled(const Tmux& tmux, int quietMs, std::chrono::steady_clock::duration cap, bool drawn) {
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + cap;
+    std::string last = tmux.Pane();
+    auto since = clock::now();
+    while (clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const std::string pane = tmux.Pane();
+        if (pane != last) {
+            last = pane;
+            since = clock::now();
+            continue;
+        }
+        const bool blank = last.find_first_not_of(" \n\r") == std::string::npos;
+        if ((!drawn || !blank) && clock::now() - since >= std::chrono::milliseconds(quietMs)) return;
+    }
+}
+
 }  // namespace
 
 TtyLook LookInTerminal(const std::string& program, const Options& options,
@@ -179,16 +199,18 @@ TtyLook LookInTerminal(const std::string& program, const Options& options,
     if (!tmux.Run("new-session -d -s v -x 80 -y 25 " + Quote(command)))
         return look.error = "tmux did not start", look;
 
-    // Each key once the program has had time to take the one before; an Esc
-    // a little longer, so it is not read as the start of a key's sequence.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The first key once the program has drawn its first screen, each next
+    // one once the pane has settled after the one before: a slow build (the
+    // sanitizers) or a loaded machine then types no faster than it reads.
+    // An Esc waits longer, so it is not read as the start of a key's sequence.
+    WaitUntilSettled(tmux, 300, std::chrono::seconds(options.timeoutSeconds), true);
     for (const pc::ScriptKey& k : keys) {
         const char* name = TmuxName(k.code);
         if (name)
             tmux.Run("send-keys -t v " + std::string(name));
         else
             tmux.Run("send-keys -t v -l " + Quote(std::string(1, static_cast<char>(k.code))));
-        std::this_thread::sleep_for(std::chrono::milliseconds(k.code == pc::kKeyEsc ? 200 : 50));
+        WaitUntilSettled(tmux, k.code == pc::kKeyEsc ? 300 : 150, std::chrono::seconds(10), false);
     }
     // The text first, then the pane until it settles on the headless screen:
     // the terminal may still be taking the last diff when the text shows.

@@ -140,7 +140,8 @@ TEST_F(OblantirWalk, AFailedComputationHandsOnTheFailedDesign) {
 // headless screen.
 TEST_F(OblantirWalk, TheTimingBoxInARealTerminal) {
     const e2e::TtyLook look = e2e::LookInTerminal(
-        "blockfeed", e2e::WithBlock("oblantir", PreparedBlock(kLowpass35), {.folder = folder}),
+        "blockfeed", e2e::WithBlock("oblantir", PreparedBlock(kLowpass35),
+                                   {.env = {{"VELKOR_CLOCK", "10:30:00"}}, .folder = folder}),
         "Elapsed time:");
     if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
     ASSERT_EQ(look.error, "");
