@@ -239,7 +239,7 @@ TEST(HolvanikStore, PolesAndZerosAgainstScipyDesigns) {
         matches(zeros, gotZeros, "zero");
         EXPECT_EQ(gotPoles.size(), poles.size()) << "upper-half poles and real poles";
     }
-    EXPECT_EQ(cases, 11);
+    EXPECT_EQ(cases, 16);
 }
 
 }  // namespace

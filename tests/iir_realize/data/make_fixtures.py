@@ -104,6 +104,12 @@ def write_designs():
         f.write("\n".join(lines) + "\n")
 
 
+def split_band(T, B):
+    """The two band edges (prewarped) whose product is T and difference B."""
+    lo = 2 * T / (B + math.sqrt(B * B + 4 * T))
+    return [lo, lo + B]
+
+
 def effective_amin(order, k, amax):
     """Stopband attenuation an elliptic filter of this order reaches with selectivity k."""
     q = math.exp(-math.pi * special.ellipkm1(k * k) / special.ellipk(k * k))
@@ -178,40 +184,58 @@ def write_digital():
              ("lp_butter", 1, 1, 8000, 12, 0.5, 40, [1000, 1500]),
              ("hp_butter", 1, 2, 8000, 15, 0.5, 50, [1000, 1500]),
              ("bp_butter", 1, 3, 8000, 16, 0.5, 40, [800, 1000, 1500, 1800]),
-             ("hp_cheby2", 3, 2, 8000, 8, 0.5, 50, [1000, 1500])]
+             ("hp_cheby2", 3, 2, 8000, 8, 0.5, 50, [1000, 1500]),
+             ("bp_cheby2", 3, 3, 8000, 10, 0.5, 40, [800, 1000, 1500, 1800]),
+             ("bs_butter", 1, 4, 8000, 16, 0.5, 40, [800, 1000, 1500, 1800]),
+             ("bs_cheby1", 2, 4, 8000, 10, 0.5, 40, [800, 1000, 1500, 1800]),
+             ("bs_cheby2", 3, 4, 1000, 14, 0.1, 60, [50, 100, 400, 450]),
+             ("bs_ellip", 4, 4, 8000, 8, 0.5, 40, [800, 1000, 1500, 1800])]
     for name, approx, bt, fs, order, amax, amin, e in cases:
         n = order // 2 if bt >= 3 else order
-        btype = {1: "lowpass", 2: "highpass", 3: "bandpass"}[bt]
+        btype = {1: "lowpass", 2: "highpass", 3: "bandpass", 4: "bandstop"}[bt]
+        t = [math.tan(math.pi * f / fs) for f in e]
+        hz = lambda w: math.atan(w) * fs / math.pi
+        k = selectivity(bt, fs, e)
+        if bt >= 3:
+            # The band's centre: the passband edges' product for a bandpass,
+            # the stopband edges' for a bandstop; B their difference.
+            c1, c2 = (t[1], t[2])
+            T, B = c1 * c2, c2 - c1
         if approx == 1:
             # Amax at the passband edge(s): the 3 dB frequency of the prototype
             # is ripple(Amax)^(-1/n) of the edge, mapped like the edges.
             r3 = ripple(amax) ** (-1 / n)
             if bt == 1:
-                wn = math.atan(math.tan(math.pi * e[0] / fs) * r3) * fs / math.pi
+                wn = hz(t[0] * r3)
             elif bt == 2:
-                wn = math.atan(math.tan(math.pi * e[1] / fs) / r3) * fs / math.pi
-            else:
-                t1, t2 = math.tan(math.pi * e[1] / fs), math.tan(math.pi * e[2] / fs)
-                bw, t = (t2 - t1) * r3, t1 * t2
-                lo = (-bw + math.sqrt(bw * bw + 4 * t)) / 2
-                hi = (bw + math.sqrt(bw * bw + 4 * t)) / 2
-                wn = [math.atan(lo) * fs / math.pi, math.atan(hi) * fs / math.pi]
+                wn = hz(t[1] / r3)
+            elif bt == 3:
+                wn = [hz(x) for x in split_band(T, B * r3)]
+            else:  # the passband edges of the frame lie at B / k; 3 dB a factor 1/r3 wider
+                wn = [hz(x) for x in split_band(T, B / k / r3)]
             z, p, g = signal.butter(n, wn, btype, fs=fs, output="zpk")
         elif approx == 2:
-            wn = e[1] if bt == 2 else (e[0] if bt == 1 else [e[1], e[2]])
+            if bt <= 3:
+                wn = e[1] if bt == 2 else (e[0] if bt == 1 else [e[1], e[2]])
+            else:
+                wn = [hz(x) for x in split_band(T, B / k)]
             z, p, g = signal.cheby1(n, amax, wn, btype, fs=fs, output="zpk")
         elif approx == 3:
-            wn = e[0] if bt == 2 else e[1]  # the stopband edge
+            if bt <= 2:
+                wn = e[0] if bt == 2 else e[1]  # the stopband edge
+            elif bt == 3:  # the stopband edges of the passband-centred frame
+                wn = [hz(x) for x in split_band(T, B / k)]
+            else:  # the stopband edges themselves
+                wn = [e[1], e[2]]
             z, p, g = signal.cheby2(n, amin, wn, btype, fs=fs, output="zpk")
         else:
-            wp = e[1] if bt == 2 else (e[0] if bt == 1 else [e[1], e[2]])
-            if bt == 3:
-                k = selectivity(3, fs, e)
-            elif bt == 2:
-                k = math.tan(math.pi * e[0] / fs) / math.tan(math.pi * e[1] / fs)
-            else:
+            if bt <= 3:
+                wp = e[1] if bt == 2 else (e[0] if bt == 1 else [e[1], e[2]])
+            if bt == 2 or bt == 1:
                 k = math.tan(math.pi * e[0] / fs) / math.tan(math.pi * e[1] / fs)
             k = float(np.float32(k))  # the suite holds k in 32 bits
+            if bt == 4:
+                wp = [hz(x) for x in split_band(T, B / k)]
             z, p, g = signal.ellip(n, amax, effective_amin(n, k, amax), wp, btype, fs=fs, output="zpk")
         pu = sorted([x for x in p if x.imag >= -1e-12], key=lambda x: (-abs(x), x.imag))
         zu = sorted([x for x in z if x.imag >= -1e-12], key=lambda x: (x.real, x.imag))
