@@ -160,13 +160,21 @@ TEST(DigitalDesign, PolesAndZerosMatchScipyWhereTheNormalisationsAgree) {
         }
         poles = UpperHalf(poles, true);
         zeros = UpperHalf(zeros, false);
-        ASSERT_EQ(poles.size(), refPoles.size());
-        for (std::size_t i = 0; i < poles.size(); ++i)
-            EXPECT_NEAR(std::abs(poles[i] - refPoles[i]), 0.0, 2e-5)
-                << "pole " << i;  // 32-bit coefficients
-        ASSERT_EQ(zeros.size(), refZeros.size());
-        for (std::size_t i = 0; i < zeros.size(); ++i)
-            EXPECT_NEAR(std::abs(zeros[i] - refZeros[i]), 0.0, 2e-5) << "zero " << i;
+        // Each reference root has its own within the 32-bit coefficients'
+        // reach; roots of equal modulus may come in either order.
+        const auto matches = [](std::vector<std::complex<double>> got,
+                                const std::vector<std::complex<double>>& want, const char* what) {
+            ASSERT_EQ(got.size(), want.size()) << what;
+            for (const auto& x : want) {
+                std::size_t best = 0;
+                for (std::size_t i = 1; i < got.size(); ++i)
+                    if (std::abs(got[i] - x) < std::abs(got[best] - x)) best = i;
+                EXPECT_NEAR(std::abs(got[best] - x), 0.0, 2e-5) << what << " " << x;
+                got.erase(got.begin() + static_cast<std::ptrdiff_t>(best));
+            }
+        };
+        matches(poles, refPoles, "pole");
+        matches(zeros, refZeros, "zero");
     }
 }
 
