@@ -51,6 +51,21 @@ struct FirBand {
     float weight = 0;
 };
 
+// Appends the bands, column by column, to a design that keeps them as the
+// programs do: BandLow, BandKind, BandHigh, BandLoss, BandDeviation and
+// BandWeight, one entry a band.
+template <class Design>
+void AppendBandColumns(const std::vector<FirBand>& bands, Design& d) {
+    for (const FirBand& b : bands) {
+        d.BandLow.push_back(b.low);
+        d.BandKind.push_back(b.kind);
+        d.BandHigh.push_back(b.high);
+        d.BandLoss.push_back(b.loss);
+        d.BandDeviation.push_back(b.deviation);
+        d.BandWeight.push_back(b.weight);
+    }
+}
+
 struct FirSpecBlock {
     std::string method;    // "Kaiser Window Linear Phase" or "Equiripple Linear Phase"
     std::string typeName;  // "LOWPASS" .. "BANDSTOP" or "MULTIBAND"

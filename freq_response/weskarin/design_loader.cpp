@@ -95,14 +95,7 @@ void MapFir(const FilterDataFile& f, LoadedDesign& d, DesignExtras& x) {
     d.HalfLength = static_cast<int16_t>(HalfLength(s.length));
     d.Fs = s.samplingFrequency;
     d.FirBandCount = static_cast<int16_t>(s.bands.size());
-    for (const FirBand& b : s.bands) {
-        d.BandLow.push_back(b.low);
-        d.BandKind.push_back(b.kind);
-        d.BandHigh.push_back(b.high);
-        d.BandLoss.push_back(b.loss);
-        d.BandDeviation.push_back(b.deviation);
-        d.BandWeight.push_back(b.weight);
-    }
+    AppendBandColumns(s.bands, d);
     d.DesignTaps = f.design.taps;
     d.WorkTaps = d.DesignTaps;
     if (f.dmr) MapDmr(*f.dmr, d);

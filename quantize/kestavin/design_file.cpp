@@ -42,14 +42,7 @@ DesignReading ReadQuantizerDesign(std::string_view text, QuantizerDesign& out) {
         d.HalfLength = static_cast<int16_t>(HalfLength(spec.length));
         d.Fs = spec.samplingFrequency;
         d.FirBandCount = static_cast<int16_t>(spec.bands.size());
-        for (const FirBand& b : spec.bands) {
-            d.BandLow.push_back(b.low);
-            d.BandKind.push_back(b.kind);
-            d.BandHigh.push_back(b.high);
-            d.BandLoss.push_back(b.loss);
-            d.BandDeviation.push_back(b.deviation);
-            d.BandWeight.push_back(b.weight);
-        }
+        AppendBandColumns(spec.bands, d);
         d.DesignTaps = f.design.taps;
     }
     d.BandIndex = BandIndexOf(d.TypeName);
