@@ -10,6 +10,7 @@
 
 #include "platform/byte_codec.h"
 #include "platform/internal/machine_state.h"
+#include "platform/internal/signals.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -165,6 +166,8 @@ void StartProgram(std::string_view programName) {
     m.program = std::string(programName);
     OpenSession(m);
     internal::LoadMachineState();
+    // Whoever made the session removes it, on a fatal signal as at the end.
+    internal::InstallFatalSignalHandlers(m.sessionOwned ? m.sessionDir : std::string());
     std::string display = Env("VELKOR_DISPLAY");
     if (display.empty()) display = (::isatty(0) && ::isatty(1)) ? "tty" : "headless";
     m.frontEnd = display == "tty" ? internal::MakeTtyFrontEnd() : internal::MakeHeadlessFrontEnd();

@@ -19,94 +19,41 @@
 #include "platform/internal/frontend.h"
 #include "platform/internal/graphics_present.h"
 #include "platform/internal/machine_state.h"
+#include "platform/internal/signals.h"
 #include "platform/internal/tty_keys.h"
 #include "platform/internal/tty_render.h"
+#include "platform/internal/tty_terminal.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
 
 namespace pc::internal {
 namespace {
 
-constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";   // alternate screen, no auto-wrap
-constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[0 q\x1b[?1049l";
-
-struct termios gSaved;
-std::atomic<bool> gRaw{false};
-std::atomic<bool> gResized{false};
-
-void WriteAll(const char* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(STDOUT_FILENO, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return;
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
-}
-
-// Async-signal-safe: only write and tcsetattr.
-void RestoreTerminal() {
-    if (!gRaw.exchange(false)) return;
-    WriteAll(kLeave, sizeof kLeave - 1);
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &gSaved);
-}
-
-void OnFatalSignal(int sig) {
-    RestoreTerminal();
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-}
-
-void OnWinch(int) { gResized = true; }
-
-void EnterRaw() {
-    struct termios raw = gSaved;
-    raw.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INPCK | ISTRIP | IXON);
-    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    raw.c_cflag |= CS8;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
-    // Keys typed ahead stay: a chained program takes what was typed while
-    // the one before handed over, as the PC's keyboard buffer kept it.
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    gRaw = true;
-}
-
 class TtyFrontEnd final : public FrontEnd {
 public:
-    TtyFrontEnd() {
-        ::tcgetattr(STDIN_FILENO, &gSaved);
+    TtyFrontEnd() : user_(SessionTerminalMode(STDIN_FILENO)) {
         // A chained program finds the terminal already in our mode, showing
         // the screen the previous program left: it sends only changes.
         const bool chained = Machine().terminalShowsScreen;
-        EnterRaw();
+        TakeTerminal(user_, !chained);
         if (chained) {
             shown_ = Screen();
             full_ = false;
-        } else {
-            WriteAll(kEnter, sizeof kEnter - 1);
         }
-        struct sigaction sa {};
-        sa.sa_handler = OnFatalSignal;
-        sigemptyset(&sa.sa_mask);
-        // A crash gives the terminal back too, and so does any exit().
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-            ::sigaction(s, &sa, nullptr);
+        InstallTerminalSignalHandlers();
+        // Any exit() gives the terminal back too.
         static bool registered = false;
-        if (!registered) registered = std::atexit(RestoreTerminal) == 0;
-        sa.sa_handler = OnWinch;
-        ::sigaction(SIGWINCH, &sa, nullptr);
+        if (!registered) registered = std::atexit([] { GiveTerminalBack(); }) == 0;
     }
 
     void Present() override {
-        if (gResized.exchange(false)) full_ = true;
+        if (TakeRedrawRequest()) full_ = true;
         struct winsize ws {};
         const bool known = ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0;
         if (known && (ws.ws_col < kCols || ws.ws_row < kRows)) {
             std::string msg = "\x1b[0m\x1b[2J\x1b[HVELKOR needs a terminal of at least 80 x 25; this one is " +
                               std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) + ". Please enlarge it.";
-            WriteAll(msg.data(), msg.size());
+            WriteOut(msg.data(), msg.size());
             full_ = true;  // redraw everything once it is large enough
             return;
         }
@@ -122,7 +69,7 @@ public:
         }
         RenderDiff(Screen(), shown_, full_, out);
         full_ = false;
-        WriteAll(out.data(), out.size());
+        WriteOut(out.data(), out.size());
     }
 
     int WaitKey(int timeoutMs) override {
@@ -146,7 +93,10 @@ public:
                     pending_.erase(0, static_cast<std::size_t>(d.consumed ? d.consumed : 1));
                     if (d.code) return d.code;
                 }
-                if (gResized) Present();
+                if (TakeRedrawRequest()) {  // a resize, or a continue after a stop
+                    full_ = true;
+                    Present();
+                }
             }
         }
     }
@@ -161,21 +111,21 @@ public:
         pending_.clear();
     }
 
-    void Bell() override { WriteAll("\a", 1); }
+    void Bell() override { WriteOut("\a", 1); }
 
     void BeforeChain() override {
         Present();
         Machine().terminalShowsScreen = true;
     }
 
-    void Shutdown() override { RestoreTerminal(); }
+    void Shutdown() override { GiveTerminalBack(); }
 
-    void Suspend() override { RestoreTerminal(); }
+    void Suspend() override { GiveTerminalBack(); }
 
+    // The user's mode stays the one the session keeps: what a child leaves
+    // behind is not the user's.
     void Resume() override {
-        ::tcgetattr(STDIN_FILENO, &gSaved);
-        EnterRaw();
-        WriteAll(kEnter, sizeof kEnter - 1);
+        TakeTerminal(user_, true);
         full_ = true;
     }
 
@@ -187,7 +137,7 @@ private:
     void PresentGraphics(int cols, int rows) {
         if (!da1Asked_) {
             da1Asked_ = true;
-            WriteAll("\x1b[c", 3);
+            WriteOut("\x1b[c", 3);
             std::string answer;
             for (int tries = 0; tries < 10 && !TakeDa1Answer(pending_, answer); ++tries) ReadInput(50);
             sixel_ = Da1ListsSixel(answer);
@@ -195,7 +145,7 @@ private:
         const uint64_t gen = Graphics().generation;
         if (graphicsShown_ && gen == shownGeneration_ && !full_) return;
         const std::string out = GraphicsFrame(sixel_, cols, rows);
-        WriteAll(out.data(), out.size());
+        WriteOut(out.data(), out.size());
         graphicsShown_ = true;
         shownGeneration_ = gen;
         full_ = false;
@@ -226,6 +176,7 @@ private:
         return true;
     }
 
+    const struct termios user_;
     TextScreen shown_;
     bool full_ = true;
     bool graphicsShown_ = false, da1Asked_ = false, sixel_ = false;

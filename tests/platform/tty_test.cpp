@@ -1,11 +1,25 @@
-// The tty front end's pure parts: key decoding and the screen diff.
+// The tty front end's pure parts: key decoding, the screen diff, the
+// terminal mode kept in the session, the signal-safe removal of a session.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/internal/machine_state.h"
+#include "platform/internal/signals.h"
+#include "platform/internal/tty_terminal.h"
 
 #include "platform/internal/tty_keys.h"
 #include "platform/internal/tty_render.h"
 #include "platform/keys.h"
 
 using pc::internal::DecodeKey;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -92,6 +106,96 @@ TEST(TtyRender, AttributeColoursMapToAnsiOrder) {
     EXPECT_EQ(pc::internal::AttrSgr(pc::MakeAttr(14, 2)), "\x1b[0;93;42m");  // yellow on green
     EXPECT_EQ(pc::internal::AttrSgr(78), "\x1b[0;93;41m");                   // the message colours
     EXPECT_EQ(pc::internal::AttrSgr(pc::MakeAttr(27, 4)), "\x1b[0;5;96;41m");  // blinking prompt
+}
+
+}  // namespace
+
+namespace {
+
+// A pseudo terminal, as the user's terminal: its mode starts cooked.
+struct Pty {
+    Pty() {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
+            slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    }
+    ~Pty() {
+        if (slave >= 0) ::close(slave);
+        if (master >= 0) ::close(master);
+    }
+    int master = -1, slave = -1;
+};
+
+class TerminalModeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("velkor-ttymode-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        pc::internal::Machine().sessionDir = dir_.string();
+    }
+    void TearDown() override {
+        pc::internal::Machine().sessionDir.clear();
+        fs::remove_all(dir_);
+    }
+    fs::path dir_;
+};
+
+TEST_F(TerminalModeTest, TheFirstProgramKeepsTheUsersModeAndTheNextOnesTakeThatOne) {
+    Pty pty;
+    ASSERT_GE(pty.slave, 0);
+    struct termios user {};
+    ASSERT_EQ(::tcgetattr(pty.slave, &user), 0);
+    ASSERT_NE(user.c_lflag & ECHO, 0u);
+    // The first program of the session finds the user's mode and keeps it.
+    const struct termios first = pc::internal::SessionTerminalMode(pty.slave);
+    EXPECT_EQ(first.c_lflag, user.c_lflag);
+    EXPECT_TRUE(fs::exists(dir_ / "terminal.st"));
+    // It leaves the terminal raw, as a chain does; the next program still
+    // gives back the user's mode, not the raw one it found.
+    const struct termios raw = pc::internal::RawMode(user);
+    ASSERT_EQ(::tcsetattr(pty.slave, TCSANOW, &raw), 0);
+    const struct termios next = pc::internal::SessionTerminalMode(pty.slave);
+    EXPECT_EQ(next.c_lflag, user.c_lflag);
+    EXPECT_EQ(next.c_iflag, user.c_iflag);
+    EXPECT_EQ(next.c_oflag, user.c_oflag);
+    EXPECT_EQ(std::memcmp(next.c_cc, user.c_cc, sizeof user.c_cc), 0);
+    // A damaged file is no mode: the terminal's own is taken (and kept anew).
+    std::ofstream(dir_ / "terminal.st", std::ios::binary) << "VELKORST garbage";
+    EXPECT_EQ(pc::internal::SessionTerminalMode(pty.slave).c_lflag, raw.c_lflag);
+}
+
+TEST(TerminalMode, RawModeTakesKeysAsTheyComeAndKeepsTheRest) {
+    struct termios user {};
+    user.c_iflag = ICRNL | IXON | BRKINT | IUTF8;
+    user.c_oflag = OPOST | ONLCR;
+    user.c_lflag = ECHO | ICANON | ISIG | IEXTEN | ECHOE;
+    user.c_cc[VMIN] = 1;
+    const struct termios raw = pc::internal::RawMode(user);
+    EXPECT_EQ(raw.c_iflag, static_cast<tcflag_t>(IUTF8));
+    EXPECT_EQ(raw.c_oflag, static_cast<tcflag_t>(ONLCR));
+    EXPECT_EQ(raw.c_lflag, static_cast<tcflag_t>(ECHOE));
+    EXPECT_EQ(raw.c_cc[VMIN], 0);
+    EXPECT_EQ(raw.c_cc[VTIME], 0);
+    EXPECT_NE(raw.c_cflag & CS8, 0u);
+}
+
+TEST(SignalSafeRemoval, RemovesANestedSessionFolderAndNothingOutsideIt) {
+    const fs::path root = fs::temp_directory_path() / ("velkor-rmtree-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path session = root / "session", outside = root / "outside";
+    fs::create_directories(session / "page" / "deeper");
+    fs::create_directories(outside);
+    std::ofstream(outside / "keep.txt") << "x";
+    for (int i = 0; i < 300; ++i)  // more entries than one read of the listing holds
+        std::ofstream(session / ("file-with-a-long-name-" + std::to_string(i) + ".st")) << i;
+    std::ofstream(session / "page" / "deeper" / "p.png") << "png";
+    fs::create_symlink(outside, session / "link");  // a link is removed, never followed
+    EXPECT_TRUE(pc::internal::RemoveTreeSignalSafe(session.c_str()));
+    EXPECT_FALSE(fs::exists(session));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+    EXPECT_FALSE(pc::internal::RemoveTreeSignalSafe(session.c_str()));  // nothing there
+    fs::remove_all(root);
 }
 
 }  // namespace

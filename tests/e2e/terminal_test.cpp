@@ -1,0 +1,160 @@
+// The terminal is given back as the user had it, whichever way the suite
+// ends or hands it over: an interactive shell in a tmux pane starts the
+// suite, and `stty -a` read there before and after must agree, with no
+// session folder left behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "e2e_util.h"
+#include "tty_pane.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class End { Exit, Signal, StopAndContinue, ShellToDos, NestedSuite };
+
+// The session folders a run left in its folder (its TMPDIR).
+std::string LeftSessions(const std::string& folder) {
+    std::string left;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind("velkor-", 0) == 0) left += e.path().filename().string() + " ";
+    return left;
+}
+
+bool Gone(pid_t pid) {
+    const std::string stat = e2e::ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    if (stat.empty()) return true;
+    const std::size_t close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z';
+}
+
+// A pane running an interactive bash in `folder`, the suite's variables
+// cleared, its session folders made in `folder`.
+std::string ShellCommand(const std::string& folder) {
+    std::string command = "cd " + e2e::Quote(folder) + " && exec env";
+    for (const std::string& v : e2e::internal::ClearedVariables()) command += " -u " + v;
+    command += " TMPDIR=" + e2e::Quote(folder) + " SHELL=/bin/sh PS1='$ ' bash --norc --noprofile -i";
+    return command;
+}
+
+TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
+    const std::string chainAndBack = "{Enter}{Enter}";  // to the missing ARMINTOK, and back to the menu
+    const struct {
+        const char* name;
+        End end;
+        int signal;
+    } cases[] = {
+        {"exit", End::Exit, 0},
+        {"term", End::Signal, SIGTERM},
+        {"hup", End::Signal, SIGHUP},
+        {"int", End::Signal, SIGINT},
+        {"quit", End::Signal, SIGQUIT},
+        {"stop", End::StopAndContinue, 0},
+        {"shell", End::ShellToDos, 0},
+        {"nested", End::NestedSuite, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = e2e::NewFolder(std::string("term-") + c.name);
+        // A nested suite chains on to a stand-in afterwards; the others chain
+        // to a program that is not installed.
+        e2e::Options options{.programs = {{"chaindemo", "chaindemo"}}};
+        if (c.end == End::NestedSuite) options.programs = {{"armintok", "chaindemo"}};
+        const std::string bin = e2e::internal::ProgramFolder(folder, options);
+        if (c.end != End::NestedSuite) fs::remove(bin + "/armintok");
+        const std::string velkor = e2e::Quote(bin + "/velkor25");
+
+        const e2e::TmuxPane pane(folder + ".io", ShellCommand(folder));
+        if (pane.Failure() == "no tmux") GTEST_SKIP() << pane.Failure();
+        ASSERT_EQ(pane.Failure(), "");
+        ASSERT_TRUE(pane.WaitFor("$", 10000)) << pane.Capture();
+        pane.TypeLine("stty -a > before.txt; echo RE''ADY");
+        ASSERT_TRUE(pane.WaitFor("READY", 10000)) << pane.Capture();
+        pane.TypeLine("sh -c 'echo $$ > pid; exec '" + e2e::Quote(velkor) + "; echo EX''ITED $?");
+        ASSERT_TRUE(pane.WaitFor("Enter one of the above drive letters", 10000)) << pane.Capture();
+        pane.Settle(300, std::chrono::seconds(10), true);
+        const pid_t pid = std::atoi(e2e::ReadFile(folder + "/pid").c_str());
+        ASSERT_GT(pid, 0);
+        pane.Type(e2e::kShellSetUp);
+        ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+
+        std::vector<std::string> same = {"after.txt"};  // the modes that must read as before.txt
+        switch (c.end) {
+            case End::Exit:
+                pane.Type(chainAndBack);
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                pane.Type(e2e::kShellLeave);
+                break;
+            case End::Signal:
+                pane.Type(chainAndBack);
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                ::kill(pid, c.signal);
+                break;
+            case End::StopAndContinue:
+                pane.Type(chainAndBack);
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                ::kill(pid, SIGTSTP);
+                ASSERT_TRUE(pane.WaitFor("Stopped", 10000)) << pane.Capture();
+                pane.TypeLine("stty -a > stopped.txt; echo ST''OPPED");
+                ASSERT_TRUE(pane.WaitFor("STOPPED", 10000)) << pane.Capture();
+                same.push_back("stopped.txt");
+                pane.TypeLine("fg");
+                // Redrawn whole, and the keys move the menu again.
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                EXPECT_EQ(pane.Capture().find("Tambic/Shell"), std::string::npos);
+                pane.Type("{Right}");
+                EXPECT_TRUE(pane.WaitFor("Tambic/Shell", 10000)) << pane.Capture();
+                pane.Type(e2e::kShellLeave);
+                break;
+            case End::ShellToDos:
+                pane.Type(chainAndBack + "{Right}{Down}{Enter}{Down}{Enter}");
+                ASSERT_TRUE(pane.WaitFor("type", 10000)) << pane.Capture();
+                pane.TypeLine("stty -a > inside.txt; exit");
+                same.push_back("inside.txt");
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                pane.Type(e2e::kShellLeave);
+                break;
+            case End::NestedSuite:
+                pane.Type("{Right}{Down}{Enter}{Down}{Enter}");
+                ASSERT_TRUE(pane.WaitFor("type", 10000)) << pane.Capture();
+                pane.Settle(300, std::chrono::seconds(10), false);
+                pane.TypeLine(velkor);
+                // A suite of its own: its title screen, not a diff over the shell's text.
+                ASSERT_TRUE(pane.WaitFor("Digital Filter Design and Analysis", 10000)) << pane.Capture();
+                pane.Settle(300, std::chrono::seconds(10), true);
+                EXPECT_EQ(pane.Capture().find("$ "), std::string::npos) << pane.Capture();
+                pane.Type("{Enter}{Enter}");
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                pane.Type(e2e::kShellLeave);
+                pane.Settle(300, std::chrono::seconds(10), false);
+                pane.TypeLine("exit");
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                // The outer suite chains on, and back.
+                pane.Type("{Left}{Enter}");
+                ASSERT_TRUE(pane.WaitFor("CHAIN DEMO", 10000)) << pane.Capture();
+                pane.Type("x");
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                pane.Type(e2e::kShellLeave);
+                break;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!Gone(pid) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ASSERT_TRUE(Gone(pid)) << pane.Capture();
+        pane.Settle(200, std::chrono::seconds(5), false);
+        pane.TypeLine("stty -a > after.txt; echo CHE''CKED");
+        ASSERT_TRUE(pane.WaitFor("CHECKED", 10000)) << pane.Capture();
+        const std::string before = e2e::ReadFile(folder + "/before.txt");
+        ASSERT_NE(before, "");
+        for (const std::string& file : same) EXPECT_EQ(e2e::ReadFile(folder + "/" + file), before) << file;
+        EXPECT_EQ(LeftSessions(folder), "");
+    }
+}
+
+}  // namespace
