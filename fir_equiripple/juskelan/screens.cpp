@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "shell/datafiles.h"
 #include "shell/doshelpers.h"
+#include "shell/stored_message.h"
 
 namespace velkor::juskelan {
 namespace {
@@ -139,20 +140,6 @@ Stored WriteDesignFile(JuskelanState& s) {
     return Stored::Written;
 }
 
-void StoredMessage(JuskelanState& s) {
-    ClearWindow(10, 1, 13, 80, 78);
-    pc::Color(14, 4);
-    pc::Locate(10, 1);
-    pc::PrintTab(20);
-    pc::PrintLine("Filter Specifications and Coefficients");
-    pc::PrintTab(12);
-    const std::string& f = s.block.LatestDesignFile;
-    pc::PrintLine("Have been Written to the Filter Data File " + f.substr(f.rfind('\\') + 1));
-    pc::NewLine();
-    pc::Color(15, 1);
-    WaitForKeyOnLine(s.save);
-}
-
 // The coefficient listing to the open channel.
 void CoefficientListing(JuskelanState& s, pc::FileChannel& ch, ListingDevice device) {
     ChannelLines out{ch};
@@ -271,7 +258,7 @@ void ResultsMain(JuskelanState& s) {
         if (choice == 2) ChainToSpecification(s);
         pc::Cls();
         if (WriteDesignFile(s) == Stored::Cancelled) continue;
-        StoredMessage(s);
+        ShowStoredFileMessage(s.block.LatestDesignFile, s.save);
         pc::Color(15, 1);
         pc::Cls();
         ReportOnScreen(s);

@@ -5,8 +5,8 @@
 #include "iir_realize/prototype_to_sections.h"
 #include "lib/dialogs.h"
 #include "lib/wait_line.h"
+#include "shell/stored_message.h"
 #include "platform/screen.h"
-#include "shell/text_util.h"
 
 namespace velkor::holvanik {
 
@@ -63,17 +63,7 @@ int WriteIirFilterFile(HolvanikState& s) {
 
 void ShowStoredMessage(HolvanikState& s) {
     s.designStored = true;
-    ClearWindow(10, 1, 13, 80, 78);
-    pc::Locate(10, 1);
-    pc::Color(14, 4);
-    pc::PrintTab(20);
-    pc::PrintLine("Filter Specifications and Coefficients");
-    pc::PrintTab(12);
-    pc::PrintLine("Have been Written to the Filter Data File " + NamePart(s.latestDesignFile));
-    pc::NewLine();
-    pc::Color(15, 1);
-    int key = 0;
-    WaitForKeyOnLine(key, s.save);
+    ShowStoredFileMessage(s.latestDesignFile, s.save);
 }
 
 }  // namespace velkor::holvanik
