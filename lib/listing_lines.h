@@ -31,11 +31,17 @@ class ListingLine {
 enum class ListingDevice { Screen, Printer };
 
 // A listing written line by line to its output channel ("SCRN:" or "LPT1:"),
-// remembering whether every line went out (a printer can stop taking bytes).
+// remembering whether every line went out (a printer can stop taking bytes)
+// and the DOS error of the first line that did not.
 struct ChannelLines {
     pc::FileChannel& channel;
     bool ok = true;
-    void Line(std::string_view text) { ok = pc::PrintLine(channel, text) == 0 && ok; }
+    int error = 0;
+    void Line(std::string_view text) {
+        const int e = pc::PrintLine(channel, text);
+        if (e != 0 && error == 0) error = e;
+        ok = e == 0 && ok;
+    }
 };
 
 // The two heading lines of the band table ("LOW ... HIGH ... REJECTION" and

@@ -35,22 +35,21 @@ void Figures(JuskelanState& s) {
 
 // The report to an open channel; on the screen the rows of even bands are
 // painted.
-bool WriteReport(JuskelanState& s, pc::FileChannel& ch, ListingDevice device) {
-    ChannelLines out{ch};
+void WriteReport(JuskelanState& s, ChannelLines& out, ListingDevice device) {
     for (const ReportLine& line : ReportLines(s, device, pc::DateText(), pc::TimeText())) {
         const int row = pc::CsrLin();
         out.Line(line.text);
         if (device == ListingDevice::Screen && line.band % 2 == 0 && line.band != 0)
             PaintAttribute(row, 1, row, 80, 95);
     }
-    return out.ok;
 }
 
 void ReportOnScreen(JuskelanState& s) {
     pc::FileChannel ch;
     pc::OpenFile("SCRN:", pc::FileMode::Output, ch);
     pc::Locate(1, 1);
-    WriteReport(s, ch, ListingDevice::Screen);
+    ChannelLines out{ch};
+    WriteReport(s, out, ListingDevice::Screen);
     pc::CloseFile(ch);
 }
 
@@ -92,18 +91,25 @@ void FailureCheck(JuskelanState& s) {
     EndDesign(s);
 }
 
+// Why a desired-magnitude copy failed, and the row its message goes on.
+struct CopyFailure {
+    std::string why;
+    int row = 21;
+};
+
 // The desired-magnitude copy: whole, or not at all with the reason.
-const DmrBlock* ReadDmrCopy(JuskelanState& s, DmrBlock& dmr, std::string& why) {
+const DmrBlock* ReadDmrCopy(JuskelanState& s, DmrBlock& dmr, CopyFailure& failure) {
     if (s.block.ExcitationFileName.empty()) return nullptr;
     std::string text;
     Status st = LoadDataFile(s.block.DataPath + s.block.ExcitationFileName, text);
     if (!st.ok) {
-        why = "... DMR file not found...";
+        failure.why = "... DMR file not found...";
         return nullptr;
     }
     st = ReadDmrFile(text, static_cast<std::size_t>(s.block.spec.BandCount), dmr);
     if (!st.ok) {
-        why = st.message;
+        failure.why = st.message;
+        if (st.message == "...end of file encountered...") failure.row = 19;
         return nullptr;
     }
     return &dmr;
@@ -124,8 +130,8 @@ Stored WriteDesignFile(JuskelanState& s) {
     const float c = CoefficientScale(s.block.spec, s.bands);
     for (float& t : taps) t *= c;
     DmrBlock dmr;
-    std::string why;
-    const DmrBlock* copy = ReadDmrCopy(s, dmr, why);
+    CopyFailure failure;
+    const DmrBlock* copy = ReadDmrCopy(s, dmr, failure);
     std::string text;
     Status written = FormatFilterDataFile(EquirippleDataFile(s, taps, copy), text);
     if (written.ok) written = CreateDataFile(name, text);
@@ -134,15 +140,15 @@ Stored WriteDesignFile(JuskelanState& s) {
         return Stored::Cancelled;
     }
     RecordStoredDesign(s, name, taps);
-    if (!why.empty())
-        MessageBox(why + " points not copied", s.save,
-                   {.row = 21, .form = MessageBoxForm::ShiftedLeft});
+    if (!failure.why.empty())
+        MessageBox(failure.why + " points not copied", s.save,
+                   {.row = failure.row, .form = MessageBoxForm::ShiftedLeft});
     return Stored::Written;
 }
 
-// The coefficient listing to the open channel.
-void CoefficientListing(JuskelanState& s, pc::FileChannel& ch, ListingDevice device) {
-    ChannelLines out{ch};
+// The coefficient listing to the open channel; a printer that stops taking
+// lines ends it.
+void CoefficientListing(JuskelanState& s, ChannelLines& out, ListingDevice device) {
     const bool screen = device == ListingDevice::Screen;
     if (screen) {
         pc::Color(15, 1);
@@ -176,12 +182,14 @@ void CoefficientListing(JuskelanState& s, pc::FileChannel& ch, ListingDevice dev
         }
     }
     out.Line("");
+    if (!out.ok) return;
     if (screen) WaitForKeyOnLine(s.save);
     out.Line("");
     const TapSums sums = SymmetricTapSums(h, s.odd);
     out.Line(ListingLine().At(18, "Filter response to d-c =" + pc::PrintForm(sums.dc)).Text());
     out.Line(ListingLine().At(5, "Filter response to worst case input =" + pc::PrintForm(sums.worstCase)).Text());
     out.Line("");
+    if (!out.ok) return;
     WaitForKeyOnLine(s.save);
     pc::ViewPrintAll();
 }
@@ -197,16 +205,26 @@ void PrintOrDisplay(JuskelanState& s) {
     if (device == kPrinterDevice && PrinterNotReadyDialog(s.save) == 27) return;
     const ListingDevice d = device == kScreenDevice ? ListingDevice::Screen : ListingDevice::Printer;
     pc::FileChannel ch;
-    pc::OpenFile(d == ListingDevice::Screen ? "SCRN:" : "LPT1:", pc::FileMode::Output, ch);
-    if (d == ListingDevice::Screen) {
-        pc::Color(15, 1);
-        pc::Cls();
+    ChannelLines out{ch};
+    out.error = pc::OpenFile(d == ListingDevice::Screen ? "SCRN:" : "LPT1:", pc::FileMode::Output, ch);
+    if (out.error == 0) {
+        if (d == ListingDevice::Screen) {
+            pc::Color(15, 1);
+            pc::Cls();
+        }
+        WriteReport(s, out, d);
     }
-    WriteReport(s, ch, d);
-    pc::Locate(24, 1);
-    WaitForKeyOnLine(s.save);
-    CoefficientListing(s, ch, d);
+    if (out.error == 0) {
+        pc::Locate(24, 1);
+        WaitForKeyOnLine(s.save);
+        CoefficientListing(s, out, d);
+    }
     pc::CloseFile(ch);
+    if (out.error != 0) {
+        // A printer that took nothing, or stopped: the user is told.
+        pc::ViewPrintAll();
+        MessageBox(ErrorText(out.error), s.save, {.row = 12, .form = MessageBoxForm::ShiftedLeft});
+    }
 }
 
 [[noreturn]] void MainMenu(JuskelanState& s) {
