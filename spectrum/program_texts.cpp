@@ -75,6 +75,18 @@ std::vector<ReportLine> ReportSourceLines(const SpectrumState& st) {
     return out;
 }
 
+std::vector<ReportLine> ReportArithmeticLines(const SpectrumState& st) {
+    std::vector<ReportLine> out;
+    const bool iir = st.SourceKind == "IIR";
+    if (!iir && st.SourceKind != "FIR") return out;
+    const SpectrumResponseInfo& r = st.ResponseInfo;
+    out.push_back({10, 15, "* " + (iir ? r.AFormText + "; " : std::string()) + r.TopologyText});
+    if (r.CoefficientWordlength != 24 || r.ComputationWordlength != 24)
+        out.push_back({10, 15, "* " + (iir ? r.ScalingText + "; " : std::string()) + r.AccumulatorText +
+                                   r.QuantizationText + r.OverflowText});
+    return out;
+}
+
 std::vector<ReportLine> ReportSampleLines(const SpectrumState& st) {
     return {
         {1, 15, ""},

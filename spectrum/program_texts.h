@@ -41,6 +41,11 @@ struct ReportLine {
 // The lines about the source block behind the file or keyboard line: the
 // response kind and how the response was computed (response blocks only).
 std::vector<ReportLine> ReportSourceLines(const SpectrumState& st);
+// The lines of a response block's arithmetic, as the printed headers carry
+// them: the A-form and topology, then (unless coefficients and computation
+// are both floating point) the scaling and the accumulator, quantization and
+// overflow texts. None for other sources.
+std::vector<ReportLine> ReportArithmeticLines(const SpectrumState& st);
 // The time-sample lines (shown when data are present).
 std::vector<ReportLine> ReportSampleLines(const SpectrumState& st);
 // The spectrum lines (shown when a spectrum is computed).

@@ -67,18 +67,22 @@ bool MagnitudeToDb(const std::vector<float>& magnitude, std::vector<float>& db) 
     return zero;
 }
 
-Status ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
-                               std::vector<float>& work, const SpectrumScaling& scaling,
-                               bool& zeroMagnitude) {
+namespace {
+
+bool PeriodScalingRefused(const SpectrumScaling& scaling) {
+    return scaling.mode == SpectrumMode::kTransform && scaling.scaleByPeriod &&
+           scaling.samplingFrequency == 0.0f;
+}
+
+}  // namespace
+
+Status TransformWork(SpectrumState& st, const TransformPlan& plan, std::vector<float>& work) {
     int n = plan.fftSize;
     if (n < 8 || n > kMaxSpectrumSamples || (n & (n - 1)) != 0 || plan.fftHalf != n / 2 ||
         (1 << plan.fftStages) != n / 2)
         return Status::Fail("no FFT size has been chosen");
     if (static_cast<int>(work.size()) < n)
         return Status::Fail("work array shorter than the FFT size");
-    if (scaling.mode == SpectrumMode::kTransform && scaling.scaleByPeriod &&
-        scaling.samplingFrequency == 0.0f)
-        return Status::Fail("sampling frequency of 0");
     FreqStatus f = Fft(std::span<float>(work), plan.fftHalf, plan.fftStages);
     if (!f.ok) return Status::Fail(f.message);
 
@@ -96,7 +100,15 @@ Status ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
     if (st.Windowed) st.WindowItem = plan.windowItem;
     st.SizeItem = static_cast<int16_t>(plan.fftStages - 1);
     st.SpectrumComputed = -1;
+    return Status::Ok();
+}
 
+Status ScaleAndMagnitude(SpectrumState& st, std::vector<float>& work, const SpectrumScaling& scaling,
+                         bool& zeroMagnitude) {
+    const int n = st.FftSize;
+    if (n < 8 || static_cast<int>(work.size()) < n)
+        return Status::Fail("work array shorter than the FFT size");
+    if (PeriodScalingRefused(scaling)) return Status::Fail("sampling frequency of 0");
     if (scaling.mode == SpectrumMode::kSeries) {
         float half = static_cast<float>(n / 2);
         for (int i = 0; i < n; ++i)
@@ -109,6 +121,14 @@ Status ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
     std::vector<float>().swap(work);
     zeroMagnitude = MagnitudeToDb(st.SpectrumMagnitude, st.SpectrumDb);
     return Status::Ok();
+}
+
+Status ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
+                               std::vector<float>& work, const SpectrumScaling& scaling,
+                               bool& zeroMagnitude) {
+    if (PeriodScalingRefused(scaling)) return Status::Fail("sampling frequency of 0");
+    if (Status t = TransformWork(st, plan, work); !t.ok) return t;
+    return ScaleAndMagnitude(st, work, scaling, zeroMagnitude);
 }
 
 }  // namespace velkor

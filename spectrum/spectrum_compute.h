@@ -36,11 +36,23 @@ void MagnitudeAndPhase(const std::vector<float>& work, int fftSize, std::vector<
 // 20 log10 of each magnitude, -500 for an exact zero; true when a zero occurred.
 bool MagnitudeToDb(const std::vector<float>& magnitude, std::vector<float>& db);
 
-// Transforms the work array (size N + 1 from FillWorkArray, windowed or not)
-// and stores the spectrum and the plan's settings (size, quantization,
-// window) in the state: only now does the state change. zeroMagnitude tells
-// whether some component was exactly 0 (its dB value is -500). The work
-// array is consumed (released on return).
+// The transform: runs the FFT on the work array (size N + 1 from
+// FillWorkArray, windowed or not) and stores the plan's settings (size,
+// quantization, window) in the state, which from now on describes this
+// spectrum (SpectrumComputed). The work array then holds the packed,
+// unscaled transform.
+Status TransformWork(SpectrumState& st, const TransformPlan& plan, std::vector<float>& work);
+
+// The step after the transform: the scaling of the mode, then the magnitude,
+// phase and dB arrays of components 0..N/2. Returns whether some component
+// was exactly 0 (its dB value is -500). The work array is consumed (released
+// on return). Refuses a work array shorter than the state's FFT size and a
+// T scaling by a sampling frequency of 0 (the state is then unchanged).
+Status ScaleAndMagnitude(SpectrumState& st, std::vector<float>& work, const SpectrumScaling& scaling,
+                         bool& zeroMagnitude);
+
+// Both steps at once, for callers without prompts between them; the
+// scaling is checked before the transform runs.
 Status ComputeSpectrum(SpectrumState& st, const TransformPlan& plan,
                                std::vector<float>& work, const SpectrumScaling& scaling,
                                bool& zeroMagnitude);

@@ -12,6 +12,10 @@ void ReadHandOver(MorbelkState& s) {
     s.printerType = s.block.PrinterType;
 }
 
+void RecordFilterOrder(MorbelkState& s, int order) { s.block.FilterOrder = static_cast<int16_t>(order); }
+
+void RecordExcitationFile(MorbelkState& s, const std::string& name) { s.block.ExcitationFileName = name; }
+
 void ReturnToShell(MorbelkState& s) { ChainTo(kVelkor25, s.block); }
 
 }  // namespace velkor::morbelk
