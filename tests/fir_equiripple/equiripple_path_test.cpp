@@ -302,3 +302,35 @@ TEST_F(EquiripplePath, ASecondDesignTakesTheNextName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typed points saved to a DMR file, and compensation: the stored design
+// carries the file's copy and the compensation line.
+TEST_F(EquiripplePath, TypedPointsSavedToADmrFileAndCompensationGoWithTheDesign) {
+    PathKeys path = ToExchange(Named("lowpass-35"));
+    // SPECIFY, band 1 linear with edges 1 and 0.5, band 2 left, SAVE TO A
+    // FILE, then PROCEED and YES to compensation.
+    path.nibarlow = "{Down}{Enter}{Enter}{Down}{Enter}1{Enter}0.5{Enter}{Esc}{Esc}" +
+                    std::string("{Down}{Enter}") + "eqr0035a.dmr{Enter}" + "first try{Enter}" + "{Esc}" +
+                    "{Enter}{Down}{Enter}";
+    Shell(path.All() + kToMenu + "{Esc}", "VELKOR25");
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_EQ(e2e::ChainTarget(run.log), "VELKOR25") << run.log;
+    const std::string dmr = e2e::ReadFile(run.folder + "/EQR0035A.DMR");
+    ASSERT_FALSE(dmr.empty()) << run.log;
+    const std::string text = e2e::ReadFile(run.folder + "/EQR0035A.FDF");
+    // The copy: the first line as it is, the rate as a number-run item, then
+    // the counts and points.
+    EXPECT_TRUE(Has(text, "\"<DMR>\",\"first try\"\r\n 8000 \r\n2\r\n0,0\r\n.125,-6.0205994\r\n2\r\n"
+                          ".1875,-600\r\n.5,-600\r\n\"<ZOH> Zero-order-hold distortion compensated\"\r\n"))
+        << text;
+    velkor::FilterDataFile f;
+    ASSERT_TRUE(velkor::ReadFilterDataFile(text, f).ok);
+    ASSERT_TRUE(f.dmr.has_value());
+    EXPECT_EQ(f.dmr->bands.size(), 2u);
+    EXPECT_TRUE(f.zohCompensated);
+    ScreenWith("Zero-order-hold distortion compensated");
+}
+
+}  // namespace

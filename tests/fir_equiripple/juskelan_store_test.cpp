@@ -118,6 +118,49 @@ TEST_F(JuskelanStore, TheStoredFileHoldsTheScaledTapsAndTheZohLine) {
     EXPECT_TRUE(text.ends_with("\r\n\"<ZOH> Zero-order-hold distortion compensated\"\r\n")) << text;
 }
 
+// The block of the 31-tap design with other taps: length 71, h(j) = j/1000,
+// as a multiband design (stored unscaled).
+std::string Block71() {
+    std::istringstream in(Block31());
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("FirLength", 0) != 0 && line.rfind("HalfImpulseResponse", 0) != 0 &&
+            line.rfind("BandTypeName", 0) != 0)
+            out += line + "\n";
+    out += "BandTypeName = \"MULTIBAND\"\nFirLength = 71\nHalfImpulseResponse = (1 To 36) [";
+    for (int j = 1; j <= 36; ++j) out += (j > 1 ? " " : "") + std::to_string(j / 1000.0);
+    return out + "]\n";
+}
+
+TEST_F(JuskelanStore, ALongScreenListingPausesAfter15RowsAndEscEndsIt) {
+    // 36 first-half taps: 18 rows, 15 on the first page, 3 on the second.
+    Results(kAccept + "{Enter}{Enter}x" + "x" + "xx{Enter}{Enter}x{Esc}{Esc}", "VELKOR25", Block71());
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t first = e2e::Find(screens, "FILTER COEFFICIENTS");
+    ASSERT_NE(first, npos) << run.log;
+    const auto& page1 = screens[first].lines;
+    EXPECT_EQ(page1[6].substr(0, 36), "    H(   1) =  0.00100000  = H(  71)");
+    EXPECT_TRUE(Has(page1[6], "H(  19) =  0.0190000   = H(  53)")) << page1[6];
+    EXPECT_EQ(page1[20].substr(0, 12), "    H(  15) ");
+    EXPECT_EQ(page1[21], " strike a key when ready");
+    EXPECT_FALSE(Has(screens[first].Text(), "H(  16)"));
+    // The next page: the text area cleared, the last three rows, the sums.
+    const std::size_t second = e2e::Find(screens, "H(  16) =", first + 1);
+    ASSERT_NE(second, npos);
+    EXPECT_EQ(screens[second].lines[0], page1[0]);
+    EXPECT_EQ(screens[second].lines[6].substr(0, 12), "    H(  16) ");
+    EXPECT_TRUE(Has(screens[second].lines[8], "H(  36) =  0.0360000   = H(  36)")) << screens[second].lines[8];
+    EXPECT_NE(e2e::Find(screens, "Filter response to d-c =", second), npos);
+    // A second listing, ended by Esc at the pause: no sums, the menu again.
+    const std::size_t again = e2e::Find(screens, "OUTPUT DEVICE", second);
+    ASSERT_NE(again, npos);
+    const std::size_t paused = e2e::Find(screens, "FILTER COEFFICIENTS", again);
+    ASSERT_NE(paused, npos);
+    EXPECT_EQ(e2e::Find(screens, "Filter response to d-c =", paused), npos);
+    EXPECT_NE(e2e::Find(screens, "PRINT / DISPLAY - specifications & coefficients", paused + 1), npos);
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+}
+
 // A block of the listing's design whose points came from a DMR file.
 std::string WithDmr(const std::string& name) {
     return Block31() + "ExcitationFileName = \"" + name + "\"\n";
