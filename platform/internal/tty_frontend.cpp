@@ -19,6 +19,7 @@
 #include "platform/internal/frontend.h"
 #include "platform/internal/graphics_present.h"
 #include "platform/internal/machine_state.h"
+#include "platform/internal/rate_limit.h"
 #include "platform/internal/signals.h"
 #include "platform/internal/tty_keys.h"
 #include "platform/internal/tty_render.h"
@@ -47,6 +48,7 @@ public:
     }
 
     void Present() override {
+        shownAt_.Mark(RateLimit::Clock::now());
         if (TakeRedrawRequest()) full_ = true;
         struct winsize ws {};
         const bool known = ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0;
@@ -101,7 +103,11 @@ public:
         }
     }
 
+    // A program polls between steps of long work: what it shows as it goes
+    // (a count, a snapshot) is seen once 40 ms have passed since the screen
+    // was last shown.
     int PollKey() override {
+        if (shownAt_.Allow(RateLimit::Clock::now())) Present();
         ReadInput(0);
         return TakeKey();
     }
@@ -111,7 +117,10 @@ public:
         pending_.clear();
     }
 
-    void Bell() override { WriteOut("\a", 1); }
+    // A burst of tones rings once, not as a buzz the terminal queues up.
+    void Bell() override {
+        if (bellAt_.Allow(RateLimit::Clock::now())) WriteOut("\a", 1);
+    }
 
     void BeforeChain() override {
         Present();
@@ -177,6 +186,8 @@ private:
     }
 
     const struct termios user_;
+    RateLimit shownAt_{std::chrono::milliseconds(40)};
+    RateLimit bellAt_{std::chrono::milliseconds(250)};
     TextScreen shown_;
     bool full_ = true;
     bool graphicsShown_ = false, da1Asked_ = false, sixel_ = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -155,6 +156,50 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
         for (const std::string& file : same) EXPECT_EQ(e2e::ReadFile(folder + "/" + file), before) << file;
         EXPECT_EQ(LeftSessions(folder), "");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The pane running a built program in a new folder, as the tty front end.
+std::string ProgramCommand(const std::string& folder, const std::string& program) {
+    std::string command = "cd " + e2e::Quote(folder) + " && env";
+    for (const std::string& v : e2e::internal::ClearedVariables()) command += " -u " + v;
+    command += " VELKOR_DISPLAY=tty TMPDIR=" + e2e::Quote(folder) + " " +
+               e2e::Quote(e2e::BinDir() + "/" + program) + "; sleep 5";
+    return command;
+}
+
+std::string Row(const std::string& pane, const std::string& start) {
+    const std::size_t at = pane.find(start);
+    return at == std::string::npos ? "" : pane.substr(at, pane.find('\n', at) - at);
+}
+
+TEST(LiveScreens, APollingProgramIsSeenCountingAndABurstOfTonesRingsAtARate) {
+    const std::string folder = e2e::NewFolder("pollcount");
+    const e2e::TmuxPane pane(folder + ".io", ProgramCommand(folder, "pollcount"));
+    if (pane.Failure() == "no tmux") GTEST_SKIP() << pane.Failure();
+    ASSERT_EQ(pane.Failure(), "");
+    const std::string out = folder + ".io/out.bin";
+    pane.RecordOutput(out);
+    ASSERT_TRUE(pane.WaitFor("count ", 10000)) << pane.Capture();
+    // No key yet: the program never waited, yet the count moves on screen.
+    const std::string first = Row(pane.Capture(), "count ");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string second = Row(pane.Capture(), "count ");
+    EXPECT_NE(first, "");
+    EXPECT_NE(first, second);
+    pane.Type("x");
+    ASSERT_TRUE(pane.WaitFor("tones ", 10000)) << pane.Capture();
+    const int tones = std::atoi(Row(pane.Capture(), "tones ").c_str() + 6);
+    const std::string bytes = e2e::ReadFile(out);
+    const auto bells = std::count(bytes.begin(), bytes.end(), '\a');
+    // Every tone is counted; some 60 tones in 600 ms ring three times.
+    EXPECT_GT(tones, 30);
+    EXPECT_GE(bells, 2);
+    EXPECT_LE(bells, 4);
+    pane.Type("x");
 }
 
 }  // namespace

@@ -170,6 +170,10 @@ void TmuxPane::TypeLine(const std::string& text) const {
     Tmux("send-keys -t v Enter");
 }
 
+void TmuxPane::RecordOutput(const std::string& file) const {
+    Tmux("pipe-pane -t v -o " + Quote("cat >> " + Quote(file)));
+}
+
 void TmuxPane::Resize(int cols, int rows) const {
     Tmux("resize-window -t v -x " + std::to_string(cols) + " -y " + std::to_string(rows));
 }

@@ -46,6 +46,8 @@ class TmuxPane {
     // Types a line of text and Enter, as a user at a shell prompt does.
     void TypeLine(const std::string& text) const;
     void Resize(int cols, int rows) const;
+    // Copies everything the pane's program writes from now on to `file`.
+    void RecordOutput(const std::string& file) const;
 
   private:
     bool Tmux(const std::string& args) const;

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/internal/machine_state.h"
+#include "platform/internal/rate_limit.h"
 #include "platform/internal/signals.h"
 #include "platform/internal/tty_terminal.h"
 
@@ -196,6 +197,25 @@ TEST(SignalSafeRemoval, RemovesANestedSessionFolderAndNothingOutsideIt) {
     EXPECT_TRUE(fs::exists(outside / "keep.txt"));
     EXPECT_FALSE(pc::internal::RemoveTreeSignalSafe(session.c_str()));  // nothing there
     fs::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TtyRateLimit, AllowsOneEventPerIntervalCountedFromTheLastShown) {
+    using namespace std::chrono;
+    pc::internal::RateLimit limit(milliseconds(40));
+    const auto t0 = pc::internal::RateLimit::Clock::time_point{} + seconds(100);
+    const struct {
+        int atMs;
+        bool allowed;
+    } polls[] = {{0, true}, {1, false}, {39, false}, {40, true}, {79, false}, {80, true}, {500, true}, {501, false}};
+    for (const auto& p : polls) EXPECT_EQ(limit.Allow(t0 + milliseconds(p.atMs)), p.allowed) << p.atMs;
+    // The screen shown on a wait counts as shown: the next poll waits its 40 ms.
+    limit.Mark(t0 + milliseconds(600));
+    EXPECT_FALSE(limit.Allow(t0 + milliseconds(620)));
+    EXPECT_TRUE(limit.Allow(t0 + milliseconds(640)));
 }
 
 }  // namespace
