@@ -45,6 +45,7 @@ std::string FindProgram(std::string_view name) {
 }  // namespace
 
 bool ProgramExists(std::string_view name) { return !FindProgram(name).empty(); }
+std::string ProgramPath(std::string_view name) { return FindProgram(name); }
 
 bool Chain(std::string_view name, uint64_t fingerprint, const std::string& block,
            const std::function<std::string()>& dump) {

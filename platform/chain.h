@@ -12,6 +12,8 @@
 namespace pc {
 
 bool ProgramExists(std::string_view name);
+// The executable of a program of the install folder, "" when there is none.
+std::string ProgramPath(std::string_view name);
 
 // Leaves the block (already encoded, with its schema fingerprint) in the
 // session and replaces this process by the named program. Returns false

@@ -15,6 +15,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "time_response/galunder/describe.h"
+#include "time_response/galunder/response_plot.h"
 #include "time_response/galunder/snapshot.h"
 
 namespace velkor::galunder {
@@ -23,17 +24,6 @@ namespace {
 
 void Message(GalunderState& s, std::string_view text, int row) {
     MessageBox(text, s.save, {.row = row, .form = MessageBoxForm::Magenta});
-}
-
-float InputAt(const TimeResponseState& st, long n) {
-    if (st.ForcedResponse != 0) return st.SampleBuffer[static_cast<std::size_t>(n)];
-    switch (st.ResponseType) {
-        case 1: return n <= 0 ? st.InputLevel : 0.0f;
-        case 2: return st.InputLevel;
-        default:
-            return static_cast<float>(static_cast<double>(st.InputLevel) *
-                                      std::sin(static_cast<double>(n) * st.SineOmega));
-    }
 }
 
 bool AnyOverflow(const TimeResponseState& st) {
@@ -93,6 +83,18 @@ void StopOnOverflow(TimeResponseState& st, long stored) {
 
 }  // namespace
 
+float InputAt(const TimeResponseState& st, long n) {
+    if (st.ForcedResponse != 0)
+        return n >= 0 && n < kTimeBufferLength ? st.SampleBuffer[static_cast<std::size_t>(n)] : 0.0f;
+    switch (st.ResponseType) {
+        case 1: return n <= 0 ? st.InputLevel : 0.0f;
+        case 2: return st.InputLevel;
+        default:
+            return static_cast<float>(static_cast<double>(st.InputLevel) *
+                                      std::sin(static_cast<double>(n) * st.SineOmega));
+    }
+}
+
 void RunResponse(GalunderState& s) {
     TimeResponseState& st = s.tr();
     if (st.TimeIndex == 0) s.kind = ChooseKernelKind(st);
@@ -104,6 +106,7 @@ void RunResponse(GalunderState& s) {
     st.StopReason = "";
     pc::Color(15, 1);
     pc::Cls();
+    if (st.GraphicalDisplay != 0) return PlotSampleResponse(s);
     const bool fixed = st.ArithmeticType == "FX";
     // Breakpoints already passed are not met again.
     int next = FirstBreakpointFrom(st, st.TimeIndex);

@@ -5,6 +5,8 @@
 
 namespace velkor::galunder {
 
+// The input sample of time index n; a forced response beyond the buffer gets 0.
+float InputAt(const TimeResponseState& st, long n);
 // Computes samples from TimeIndex on until a stop; StopReason tells why.
 void RunResponse(GalunderState& s);
 void SetBreakpoints(GalunderState& s);

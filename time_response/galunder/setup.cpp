@@ -18,6 +18,7 @@
 #include "time_response/galunder/coefficient_range.h"
 #include "time_response/galunder/describe.h"
 #include "time_response/galunder/handover_io.h"
+#include "time_response/galunder/response_plot.h"
 
 namespace velkor::galunder {
 
@@ -468,8 +469,8 @@ bool SetupResponse(GalunderState& s) {
                 "GRAPHICAL -- Plot input, output, and state variables (EGA/VGA only)"};
             pc::Locate(17, 5);
             const int c = ChoiceBox(kBox, s.save, {.allowEsc = true, .background = 4});
-            // The plot display is not part of this program yet: only NUMERIC runs.
-            if (c != 1) return false;
+            if (c == 0) return false;
+            if (c == 2) return PlotDialog(s, w);
         }
         ChooseSnapshotDisplay(s, w);
         return true;
