@@ -16,13 +16,17 @@ std::string AtColumn(int col, std::string_view text) {
     return std::string(static_cast<std::size_t>(col > 1 ? col - 1 : 0), ' ') + std::string(text);
 }
 
+// The pixel rows of a page read as EGA planes: 480 on the VGA's page, else 350.
+int PlaneRows(const pc::GraphicsPage& page) { return page.mode == pc::GraphicsMode::Vga640x480 ? 480 : 350; }
+
 // The eight row bytes of one byte column of a band, top row first.
 void BandColumn(const pc::GraphicsPage& page, bool ega, int band, int x, uint8_t rows[8]) {
+    const int height = PlaneRows(page);
     for (int j = 0; j < 8; ++j) {
         if (ega) {
             const int y = 8 * band + j;
             uint8_t v = 0;
-            if (y < 350)
+            if (y < height)
                 for (int plane = 0; plane < 3; ++plane)
                     v |= pc::EgaPlaneByte(page, plane, y * 80 + x);
             rows[j] = v;
@@ -65,7 +69,7 @@ GraphicsPrinter GraphicsPrinterFor(std::string_view printerType) {
 
 std::string EpsonImage(const pc::GraphicsPage& page, bool ega, const EpsonImageOptions& options) {
     std::string out;
-    const int bands = ega ? 44 : 50;
+    const int bands = ega ? (PlaneRows(page) + 7) / 8 : 50;
     const bool widen = options.width == EpsonImageWidth::Widened800;
     out.reserve(static_cast<std::size_t>(bands) * 812 + 16);
     out += {kEsc, '3', '\x18', kEsc, 'U', '\x01'};
@@ -113,7 +117,10 @@ std::string LaserImage(const pc::GraphicsPage& page, bool ega) {
     out += "*t100R";
     out += kEsc;
     out += "*r1A";
-    const int height = ega ? 350 : 200;
+    // The VGA's 480 rows fill the printed height as they are; 350 and 200
+    // rows are stretched to it.
+    const bool vga = ega && PlaneRows(page) == 480;
+    const int height = ega ? PlaneRows(page) : 200;
     std::string record(96, '\0');
     record.replace(0, 6, "\x1b*b90W");
     for (int y = 0; y < height; ++y) {
@@ -127,7 +134,7 @@ std::string LaserImage(const pc::GraphicsPage& page, bool ega) {
             }
             record[static_cast<std::size_t>(16 + x)] = static_cast<char>(v);
         }
-        for (int n = LaserRowRepeat(y, ega); n > 0; --n) out += record;
+        for (int n = vga ? 1 : LaserRowRepeat(y, ega); n > 0; --n) out += record;
     }
     out += kEsc;
     out += "*rB";

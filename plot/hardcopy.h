@@ -42,7 +42,8 @@ struct EpsonImageOptions {
 // Byte streams, in the order they go to the printer.
 // Epson: line spacing 24/216 inch, unidirectional, then the bands of eight
 // pins (EGA: 44 bands of 8 rows; CGA: 50 bands of 4 rows, each row on two
-// pins), each "      " ESC L 32 3 + 800 columns + CR LF; 8 pixels give 10
+// pins; the VGA's 640x480 page read as planes: 60 bands of 8 rows), each
+// "      " ESC L 32 3 + 800 columns + CR LF; 8 pixels give 10
 // columns (3rd and 7th column doubled). The 640-dot form: 11 blanks,
 // ESC L 128 2 and 640 columns, pixel k on column k.
 std::string EpsonImage(const pc::GraphicsPage& page, bool ega,
@@ -51,7 +52,8 @@ std::string EpsonImage(const pc::GraphicsPage& page, bool ega,
 std::string EpsonLabel(std::string_view label);
 // LaserJet: 100 dpi raster, one 96-byte record per printed row (ESC *b90W,
 // 10 blank bytes of margin, 80 bytes of pixels), rows repeated to scale
-// 350 rows to 480 (EGA) or 200 to 479 (CGA), then end of raster.
+// 350 rows to 480 (EGA) or 200 to 479 (CGA), the VGA's 480 rows once each,
+// then end of raster.
 std::string LaserImage(const pc::GraphicsPage& page, bool ega);
 struct LaserLabelOptions {
     // Select the small font before the label; false when the header already did.

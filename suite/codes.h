@@ -92,7 +92,6 @@ inline constexpr const char* kProgramsNotInSuite[] = {
     kTambic,
     kTuskola,
     kMirdako,
-    kVoskitra,
 };
 
 // Order and length limits: an IIR order has two digits in a file name, an

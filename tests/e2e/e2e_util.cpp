@@ -76,13 +76,14 @@ std::string IoFolder(const std::string& folder) { return folder + ".io"; }
 namespace internal {
 
 std::string ProgramFolder(const std::string& folder, const Options& o) {
-    if (o.programs.empty()) return BinDir();
+    if (o.programs.empty() && o.without.empty()) return BinDir();
     // A private bin folder: the built programs and help files, plus the stand-ins.
     const std::string bin = folder + "/bin";
     fs::create_directories(bin);
     for (const auto& e : fs::directory_iterator(BinDir())) {
         const std::string n = e.path().filename().string();
         if (n.rfind("test_", 0) == 0 || n.rfind("bench_", 0) == 0 || !e.is_regular_file()) continue;
+        if (std::find(o.without.begin(), o.without.end(), n) != o.without.end()) continue;
         fs::copy_file(e.path(), bin + "/" + n, fs::copy_options::skip_existing);
     }
     // A stand-in takes the place of a built program of the same name.

@@ -43,6 +43,8 @@ struct Options {
     // the suite's own, {installed name, built program}: a stand-in for a
     // program of the suite the test chains to.
     std::vector<std::pair<std::string, std::string>> programs;
+    // Programs left out of that private bin folder (a companion that is not installed).
+    std::vector<std::string> without;
 };
 
 // The folder the suite's programs are built into.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -415,6 +416,99 @@ TEST_F(PlotWalk, Adapters) {
     const e2e::DecodedPng png = Png(*pages[0]);
     EXPECT_EQ(png.height, 350);
     EXPECT_EQ(e2e::ReadPageCells(png).At(1, 1, 11), " 0  to 99 ,");
+}
+
+// P on the plot: the probe, the header lines, then the page as the
+// screen-dump companion prints it, which an independent script computes from
+// the PNG of that block; for both printers on the VGA and on the EGA.
+std::string ScriptStream(const std::string& png, const std::string& printer) {
+    const std::string command = "'" VELKOR_PYTHON "' '" VELKOR_DUMP_SCRIPT "' '" + png + "' " + printer;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return "";
+    std::string out;
+    char buf[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    EXPECT_EQ(::pclose(p), 0) << command;
+    return out;
+}
+
+const std::string kOneMergedImpulseBlock = kFloatCoefficients + kNewFromItem2 + kImpulse + kGraphical +
+                                           "{Enter}1{Enter}{Enter}{Enter}{Down}{Enter}";
+
+TEST_F(PlotWalk, PrintedByTheScreenDump) {
+    for (const std::string adapter : {"7", "5"}) {
+        for (const std::string printer : {"EPSON", "HPLASER"}) {
+            SCOPED_TRACE(adapter + " " + printer);
+            SetUp();
+            Copy("BUTTR05A.FDF");
+            Galunder("BUTTR05A.FDF", kOneMergedImpulseBlock + "p" "a" "{Esc}", {{"VELKOR_ADAPTER", adapter}}, "IR",
+                     printer);
+            const auto pages = Pages();
+            ASSERT_EQ(pages.size(), 2u) << run.log;
+            const std::string tab(19, ' ');
+            const std::string header = " \b" + tab + "Filter data file C:\\BUTTR05A.FDF\r\n" + tab +
+                                       "Impulse response\r\n" + tab + "Topology: MERGED-BIQUAD\r\n";
+            const std::string want = header + ScriptStream(run.io + "/" + pages[0]->png, printer);
+            const std::string got = e2e::ReadFile(folder + "/LPT1.PRN");
+            EXPECT_EQ(got.size(), want.size());
+            EXPECT_TRUE(got == want);
+            // The page is the same after the dump, and its file is gone from the session.
+            EXPECT_EQ(e2e::ReadFile(run.io + "/" + pages[0]->png), e2e::ReadFile(run.io + "/" + pages[1]->png));
+            for (const auto& e : fs::recursive_directory_iterator(folder))
+                EXPECT_NE(e.path().filename(), "graphics.pg");
+        }
+    }
+}
+
+// What keeps the page from the printer, each said on text row 20 of the
+// plot, which goes on: a printer that is not ready, no graphics printer,
+// no screen-dump program installed.
+TEST_F(PlotWalk, PrintRefusals) {
+    struct Case {
+        std::string printer, lpt;
+        bool installed;
+        std::string message;
+        bool printed;  // the probe and the header reach the printer
+    } cases[] = {
+        {"EPSON", "/no/such/folder/LPT1.PRN", true, "---Sorry...printer is not on line...strike a key to continue...", false},
+        {"FILE", "", true, "---No graphics printer chosen (Config column)...strike a key to continue...", false},
+        {"", "", true, "---No graphics printer chosen (Config column)...strike a key to continue...", false},
+        {"HPLASER", "", false, "---Screen dump program VOSKITRA is not available...strike a key to continue...", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        Copy("BUTTR05A.FDF");
+        std::vector<e2e::EnvVar> env = {e2e::StopAt("VELKOR25")};
+        if (!c.lpt.empty()) env.emplace_back("VELKOR_LPT1", c.lpt);
+        e2e::Options o{.keys = kOneMergedImpulseBlock + "p" "a" "a" "{Esc}", .env = env};
+        if (!c.installed) o.without = {"voskitra"};
+        WalkWithBlock("galunder", BlockFor("BUTTR05A.FDF", "IR", c.printer), o);
+        ASSERT_EQ(run.status, 0) << run.log;
+        const auto pages = Pages();
+        ASSERT_EQ(pages.size(), 3u) << run.log;
+        const int col = std::min(8, 81 - static_cast<int>(c.message.size()));
+        EXPECT_EQ(e2e::ReadPageCells(Png(*pages[1])).At(20, col, static_cast<int>(c.message.size())), c.message);
+        EXPECT_EQ(fs::exists(folder + "/LPT1.PRN"), c.printed);
+        if (c.printed) {
+            EXPECT_EQ(e2e::ReadFile(folder + "/LPT1.PRN").substr(0, 2), " \b");
+        }
+    }
+}
+
+// The plot under tmux: after P the companion has left the terminal alone,
+// and the program's screen there equals the headless one.
+TEST_F(PlotWalk, LookInTerminalAfterPrinting) {
+    Copy("BUTTR05A.FDF");
+    const e2e::TtyLook look =
+        e2e::LookInTerminal("blockfeed", e2e::WithBlock("galunder", BlockFor("BUTTR05A.FDF"),
+                                                        {.keys = kOneMergedImpulseBlock + "p" "a", .folder = folder}),
+                            "SAVE/PRINT/DISPLAY");
+    if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
+    EXPECT_EQ(look.error, "");
+    EXPECT_EQ(look.got, look.want);
+    EXPECT_NE(look.want.find("IMPULSE/STEP/SINUSOIDAL RESPONSE OF FILTER"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "time_response/galunder/response_plot.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "platform/page_handoff.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "suite/codes.h"
 #include "time_response/compfxfp/kernels.h"
 #include "time_response/galunder/describe.h"
 #include "time_response/galunder/driver.h"
@@ -299,10 +301,12 @@ void DrawSample(PlotRun& r, int j, long n) {
 
 // Prints the plot: the printer's type and state first, the header lines,
 // then the page through the screen-dump companion. Messages on text row 20
-// of the page, each answered by a key.
+// of the page from column 8, or as far right as the row lets a longer one
+// end, each answered by a key.
 void PrintPlot(PlotRun& r) {
     auto say = [](std::string_view text) {
-        pc::GraphicsPrint(20, 8, text, 15);
+        const int col = std::max(1, std::min(8, 81 - static_cast<int>(text.size())));
+        pc::GraphicsPrint(20, col, text, 15);
         pc::WaitKey();
     };
     const std::string& type = r.s.block.PrinterType;
@@ -319,7 +323,7 @@ void PrintPlot(PlotRun& r) {
         say("---Screen dump failed...strike a key to continue...");
         return;
     }
-    const int status = pc::RunCompanion("voskitra", ScreenDumpArgument(r.vga, type));
+    const int status = pc::RunCompanion(kVoskitra, ScreenDumpArgument(r.vga, type));
     pc::RemoveHandedPage();
     if (status == -1)
         say("---Screen dump program VOSKITRA is not available...strike a key to continue...");
