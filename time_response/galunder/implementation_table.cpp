@@ -49,8 +49,8 @@ CoefficientWord FormatCoefficientWord(int b, float v) {
     return w;
 }
 
-std::vector<std::string> ImplementationRows(const TimeResponseState& st) {
-    std::vector<std::string> rows;
+std::vector<std::vector<std::string>> ImplementationRows(const TimeResponseState& st) {
+    std::vector<std::vector<std::string>> groups;
     const int b = st.ComputationWordlength;
     const double unit = std::ldexp(1.0, b);
     const float lowTop = std::ldexp(1.0f, st.CoefficientWordlength);
@@ -58,16 +58,19 @@ std::vector<std::string> ImplementationRows(const TimeResponseState& st) {
         for (int n = 0; n < st.FirTapCount; ++n) {
             const float v = st.FirCoefficientScaled(n);
             CoefficientWord w = FormatCoefficientWord(b, v);
-            rows.push_back(pc::UsingText("H(####)     ##.#######     ########        & &  ",
-                                         {static_cast<float>(n), static_cast<double>(v) / unit,
-                                          w.integer.empty() ? std::string() : w.integer, w.hex, w.mark}));
+            // The integer is a number in its numeric field; a coefficient of
+            // exactly 1 or 2 leaves the field blank.
+            const std::string integer = w.integer.empty() ? std::string(8, ' ') : pc::UsingText("########", {v});
+            groups.push_back({pc::UsingText("H(####)     ##.#######     ", {static_cast<float>(n), static_cast<double>(v) / unit}) +
+                              integer + pc::UsingText("        & &  ", {w.hex, w.mark})});
         }
-        return rows;
+        return groups;
     }
     const bool all = st.ScalingOption == "FACT2ALL";
     const bool bd = st.ScalingOption == "FACT2BD";
     const bool firstForm = st.BiquadTopology == "C" && st.AForm == 1;
     const bool lower = st.CoefficientPlacement == "LOWER";
+    std::vector<std::string>* rows = nullptr;
     auto row = [&](const char* label, int k, float v, bool halved, bool note) {
         CoefficientWord w = FormatCoefficientWord(b, v);
         std::string text = std::string(label) +
@@ -75,9 +78,10 @@ std::vector<std::string> ImplementationRows(const TimeResponseState& st) {
                                                 : "(##)     ##.#######    \\      \\         &",
                                          {static_cast<float>(k), static_cast<double>(v) / unit, w.integer, w.hex});
         if (note && lower && (v > lowTop - 1 || v < -lowTop)) text += " <-- scale this by 1/2";
-        rows.push_back(text);
+        rows->push_back(text);
     };
     for (int k = 1; k <= st.SecondOrderCount; ++k) {
+        rows = &groups.emplace_back();
         if (firstForm) row(" A1", k, st.WorkA1(k), all, false);
         row(" A2", k, st.WorkA2(k), all, false);
         row("A2D", k, st.WorkA2D(k), all || bd, true);
@@ -87,12 +91,17 @@ std::vector<std::string> ImplementationRows(const TimeResponseState& st) {
     }
     if (st.FirstOrderCount > 0) {
         const int k = st.SectionCount;
+        rows = &groups.emplace_back();
         if (firstForm) row(" A1", k, st.WorkA1(k), false, false);
         row(" A2", k, st.WorkA2(k), false, false);
         row("A2E", k, st.WorkA2E(k), false, false);
         row("  C", k, st.WorkC(k), false, false);
     }
-    return rows;
+    return groups;
+}
+
+int ImplementationSectionsPerPage(const TimeResponseState& st) {
+    return st.BiquadTopology == "C" && st.AForm == 1 ? 3 : 4;
 }
 
 namespace {
@@ -119,7 +128,7 @@ void ShowImplementation(GalunderState& s) {
     pc::Locate(10, 28);
     const int device = ChoiceBox(kBox, s.save, {.centre = true, .allowEsc = true, .background = 0});
     if (device == 0) return;
-    const std::vector<std::string> rows = ImplementationRows(st);
+    const std::vector<std::vector<std::string>> groups = ImplementationRows(st);
     if (device == 2) {
         for (;;) {
             const int ready = PrinterCheckDialog(s.save);
@@ -128,8 +137,11 @@ void ShowImplementation(GalunderState& s) {
         }
         std::string out = "\r\n" + FileTitleText(s.block.DataFileName) + "\r\n\r\n" + DescribeParametersText(st) +
                           "\r\n" + kNote + "\r\n" + NoteLine(st) + "\r\n\r\n" + kColumns + "\r\n";
-        for (const std::string& r : rows) out += std::string(9, ' ') + r + "\r\n";
+        for (const auto& rows : groups)
+            for (const std::string& r : rows) out += std::string(9, ' ') + r + "\r\n";
         pc::PrinterWrite(out);
+        pc::Locate(24, 1);
+        WaitForKey();
         return;
     }
     pc::Color(15, 5);
@@ -144,22 +156,28 @@ void ShowImplementation(GalunderState& s) {
     pc::ViewPrint(4, 24);
     pc::Cls();
     const bool fir = st.IsFir != 0;
-    const int perPage = fir ? 20 : (st.BiquadTopology == "C" && st.AForm == 1 ? 3 * 6 : 4 * 5);
+    const int perPage = ImplementationSectionsPerPage(st);
     bool escaped = false;
-    int onPage = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        pc::PrintTab(10);
-        pc::PrintLine(rows[i]);
-        ++onPage;
-        if (onPage == perPage && i + 1 < rows.size()) {
+    for (std::size_t g = 0; g < groups.size() && !escaped; ++g) {
+        for (const std::string& r : groups[g]) {
+            pc::PrintTab(10);
+            pc::PrintLine(r);
+        }
+        const bool more = g + 1 < groups.size();
+        int key = 0;
+        if (fir && more && pc::CsrLin() >= 24) {
+            key = pc::WaitKey();
+        } else if (!fir && more && static_cast<int>(g + 1) <= st.SecondOrderCount && (g + 1) % perPage == 0) {
+            // A page of whole sections.
             pc::Locate(24, 1);
-            const int key = WaitForKey();
-            if (key == pc::kKeyEsc) {
-                escaped = true;
-                break;
-            }
+            key = WaitForKey();
+        } else {
+            continue;
+        }
+        if (key == pc::kKeyEsc) {
+            escaped = true;
+        } else {
             pc::Cls();
-            onPage = 0;
         }
     }
     pc::Locate(24, 1);

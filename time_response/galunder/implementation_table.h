@@ -16,8 +16,11 @@ struct CoefficientWord {
 };
 CoefficientWord FormatCoefficientWord(int b, float v);
 
-// The rows of the table (without the leading column), sections in order.
-std::vector<std::string> ImplementationRows(const TimeResponseState& st);
+// The rows of the table (without the leading column): one group of rows per
+// section, sections in order (the first-order one last), or one per FIR tap.
+std::vector<std::vector<std::string>> ImplementationRows(const TimeResponseState& st);
+// Second-order sections per screen page: 3 with the first form's A1 rows, else 4.
+int ImplementationSectionsPerPage(const TimeResponseState& st);
 
 // IMPLEMENTATION: the table on the screen, page by page, or on the printer.
 void ShowImplementation(GalunderState& s);

@@ -51,6 +51,15 @@ void Labelled(std::string_view label, std::string_view value) {
     pc::NewLine();
 }
 
+// True when the first count excitation samples times factor are all finite:
+// a factor that would turn samples into no number is refused.
+bool ScalesToFiniteSamples(const TimeResponseState& w, int count, float factor) {
+    if (!std::isfinite(factor)) return false;
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(w.SampleBuffer[static_cast<std::size_t>(i)] * factor)) return false;
+    return true;
+}
+
 // The samples of the excitation file scaled as the user asks; false on Esc.
 bool ReadExcitation(GalunderState& s, TimeResponseState& w) {
     PrintCentered("NEW TIME RESPONSE COMPUTATION", 1);
@@ -103,11 +112,21 @@ bool ReadExcitation(GalunderState& s, TimeResponseState& w) {
     if (w.ArithmeticType == "FP") {
         pc::PrintLine("Excitation samples can be scaled to any desired magnitude.");
         pc::NewLine();
-        pc::PrintItem("....enter a scale factor value (default is 1.0)   ");
-        EditFieldResult r = EditField("1.0", 18);
-        if (r.key == pc::kKeyEsc) return false;
-        factor = pc::ValSingle(r.text);
-        if (factor <= 0) factor = 1;
+        const int row = pc::CsrLin();
+        for (;;) {
+            pc::Locate(row, 1);
+            pc::Color(14, 1);
+            pc::PrintItem("....enter a scale factor value (default is 1.0)   ");
+            EditFieldResult r = EditField("1.0", 18);
+            if (r.key == pc::kKeyEsc) return false;
+            factor = pc::ValSingle(r.text);
+            if (factor <= 0) factor = 1;
+            if (!ScalesToFiniteSamples(w, count, factor)) {
+                RejectionTone();
+                continue;
+            }
+            break;
+        }
         pc::NewLine();
     } else {
         std::string def = "1.0";
@@ -135,7 +154,7 @@ bool ReadExcitation(GalunderState& s, TimeResponseState& w) {
             if (r.key == pc::kKeyEsc) return false;
             factor = pc::ValSingle(r.text);
             if (factor <= 0) factor = 1;
-            if (factor * m > 1) {
+            if (factor * m > 1 || !ScalesToFiniteSamples(w, count, factor)) {
                 RejectionTone();
                 continue;
             }
