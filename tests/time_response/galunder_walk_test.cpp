@@ -11,61 +11,17 @@
 #include <vector>
 #include <string>
 
-#include "e2e_util.h"
-#include "shell/datafiles.h"
-
-namespace fs = std::filesystem;
+#include "galunder_walk_util.h"
 
 namespace {
 
-const std::string kWalks = VELKOR_TIME_WALKS_DIR;
-
-std::string BlockFor(const std::string& file, const std::string& action = "IR") {
-    return "DataFileName = \"C:\\" + file + "\"\nActionCode = \"" + action + "\"\nPrinterType = \"EPSON\"\n";
-}
-
-// A response of walk_reference.txt.
-std::vector<double> Reference(const std::string& name) {
-    std::istringstream in(e2e::ReadFile(kWalks + "/walk_reference.txt"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(name + " ", 0) != 0) continue;
-        std::istringstream values(line.substr(name.size()));
-        std::vector<double> v;
-        double x = 0;
-        while (values >> x) v.push_back(x);
-        return v;
-    }
-    ADD_FAILURE() << "no reference " << name;
-    return {};
-}
-
-// The time-response blocks appended to a filter data file.
-std::vector<velkor::TimeResponseBlock> SavedBlocks(const std::string& path) {
-    velkor::FilterDataFile file;
-    velkor::Status read = velkor::ReadFilterDataFile(e2e::ReadFile(path), file);
-    EXPECT_TRUE(read.ok) << read.message;
-    std::vector<velkor::TimeResponseBlock> blocks;
-    for (const auto& b : file.appended)
-        if (const auto* t = std::get_if<velkor::TimeResponseBlock>(&b)) blocks.push_back(*t);
-    return blocks;
-}
-
-// Keys: floating-point coefficients, then NEW (the highlight is on item 2).
-const std::string kFloatCoefficients = "{Enter}{Enter}";
-const std::string kNewFromItem2 = "{Down}{Down}{Down}{Enter}";
-// Save from the menu with the highlight on item 6, then the confirmation key.
-const std::string kSaveFromItem6 = "{Down}{Enter}{Down}{Down}{Enter}{Enter}x";
-
-class GalunderWalk : public e2e::WalkTest {
-  protected:
-    void Copy(const std::string& file) { fs::copy_file(kWalks + "/" + file, folder + "/" + file); }
-    void Galunder(const std::string& file, const std::string& keys, const std::string& action = "IR") {
-        WalkWithBlock("galunder", BlockFor(file, action), {.keys = keys, .env = {e2e::StopAt("VELKOR25")}});
-        ASSERT_EQ(run.status, 0) << run.log;
-    }
-    const e2e::LoggedScreen& Last() { return screens.back(); }
-};
+using galunder_walk::BlockFor;
+using galunder_walk::GalunderWalk;
+using galunder_walk::kFloatCoefficients;
+using galunder_walk::kNewFromItem2;
+using galunder_walk::kSaveFromItem6;
+using galunder_walk::Reference;
+using galunder_walk::SavedBlocks;
 
 TEST_F(GalunderWalk, MainScreenOfAnImpulseRunAndEscBackToTheShell) {
     Copy("BUTTR05A.FDF");

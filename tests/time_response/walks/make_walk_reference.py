@@ -6,7 +6,7 @@ Files: Butterworth lowpass designs of orders 4 and 32 (scipy.signal.butter,
 second-order sections with both zeros at -1 and unity gain at DC), a 21-tap
 FIR lowpass (scipy.signal.firwin) and a 3-tap FIR whose middle tap is 1.2, a
 design without a coefficient block, excitation files of 300 samples (largest
-magnitude 3) and of 20000 samples, an empty one and one without an excitation
+magnitude 3; one sample 0.9 at index 99) and of 20000 samples, an empty one and one without an excitation
 block. BUTTR05A.FDF is kept as it is.
 
 References:
@@ -171,6 +171,7 @@ def main():
     write("NOCOEF.FDF", iir_head(4, 8000.0, 800.0, 1600.0))
     excitation_file("RAMP300.EXC", "RAMP OF 300, PEAK 3", [((n % 40) - 20) * 3 / 20 for n in range(300)])
     excitation_file("LONG.EXC", "SINE OF 20000", [0.5 * math.sin(0.01 * n) for n in range(20000)])
+    excitation_file("SPIKE.EXC", "ONE SAMPLE AT 99", [0.9 if n == 99 else 0.0 for n in range(300)])
     write("NOEXC.EXC", ['"<S>not an excitation"', "3", " 1  2  3  0 "])
     with open(os.path.join(HERE, "EMPTY.EXC"), "w") as f:
         f.write("")
