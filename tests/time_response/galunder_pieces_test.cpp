@@ -12,6 +12,9 @@
 #include "time_response/galunder/describe.h"
 #include "time_response/galunder/implementation_table.h"
 #include "time_response/galunder/program_flow.h"
+#include "time_response/galunder/snapshot.h"
+#include "platform/screen.h"
+#include "platform/test_keys.h"
 
 namespace velkor::galunder {
 namespace {
@@ -134,6 +137,102 @@ TEST(FileTitleText, CentredOrCut) {
     EXPECT_EQ(FileTitleText(std::string(73, 'A')), "FILE " + std::string(73, 'A'));
     EXPECT_EQ(FileTitleText("B" + std::string(73, 'A')), "FILE " + std::string(73, 'A'));
     EXPECT_EQ(FileTitleText("C:\\X.FDF"), std::string(32, ' ') + "FILE C:\\X.FDF");
+}
+
+// FIR rows hold the integer as a number in its numeric field; -1 exactly
+// (the only whole value the grid keeps) leaves the integer and hex blank.
+TEST(ImplementationRows, FirRows) {
+    TimeResponseState st;
+    ASSERT_TRUE(DimensionFirArrays(st, 3).ok);
+    st.ComputationWordlength = 15;
+    st.CoefficientWordlength = 15;
+    st.FirCoefficientScaled(0) = 49152;
+    st.FirCoefficientScaled(1) = -1;
+    st.FirCoefficientScaled(2) = -32768;
+    const auto rows = ImplementationRows(st);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0], "H(   0)      1.5000000        49152        C000  *2  ");
+    EXPECT_EQ(rows[1][0], "H(   1)     -0.0000305           -1        FFFF" + std::string(6, ' '));
+    EXPECT_EQ(rows[2][0], "H(   2)     -1.0000000" + std::string(5 + 8 + 8 + 1 + 3 + 2, ' '));
+}
+
+// A section per group: 6 rows with the first form's A1, else 5; the
+// first-order section last with 4 or 3; pages of 3 or 4 sections.
+TEST(ImplementationRows, SectionsAndPages) {
+    TimeResponseState st;
+    ASSERT_TRUE(DimensionIirArrays(st, 5).ok);
+    st.ComputationWordlength = 15;
+    st.CoefficientWordlength = 15;
+    st.BiquadTopology = "C";
+    st.AForm = 1;
+    auto rows = ImplementationRows(st);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].size(), 6u);
+    EXPECT_EQ(rows[2].size(), 4u);
+    EXPECT_EQ(rows[2][0].substr(0, 7), " A1( 3)");
+    EXPECT_EQ(ImplementationSectionsPerPage(st), 3);
+    st.AForm = 2;
+    rows = ImplementationRows(st);
+    EXPECT_EQ(rows[0].size(), 5u);
+    EXPECT_EQ(rows[2].size(), 3u);
+    EXPECT_EQ(ImplementationSectionsPerPage(st), 4);
+}
+
+// The saved block: fixed-point integers over S (16384 at b 15 is 0.5), the
+// form text by AForm, the smaller wordlength.
+TEST(MakeTimeResponseBlock, FixedPointValuesAndTexts) {
+    TimeResponseState st;
+    st.ArithmeticType = "FX";
+    st.FixedPointScale = 32768;
+    st.ComputationWordlength = 15;
+    st.CoefficientWordlength = 12;
+    st.AForm = 1;
+    st.ResponseType = 2;
+    st.TimeIndex = 3;
+    st.SampleBuffer[0] = 16384;
+    st.SampleBuffer[1] = -32768;
+    st.SampleBuffer[2] = 1;
+    TimeResponseBlock b = MakeTimeResponseBlock(st, "", 1);
+    EXPECT_EQ(b.kind, ResponseKind::Step);
+    EXPECT_EQ(b.formText, ", A1 <> 1");
+    EXPECT_EQ(b.coefficientWordlength, 12);
+    EXPECT_EQ(b.samples, (std::vector<float>{0.5f, -1.0f, 1.0f / 32768}));
+    std::string text;
+    ASSERT_TRUE(FormatTimeResponseBlock(b, text).ok);
+    EXPECT_NE(text.find("\n .5 -1  3.0517578E-05  0 "), std::string::npos) << text;
+}
+
+// A fixed-point canonic section whose state overflowed shows its WN
+// highlighted while its other values stay normal.
+TEST(ShowSnapshot, OverflowedStateHighlightedAlone) {
+    static GalunderState s;
+    TimeResponseState& st = s.tr();
+    ASSERT_TRUE(DimensionIirArrays(st, 4).ok);
+    st.ScalingOption = "(none)";
+    st.StopHint = "hint";
+    st.SectionSignal(0) = 100;
+    st.SectionSignal(1) = 200;
+    st.WN(1) = 300;
+    st.PartialTerm[1](1) = 11;
+    st.PartialTerm[2](1) = 22;
+    st.OverflowFlag[3](1) = -1;
+    pc::UseKeyScript("");
+    pc::Screen() = pc::TextScreen{};
+    EXPECT_EQ(ShowSnapshot(s, KernelKind::kFixedCanonic, 7, false), "");
+    const uint8_t normal = pc::MakeAttr(15, 1);
+    const uint8_t high = pc::MakeAttr(14, 4);
+    auto text = [](int col) {
+        std::string t;
+        for (int c = col; c < col + 8; ++c) t += static_cast<char>(pc::Screen().cells[4 * 80 + c - 1].ch);
+        return t;
+    };
+    EXPECT_EQ(text(19), "     300");
+    for (int c = 19; c < 27; ++c) EXPECT_EQ(pc::ScreenAttr(5, c), high) << c;
+    for (int col : {8, 30, 40, 51}) EXPECT_EQ(pc::ScreenAttr(5, col + 7), normal) << col;
+    EXPECT_EQ(text(8), "     100");
+    EXPECT_EQ(text(40), "      11");
+    // The second section's row: nothing overflowed.
+    EXPECT_EQ(pc::ScreenAttr(6, 26), normal);
 }
 
 }  // namespace
