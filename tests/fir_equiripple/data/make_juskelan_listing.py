@@ -16,8 +16,9 @@
 # from the 7-digit number text, rounded half up). Run with /usr/bin/python3
 # from this folder.
 import ctypes
-import math
-from decimal import ROUND_HALF_UP, Decimal
+import math  # noqa: F401 (the masks taken from the Kaiser script use it)
+import os
+from decimal import ROUND_HALF_UP, Decimal  # noqa: F401 (likewise)
 
 import numpy as np
 import scipy
@@ -37,119 +38,15 @@ def log10f(v):
     return f32(logf(v) / logf(f32(10)))
 
 
-def digits7(v):
-    """The value's decimal as its 7-significant-digit number text gives it."""
-    return Decimal("%.7g" % float(v)) if v != 0 else Decimal(0)
-
-
-def number_text(v):
-    v = f32(v)
-    if v == 0:
-        return " 0"
-    a = abs(float(v))
-    sign = "-" if v < 0 else " "
-    if a < 0.001 or a >= 1e7:
-        m, e = ("%.6e" % a).split("e")
-        m = m.rstrip("0").rstrip(".")
-        return sign + m + "E" + ("-" if int(e) < 0 else "+") + "%02d" % abs(int(e))
-    t = ("%.7g" % a)
-    if "." in t:
-        t = t.rstrip("0").rstrip(".")
-    if t.startswith("0."):
-        t = t[1:]
-    return sign + t
-
-
-def print_form(v):
-    return number_text(v) + " "
-
-
-def eng_mask(v):
-    v = f32(v)
-    e, k = 0, 1
-    if v != 0:
-        L = f32(logf(abs(v)) / logf(f32(10)))
-        if L >= 0:
-            e = int(math.trunc(float(L)))
-            k = e % 3 + 1
-        else:
-            t = f32(math.trunc(abs(float(f32(L + f32(1e-7))))))
-            if f32(t + L) == 0:
-                e = int(float(L))
-                k = 3 - abs(e + 1) % 3
-            elif t >= 3:
-                e = int(t)
-                k = 3 - int(t) % 3
-            else:
-                e = -int(t) - 1
-    fixed = {-3: "##.######## ", -2: "##.#######  ", -1: "##.######   ", 0: "##.#####    ",
-             1: "###.####    ", 2: "####.###    "}
-    if e in fixed:
-        return fixed[e]
-    return {1: "##.#####^^^^", 2: "###.####^^^^", 3: "####.###^^^^"}[k]
-
-
-def fixed_field(v, p, d):
-    """A field of p positions before the point and d after."""
-    x = digits7(v).quantize(Decimal(1).scaleb(-d), rounding=ROUND_HALF_UP)
-    neg = x < 0
-    t = "%.*f" % (d, abs(x)) if d > 0 else "%d" % abs(x)
-    whole, _, frac = t.partition(".")
-    whole = whole.lstrip("0") or ("0" if p > 0 else "")
-    s = ("-" if neg else "") + whole
-    assert len(s) <= p, (v, p, d)
-    return " " * (p - len(s)) + s + ("." + frac if d > 0 else "")
-
-
-def exp_field(v, p, d):
-    """A "^^^^" field: p - 1 digits before the point, d after, E and the exponent."""
-    x = digits7(v)
-    neg = x < 0
-    x = abs(x)
-    if x == 0:
-        e = 0
-    else:
-        e = x.adjusted() - (p - 2)
-    while True:
-        m = (x.scaleb(-e)).quantize(Decimal(1).scaleb(-d), rounding=ROUND_HALF_UP)
-        if x != 0 and m >= Decimal(10) ** (p - 1):
-            e += 1
-            continue
-        break
-    s = ("%.*f" % (d, m))
-    whole, _, frac = s.partition(".")
-    whole = ("-" if neg else "") + whole
-    return " " * (p - len(whole)) + whole + "." + frac + "E" + ("-" if e < 0 else "+") + "%02d" % abs(e)
-
-
-def using(mask, v):
-    """One numeric field of the suite's masks, with its literal blanks."""
-    body = mask.rstrip(" ")
-    tail = mask[len(body):]
-    exp = body.endswith("^^^^")
-    if exp:
-        body = body[:-4]
-    p = body.index(".") if "." in body else len(body)
-    d = len(body) - p - 1 if "." in body else 0
-    return (exp_field(v, p, d) if exp else fixed_field(v, p, d)) + tail
-
-
-def masked(v):
-    return using(eng_mask(v), v)
-
-
-def at(line, col, text):
-    if len(line) + 1 > col:
-        line += "\r\n"
-        line += " " * (col - 1)
-    else:
-        line += " " * (col - 1 - len(line))
-    return line + text
-
-
-def integer(v, width):
-    s = str(v)
-    return " " * (width - len(s)) + s
+# ---- number texts and masks ----
+# The Kaiser listing's script holds the suite's number texts and numeric
+# masks (number_text, print_form, masked, using, at, integer); they are taken
+# from there, so that both listings' goldens follow one reading of the rules.
+KAISER_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fir_kaiser", "data",
+                             "make_lumbraze_listing.py")
+with open(KAISER_SCRIPT) as f:
+    source = f.read()
+exec(source[source.index("# ---- number texts and masks ----"):source.index("# ---- the listing ----")])
 
 
 # ---- the design and its figures ----
