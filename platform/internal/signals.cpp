@@ -127,5 +127,6 @@ void InstallTerminalSignalHandlers() {
 }
 
 bool TakeRedrawRequest() { return gRedraw.exchange(false); }
+bool RedrawRequested() { return gRedraw; }
 
 }  // namespace pc::internal

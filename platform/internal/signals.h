@@ -15,6 +15,8 @@ void InstallFatalSignalHandlers(const std::string& sessionToRemove);
 void InstallTerminalSignalHandlers();
 // True once after a resize or a continue: the screen must be sent whole.
 bool TakeRedrawRequest();
+// The same without taking it.
+bool RedrawRequested();
 
 // Removes a folder and everything in it with calls a signal handler may
 // make; false when something stayed.

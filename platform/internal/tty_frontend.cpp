@@ -49,16 +49,26 @@ public:
 
     void Present() override {
         shownAt_.Mark(RateLimit::Clock::now());
-        if (TakeRedrawRequest()) full_ = true;
+        const bool redraw = TakeRedrawRequest();
+        if (redraw) full_ = true;
         struct winsize ws {};
         const bool known = ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0;
         if (known && (ws.ws_col < kCols || ws.ws_row < kRows)) {
-            std::string msg = "\x1b[0m\x1b[2J\x1b[HVELKOR needs a terminal of at least 80 x 25; this one is " +
-                              std::to_string(ws.ws_col) + " x " + std::to_string(ws.ws_row) + ". Please enlarge it.";
-            WriteOut(msg.data(), msg.size());
+            // Once per size: a computation's polls do not redraw it.
+            if (redraw || ws.ws_col != noticeCols_ || ws.ws_row != noticeRows_) {
+                std::string msg = "\x1b[0m\x1b[2J";
+                const auto lines = SmallTerminalNotice(ws.ws_col, ws.ws_row);
+                for (std::size_t i = 0; i < lines.size() && i < ws.ws_row; ++i)
+                    msg += "\x1b[" + std::to_string(i + 1) + ";1H" + lines[i];
+                WriteOut(msg);
+                noticeCols_ = ws.ws_col;
+                noticeRows_ = ws.ws_row;
+            }
             full_ = true;  // redraw everything once it is large enough
+            graphicsShown_ = false;
             return;
         }
+        noticeCols_ = noticeRows_ = 0;
         if (GraphicsActive()) {
             PresentGraphics(known ? ws.ws_col : kCols, known ? ws.ws_row : kRows);
             return;
@@ -107,7 +117,8 @@ public:
     // (a count, a snapshot) is seen once 40 ms have passed since the screen
     // was last shown.
     int PollKey() override {
-        if (shownAt_.Allow(RateLimit::Clock::now())) Present();
+        // A resize shows at once.
+        if (RedrawRequested() || shownAt_.Allow(RateLimit::Clock::now())) Present();
         ReadInput(0);
         return TakeKey();
     }
@@ -192,6 +203,7 @@ private:
     bool full_ = true;
     bool graphicsShown_ = false, da1Asked_ = false, sixel_ = false;
     uint64_t shownGeneration_ = 0;
+    int noticeCols_ = 0, noticeRows_ = 0;  // the size the small-terminal notice was written for
     std::string pending_;
     const int escDelayMs_ = EscDelayMs(std::getenv("VELKOR_ESCDELAY"));
 };

@@ -1,5 +1,7 @@
 #include "platform/internal/tty_render.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace pc::internal {
@@ -15,6 +17,33 @@ std::string AttrSgr(uint8_t attr) {
     s += std::to_string(fg >= 8 ? 90 + kAnsi[fg - 8] : 30 + kAnsi[fg]);
     s += ";" + std::to_string(40 + kAnsi[bg]) + "m";
     return s;
+}
+
+std::vector<std::string> SmallTerminalNotice(int cols, int rows) {
+    const std::string sentences[] = {
+        "VELKOR needs a terminal", "of at least " + std::to_string(kCols) + " x " + std::to_string(kRows) + ";",
+        "this one is " + std::to_string(cols) + " x " + std::to_string(rows) + ".", "Please enlarge it."};
+    const std::size_t width = cols < 1 ? 1 : static_cast<std::size_t>(cols);
+    std::vector<std::string> lines;
+    for (const std::string& sentence : sentences) {
+        std::string line;
+        std::size_t i = 0;
+        while (i < sentence.size()) {
+            const std::size_t end = std::min(sentence.find(' ', i), sentence.size());
+            std::string word = sentence.substr(i, end - i);
+            i = end + 1;
+            while (word.size() > width) {  // cut where it cannot fit a line of its own
+                if (!line.empty()) lines.push_back(std::move(line)), line.clear();
+                lines.push_back(word.substr(0, width));
+                word.erase(0, width);
+            }
+            if (word.empty()) continue;
+            if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::move(line)), line.clear();
+            line += (line.empty() ? "" : " ") + word;
+        }
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 void RenderDiff(const TextScreen& want, TextScreen& shown, bool full, std::string& out) {

@@ -203,3 +203,26 @@ TEST(LiveScreens, APollingProgramIsSeenCountingAndABurstOfTonesRingsAtARate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TerminalSize, ASmallTerminalIsToldInLinesItHoldsAndAResizeRedrawsAtOnce) {
+    const std::string folder = e2e::NewFolder("resize");
+    const e2e::TmuxPane pane(folder + ".io", ProgramCommand(folder, "velkor25"));
+    if (pane.Failure() == "no tmux") GTEST_SKIP() << pane.Failure();
+    ASSERT_EQ(pane.Failure(), "");
+    ASSERT_TRUE(pane.WaitFor("Enter one of the above drive letters", 10000)) << pane.Capture();
+    pane.Resize(24, 10);
+    ASSERT_TRUE(pane.WaitFor("this one is 24 x 10.", 5000)) << pane.Capture();
+    const std::string small = pane.Capture();
+    for (const char* line : {"VELKOR needs a terminal", "of at least 80 x 25;", "Please enlarge it."})
+        EXPECT_NE(small.find(line), std::string::npos) << small;
+    // Larger again, without a key: the screen comes back whole.
+    pane.Resize(80, 25);
+    ASSERT_TRUE(pane.WaitFor("Enter one of the above drive letters", 5000)) << pane.Capture();
+    pane.Settle(200, std::chrono::seconds(5), true);
+    EXPECT_EQ(pane.Capture().find("enlarge"), std::string::npos) << pane.Capture();
+    EXPECT_NE(pane.Capture().find("Digital Filter Design and Analysis"), std::string::npos) << pane.Capture();
+}
+
+}  // namespace

@@ -59,7 +59,7 @@ grep -q HPLASER VELKOR25.CFG
 tmux -S "$sock" kill-session -t v
 
 tmux -S "$sock" new-session -d -s v -x 70 -y 20 "cd '$work' && VELKOR_DISPLAY=tty '$bin/velkor25'; echo EXITED \$?; sleep 5"
-wait_for "needs a terminal of at least 80 x 25; this one is 70 x 20" 50
+wait_for "this one is 70 x 20." 50
 tmux -S "$sock" send-keys -t v Escape
 sleep 0.2
 tmux -S "$sock" send-keys -t v Down Enter

@@ -219,3 +219,32 @@ TEST(TtyRateLimit, AllowsOneEventPerIntervalCountedFromTheLastShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TtySmallTerminal, TheNoticeFitsAnyWidthAndKeepsItsWords) {
+    for (int cols : {79, 40, 20, 12, 5, 1}) {
+        const auto lines = pc::internal::SmallTerminalNotice(cols, 24);
+        std::string joined;
+        for (const std::string& l : lines) {
+            EXPECT_LE(l.size(), static_cast<std::size_t>(cols)) << cols << ": " << l;
+            EXPECT_FALSE(l.empty());
+            joined += l;
+        }
+        // Every word is there, in order (cut words joined again).
+        const std::string want =
+            "VELKORneedsaterminalofatleast80x25;thisoneis" + std::to_string(cols) + "x24.Pleaseenlargeit.";
+        std::string got;
+        for (char c : joined)
+            if (c != ' ') got += c;
+        EXPECT_EQ(got, want) << cols;
+    }
+    const auto wide = pc::internal::SmallTerminalNotice(79, 24);
+    ASSERT_EQ(wide.size(), 4u);  // short lines even where a long one would fit
+    EXPECT_EQ(wide[2], "this one is 79 x 24.");
+    const auto narrow = pc::internal::SmallTerminalNotice(12, 24);
+    EXPECT_EQ(narrow[0], "VELKOR needs");
+    EXPECT_EQ(narrow[1], "a terminal");
+}
+
+}  // namespace
