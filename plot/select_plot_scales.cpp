@@ -1,10 +1,10 @@
 #include "plot/select_plot_scales.h"
 
 #include <array>
+#include <cctype>
 
 #include "lib/dialogs.h"
 #include "lib/number_text.h"
-#include "lib/param_table.h"
 #include "platform/keyboard.h"
 #include "platform/number_format.h"
 #include "platform/numbers.h"
@@ -26,14 +26,6 @@ void Coloured(std::string_view text, int fg, int bg = 1) {
     pc::Color(15, 1);
 }
 
-// CheckAxisRange, with the range message and the error flag on a refusal.
-bool CheckAxis(double maximum, double minimum, AxisScale& axis, float ratio, PlotOptions& o, ScreenSaveBuffer& save) {
-    if (CheckAxisRange(maximum, minimum, axis, ratio)) return true;
-    MessageBox(kAxisRangeMessage, save, {.row = 20});
-    o.AxisError = kTrue;
-    return false;
-}
-
 // The complaint on row 25, answered by one key.
 void Complain(std::string_view text, int col, std::string& key) {
     RejectionTone();
@@ -51,22 +43,34 @@ struct Ranges {
 
 }  // namespace
 
-void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, const ResponseSet& r, PlotOptions& o,
-                      PlotScaleState& st, std::string& key, ScreenSaveBuffer& save) {
-    const float df = (r.HighFreq - r.LowFreq) / static_cast<float>(r.LastIndex);
+bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, const ScaleDialogAxes& ax,
+                      std::string& key, ScreenSaveBuffer& save) {
+    bool refused = false;
+    // CheckAxisRange, with the range message and the error flag on a refusal.
+    const auto check = [&](double maximum, double minimum, AxisScale& axis, float ratio) {
+        if (CheckAxisRange(maximum, minimum, axis, ratio, f.rangeOptions)) return true;
+        MessageBox(kAxisRangeMessage, save, {.row = 20});
+        refused = true;
+        return false;
+    };
+    const auto allZero = [&](float maximum, float minimum) {
+        if (f.allZeroMessage.empty() || maximum != 0 || minimum != 0) return false;
+        MessageBox(f.allZeroMessage, save, {.row = f.allZeroRow, .form = MessageBoxForm::Standard});
+        return true;
+    };
+
+    double plotLow = f.plotLow, plotHigh = f.plotHigh;
     float maximum = 0, minimum = 0;
-    if (o.PlotLow == r.LowFreq && o.PlotHigh == r.HighFreq) {
-        ArrayMinMax(values, 0, r.LastIndex, maximum, minimum);
-        st.ResponseMaximum = maximum;
-        st.ResponseMinimum = minimum;
-        ApplyDbFloor(maximum, minimum, d.Amin);
+    if (f.wholeRange) {
+        ArrayMinMax(values, 0, f.lastPosition, maximum, minimum);
+        ax.dataMaximum = maximum;
+        ax.dataMinimum = minimum;
+        if (f.floorRule) f.floorRule(maximum, minimum);
     } else {
-        AmplitudeRange(values, o.PlotLow, o.PlotHigh, r.LowFreq, df, r.LastIndex, d.Amin, maximum, minimum);
+        f.rangeMinMax(plotLow, plotHigh, maximum, minimum);
     }
-    const std::string freqTail = " end of Frequency Scale (Hz) ...";
-    const std::string ampTail = " of Amplitude Scale (" + o.UnitText + ") ...";
-    const std::array<std::string, 2> freqLabels = {" Low" + freqTail, "High" + freqTail};
-    const std::array<std::string, 2> ampLabels = {"     Top" + ampTail, "  Bottom" + ampTail};
+    // Rows below the amplitude heading move down by its note line.
+    const int note = f.yHeadingNote.empty() ? 0 : 1;
 
     for (;;) {
         // The summary screen; Esc in the later steps comes back here.
@@ -78,73 +82,83 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
         PaintAttribute(1, 1, 2, 80, 95);
         pc::Color(15, 1);
         pc::Locate(4, 1);
-        Coloured("* RESPONSE DATA:", 14);
-        pc::PrintItem(pc::PrintForm(static_cast<float>(r.LastIndex + 1)) + " Points from" + EngineeringText(r.LowFreq) +
-                      " Hz to" + EngineeringText(r.HighFreq) + " Hz");
-        Put(5, 18, "Max. =" + pc::PrintForm(st.ResponseMaximum) + " " + o.UnitText + ", Min. =" +
-                       pc::PrintForm(st.ResponseMinimum) + " " + o.UnitText);
+        Coloured(f.dataHeading, 14);
+        pc::PrintItem(f.dataExtent);
+        Put(5, f.maxColumn, f.maxText + pc::PrintForm(ax.dataMaximum) + " " + f.unitText + f.minText +
+                                pc::PrintForm(ax.dataMinimum) + " " + f.unitText);
 
-        if (!CheckAxis(o.PlotHigh, o.PlotLow, st.FrequencyAxis, kFrequencyRatioLimit, o, save)) return;
-        if (!CheckAxis(maximum, minimum, st.AmplitudeAxis, kAmplitudeRatioLimit, o, save)) return;
+        if (!check(plotHigh, plotLow, ax.x, f.xRatioLimit)) return false;
+        if (!check(maximum, minimum, ax.y, f.yRatioLimit)) return false;
         Ranges g;
-        g.autoLow = static_cast<float>(st.FrequencyAxis.Bottom);
-        g.autoHigh = static_cast<float>(st.FrequencyAxis.Top);
-        g.autoTop = static_cast<float>(st.AmplitudeAxis.Top);
-        g.autoBottom = static_cast<float>(st.AmplitudeAxis.Bottom);
+        g.autoLow = static_cast<float>(ax.x.Bottom);
+        g.autoHigh = static_cast<float>(ax.x.Top);
+        g.autoTop = static_cast<float>(ax.y.Top);
+        g.autoBottom = static_cast<float>(ax.y.Bottom);
 
-        // The frequency table.
+        // The horizontal table.
         pc::Locate(7, 1);
-        Coloured(">> FREQUENCY AXIS SPECIFICATION", 14);
-        bool freqChanged = false;
+        Coloured(f.xHeading, 14);
+        bool xChanged = false, restart = false;
         for (;;) {
             pc::Locate(8, 1);
             std::array<float, 2> v = {g.autoLow, g.autoHigh};
-            const ParamTableResult edit = ParamTableEdit(freqLabels, v, {.labelColumn = 10, .engineering = true});
+            const ParamTableResult edit = ParamTableEdit(f.xLabels, v, f.xTable);
             if (edit.escaped) {
                 key = kEsc;
-                return;
+                return !refused;
             }
             if (!edit.changed) {
                 g.userLow = g.autoLow;
                 g.userHigh = g.autoHigh;
-                AmplitudeRange(values, g.autoLow, g.autoHigh, r.LowFreq, df, r.LastIndex, d.Amin, maximum, minimum);
-                // A refusal here is reported; the caller notices the flag after the dialog.
-                CheckAxis(maximum, minimum, st.AmplitudeAxis, kAmplitudeRatioLimit, o, save);
-                g.autoTop = static_cast<float>(st.AmplitudeAxis.Top);
-                g.autoBottom = static_cast<float>(st.AmplitudeAxis.Bottom);
+                f.rangeMinMax(g.autoLow, g.autoHigh, maximum, minimum);
+                if (allZero(maximum, minimum)) {
+                    restart = true;
+                    break;
+                }
+                // A refusal here is reported; the caller notices it after the dialog.
+                check(maximum, minimum, ax.y, f.yRatioLimit);
+                g.autoTop = static_cast<float>(ax.y.Top);
+                g.autoBottom = static_cast<float>(ax.y.Bottom);
                 break;
             }
             const float low = v[0], high = v[1];
-            if (high < low || high < 0 || low < 0 || high - low < 2 * df || low >= d.Fs / 2 ||
-                high < r.LowFreq + df) {
-                Complain("Frequencies are inconsistent, or no points in range. [strike a key when ready]", 1, key);
+            if (f.refuseRange(low, high)) {
+                Complain(f.xRefusal, 1, key);
                 continue;
             }
-            freqChanged = true;
-            o.PlotLow = low;
-            o.PlotHigh = high;
+            xChanged = true;
+            const std::pair<double, double> stored = f.acceptRange(low, high);
+            plotLow = stored.first;
+            plotHigh = stored.second;
             g.userLow = low;
             g.userHigh = high;
-            AmplitudeRange(values, low, high, r.LowFreq, df, r.LastIndex, d.Amin, maximum, minimum);
-            if (!CheckAxis(high, low, st.FrequencyAxis, kFrequencyRatioLimit, o, save)) return;
-            if (!CheckAxis(maximum, minimum, st.AmplitudeAxis, kAmplitudeRatioLimit, o, save)) return;
-            g.autoLow = static_cast<float>(st.FrequencyAxis.Bottom);
-            g.autoHigh = static_cast<float>(st.FrequencyAxis.Top);
-            g.autoTop = static_cast<float>(st.AmplitudeAxis.Top);
-            g.autoBottom = static_cast<float>(st.AmplitudeAxis.Bottom);
+            f.rangeMinMax(plotLow, plotHigh, maximum, minimum);
+            if (allZero(maximum, minimum)) {
+                restart = true;
+                break;
+            }
+            if (!check(high, low, ax.x, f.xRatioLimit)) return false;
+            if (!check(maximum, minimum, ax.y, f.yRatioLimit)) return false;
+            g.autoLow = static_cast<float>(ax.x.Bottom);
+            g.autoHigh = static_cast<float>(ax.x.Top);
+            g.autoTop = static_cast<float>(ax.y.Top);
+            g.autoBottom = static_cast<float>(ax.y.Bottom);
             break;
         }
+        if (restart) continue;
 
         // The amplitude table.
         pc::Locate(11, 1);
-        Coloured(">> AMPLITUDE AXIS SPECIFICATION", 14);
-        pc::Locate(12, 1);
-        Coloured("(Suggested values are based on specified frequency axis range)", 14);
-        bool restart = false, showChoice = true;
+        Coloured(f.yHeading, 14);
+        if (note) {
+            pc::Locate(12, 1);
+            Coloured(f.yHeadingNote, 14);
+        }
+        bool showChoice = true;
         for (;;) {
-            pc::Locate(13, 1);
+            pc::Locate(12 + note, 1);
             std::array<float, 2> v = {g.autoTop, g.autoBottom};
-            const ParamTableResult edit = ParamTableEdit(ampLabels, v, {.labelColumn = 10, .engineering = true});
+            const ParamTableResult edit = ParamTableEdit(f.yLabels, v, f.yTable);
             if (edit.escaped) {
                 restart = true;
                 break;
@@ -152,7 +166,7 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
             if (!edit.changed) {
                 g.userTop = g.autoTop;
                 g.userBottom = g.autoBottom;
-                if (!freqChanged) {
+                if (!xChanged) {
                     key = "A";
                     showChoice = false;
                 }
@@ -162,9 +176,9 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
                 Complain("Amplitude values are inconsistent  [strike a key when ready]", 10, key);
                 continue;
             }
-            if (!CheckAxis(v[0], v[1], st.AmplitudeAxis, kAmplitudeRatioLimit, o, save)) return;
-            g.autoTop = static_cast<float>(st.AmplitudeAxis.Top);
-            g.autoBottom = static_cast<float>(st.AmplitudeAxis.Bottom);
+            if (!check(v[0], v[1], ax.y, f.yRatioLimit)) return false;
+            g.autoTop = static_cast<float>(ax.y.Top);
+            g.autoBottom = static_cast<float>(ax.y.Bottom);
             g.userTop = v[0];
             g.userBottom = v[1];
             break;
@@ -172,9 +186,10 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
         if (restart) continue;
 
         if (showChoice) {
-            pc::Locate(16, 1);
+            const int top = 15 + note;
+            pc::Locate(top, 1);
             Coloured(">> SCALE SELECTION FOR PLOTTING " + std::string(45, '.'), 14);
-            pc::Locate(17, 37);
+            pc::Locate(top + 1, 37);
             pc::PrintItem("[Automatic Scale (");
             Coloured("A", 12);
             pc::PrintItem(")]");
@@ -183,24 +198,24 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
             Coloured("U", 12);
             pc::PrintItem(")]");
             const std::array<std::pair<std::string, std::pair<float, float>>, 4> rows = {{
-                {freqLabels[0], {g.autoLow, g.userLow}},
-                {freqLabels[1], {g.autoHigh, g.userHigh}},
-                {ampLabels[0], {g.autoTop, g.userTop}},
-                {ampLabels[1], {g.autoBottom, g.userBottom}},
+                {f.xLabels[0], {g.autoLow, g.userLow}},
+                {f.xLabels[1], {g.autoHigh, g.userHigh}},
+                {f.yLabels[0], {g.autoTop, g.userTop}},
+                {f.yLabels[1], {g.autoBottom, g.userBottom}},
             }};
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                Put(18 + static_cast<int>(i), 1, rows[i].first);
+                Put(top + 2 + static_cast<int>(i), 1, rows[i].first);
                 pc::PrintTab(42);
                 pc::PrintItem(pc::PrintForm(rows[i].second.first));
                 pc::PrintTab(66);
                 pc::PrintItem(pc::PrintForm(rows[i].second.second));
             }
-            pc::Locate(23, 13);
+            pc::Locate(top + 7, 13);
             Coloured(" Choice for scale (A,U) ... ? ", 14, 4);
             Coloured(" _", 30, 4);
-            pc::ShowCursor(false);
+            if (f.hideCursor) pc::ShowCursor(false);
             ClearWindow(25, 1, 25, 80, 31);
-            Put(25, 33, "[Esc to Exit]");
+            Put(25, f.escHintColumn, f.escHint);
             PaintAttribute(25, 1, 25, 80, 78);
             int k = 0;
             for (;;) {
@@ -215,24 +230,66 @@ void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, cons
         }
 
         if (key == "U") {
-            o.ScaleMode = "U";
-            st.FrequencyAxis.Top = g.userHigh;
-            st.FrequencyAxis.Bottom = g.userLow;
-            st.AmplitudeAxis.Top = g.userTop;
-            st.AmplitudeAxis.Bottom = g.userBottom;
-            for (AxisScale* a : {&st.FrequencyAxis, &st.AmplitudeAxis}) {
+            ax.scaleMode = "U";
+            ax.x.Top = g.userHigh;
+            ax.x.Bottom = g.userLow;
+            ax.y.Top = g.userTop;
+            ax.y.Bottom = g.userBottom;
+            for (AxisScale* a : {&ax.x, &ax.y}) {
                 a->Step = (a->Top - a->Bottom) / 10.0;
                 a->TopIndex = pc::CLng(a->Top / a->Step);
             }
         } else {
-            o.ScaleMode = "A";
-            st.FrequencyAxis.Top = g.autoHigh;
-            st.FrequencyAxis.Bottom = g.autoLow;
-            st.AmplitudeAxis.Top = g.autoTop;
-            st.AmplitudeAxis.Bottom = g.autoBottom;
+            ax.scaleMode = "A";
+            ax.x.Top = g.autoHigh;
+            ax.x.Bottom = g.autoLow;
+            ax.y.Top = g.autoTop;
+            ax.y.Bottom = g.autoBottom;
         }
-        return;
+        return !refused;
     }
+}
+
+void SelectPlotScales(std::span<const float> values, const LoadedDesign& d, const ResponseSet& r, PlotOptions& o,
+                      PlotScaleState& st, std::string& key, ScreenSaveBuffer& save) {
+    const float df = (r.HighFreq - r.LowFreq) / static_cast<float>(r.LastIndex);
+    const std::string freqTail = " end of Frequency Scale (Hz) ...";
+    const std::string ampTail = " of Amplitude Scale (" + o.UnitText + ") ...";
+    ScaleDialogForm f;
+    f.dataHeading = "* RESPONSE DATA:";
+    f.dataExtent = pc::PrintForm(static_cast<float>(r.LastIndex + 1)) + " Points from" + EngineeringText(r.LowFreq) +
+                   " Hz to" + EngineeringText(r.HighFreq) + " Hz";
+    f.unitText = o.UnitText;
+    f.xHeading = ">> FREQUENCY AXIS SPECIFICATION";
+    f.yHeading = ">> AMPLITUDE AXIS SPECIFICATION";
+    f.yHeadingNote = "(Suggested values are based on specified frequency axis range)";
+    f.xLabels = {" Low" + freqTail, "High" + freqTail};
+    f.yLabels = {"     Top" + ampTail, "  Bottom" + ampTail};
+    f.xTable = f.yTable = {.labelColumn = 10, .engineering = true};
+    f.plotLow = o.PlotLow;
+    f.plotHigh = o.PlotHigh;
+    f.wholeRange = o.PlotLow == r.LowFreq && o.PlotHigh == r.HighFreq;
+    f.lastPosition = r.LastIndex;
+    f.floorRule = [&d](float maximum, float& minimum) { ApplyDbFloor(maximum, minimum, d.Amin); };
+    f.rangeMinMax = [&](double low, double high, float& maximum, float& minimum) {
+        AmplitudeRange(values, static_cast<float>(low), static_cast<float>(high), r.LowFreq, df, r.LastIndex, d.Amin,
+                       maximum, minimum);
+    };
+    f.refuseRange = [&](float low, float high) {
+        return high < low || high < 0 || low < 0 || high - low < 2 * df || low >= d.Fs / 2 || high < r.LowFreq + df;
+    };
+    f.xRefusal = "Frequencies are inconsistent, or no points in range. [strike a key when ready]";
+    f.acceptRange = [&o](float low, float high) {
+        o.PlotLow = low;
+        o.PlotHigh = high;
+        return std::pair<double, double>(low, high);
+    };
+    const ScaleDialogAxes axes{.x = st.FrequencyAxis,
+                               .y = st.AmplitudeAxis,
+                               .dataMaximum = st.ResponseMaximum,
+                               .dataMinimum = st.ResponseMinimum,
+                               .scaleMode = o.ScaleMode};
+    if (!SelectPlotScales(values, f, axes, key, save)) o.AxisError = kTrue;
 }
 
 }  // namespace velkor

@@ -1,14 +1,18 @@
-// The scale dialog of the plot item: a summary of the computed response, the
-// frequency and amplitude ranges offered for change, then the automatic
-// (rounded) scale or the user's exact values.
+// The scale dialog of the plot item: a summary of the plotted data, the
+// horizontal and vertical ranges offered for change, then the automatic
+// (rounded) scale or the user's exact values. The frequency-response plot
+// is its default form; the sample plot's index axis is an option of it.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "plot/plot_scales.h"
 #include "freq_response/response_state.h"
 #include "lib/lowlevel.h"
+#include "lib/param_table.h"
 
 namespace velkor {
 
@@ -26,5 +30,65 @@ struct PlotScaleState {
 // PlotLow and PlotHigh describe the plot to draw.
 void SelectPlotScales(std::span<const float> values, const LoadedDesign& design, const ResponseSet& response,
                       PlotOptions& options, PlotScaleState& state, std::string& key, ScreenSaveBuffer& save);
+
+// One plot's form of the dialog: its texts, its tables, how a range of the
+// horizontal axis becomes an amplitude range and which entries it refuses.
+struct ScaleDialogForm {
+    // Row 4 of the summary: the heading, then the data's extent; row 5 from
+    // maxColumn: maxText, the largest value, unit, minText, the smallest, unit.
+    std::string dataHeading;
+    std::string dataExtent;
+    int maxColumn = 18;
+    std::string maxText = "Max. =", minText = ", Min. =";
+    std::string unitText;
+
+    std::string xHeading, yHeading;
+    std::string yHeadingNote;  // a second heading line of the amplitude table; "" none
+    std::array<std::string, 2> xLabels, yLabels;
+    ParamTableOptions xTable, yTable;
+    float xRatioLimit = kFrequencyRatioLimit;
+    float yRatioLimit = kAmplitudeRatioLimit;
+    AxisRangeOptions rangeOptions;
+
+    // The plot range at the dialog's start (low, high).
+    double plotLow = 0, plotHigh = 0;
+    // True when the plot range is the whole data range: the summary's
+    // extremes are taken anew over values 0..lastPosition.
+    bool wholeRange = false;
+    int lastPosition = 0;
+    // Applied to the extremes of the whole range (the dB floor); may be empty.
+    std::function<void(float maximum, float& minimum)> floorRule;
+    // The amplitude range of the horizontal range low..high.
+    std::function<void(double low, double high, float& maximum, float& minimum)> rangeMinMax;
+    // True when entered ends are refused (answered by xRefusal on row 25).
+    std::function<bool(float low, float high)> refuseRange;
+    std::string xRefusal;
+    // Stores accepted ends as the plot range; gives the range the amplitude
+    // is taken over (the ends as stored).
+    std::function<std::pair<double, double>(float low, float high)> acceptRange;
+    // When not empty: a range whose values are all exactly 0 is refused with
+    // this message box (on allZeroRow) and the dialog starts again.
+    std::string allZeroMessage;
+    int allZeroRow = 12;
+
+    std::string escHint = "[Esc to Exit]";
+    int escHintColumn = 33;
+    bool hideCursor = true;
+};
+
+// What the dialog fills for the plot.
+struct ScaleDialogAxes {
+    AxisScale& x;
+    AxisScale& y;
+    float& dataMaximum;  // the summary's extremes (changed on a whole range only)
+    float& dataMinimum;
+    std::string& scaleMode;
+};
+
+// The dialog in a plot's form. Returns false when a range was refused (its
+// message shown): the caller abandons the plot. Otherwise key is the Esc
+// character (the user left) or "A" / "U" with the axes set.
+bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& form, const ScaleDialogAxes& axes,
+                      std::string& key, ScreenSaveBuffer& save);
 
 }  // namespace velkor

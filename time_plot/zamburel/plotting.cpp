@@ -7,7 +7,6 @@
 #include "lib/dialogs.h"
 #include "lib/field_editor.h"
 #include "lib/lowlevel.h"
-#include "lib/param_table.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -15,6 +14,7 @@
 #include "platform/screen.h"
 #include "plot/hardcopy.h"
 #include "plot/plot_axes.h"
+#include "plot/select_plot_scales.h"
 #include "time_plot/sample_copy_header.h"
 #include "time_plot/sample_values.h"
 #include "time_plot/sample_walk.h"
@@ -27,15 +27,6 @@ namespace {
 
 const std::string kEsc(1, '\x1b');
 
-// The complaint on row 25, answered by one key that is dropped.
-void Complain(std::string_view text, int col) {
-    RejectionTone();
-    ClearWindow(25, 1, 25, 80, 31);
-    PutAt(25, col, text);
-    PaintAttribute(25, 1, 25, 80, 32);
-    pc::WaitKey();
-}
-
 int Position(double index, int fallback) {
     const double p = std::round(index);
     if (std::fabs(p) >= 32767) return fallback;
@@ -44,13 +35,6 @@ int Position(double index, int fallback) {
 
 }  // namespace
 
-bool ChooseTickStep(ZamburelState& s, double maximum, double minimum, AxisScale& axis) {
-    if (CheckAxisRange(maximum, minimum, axis, kAmplitudeRatioLimit, {.acceptZeroRange = true})) return true;
-    ShowMessage(s, kAxisRangeMessage, 20);
-    s.axisError = true;
-    return false;
-}
-
 bool RangeMinMax(std::span<const float> values, int count, double low, double high, float& maximum,
                  float& minimum) {
     const int i1 = std::max(Position(low, 0), 0);
@@ -58,194 +42,63 @@ bool RangeMinMax(std::span<const float> values, int count, double low, double hi
     return ArrayMinMax(values, i1, i2, maximum, minimum);
 }
 
-void SpecifyPlotAxes(ZamburelState& s, std::span<const float> values, std::string& key) {
+ScaleDialogForm SampleAxisForm(ZamburelState& s, std::span<const float> values) {
     const int count = s.sampleCount;
-    float maximum = 0, minimum = 0;
-    if (s.plotFirst == s.dataFirst && s.plotLast == s.dataLast) {
-        ArrayMinMax(values, 0, count - 1, maximum, minimum);
-        s.sampleMaximum = maximum;
-        s.sampleMinimum = minimum;
-    } else {
-        RangeMinMax(values, count, s.plotFirst - s.dataFirst, s.plotLast - s.dataFirst, maximum, minimum);
-    }
     const std::string indexTail = " end of Time Index Scale ........";
     const std::string ampTail =
         " of Amplitude Scale" + (s.unitText.empty() ? std::string(" ........") : " (" + s.unitText + ") ...");
-    const std::array<std::string, 2> indexLabels = {" Low" + indexTail, "High" + indexTail};
-    const std::array<std::string, 2> ampLabels = {"      Top" + ampTail, "   Bottom" + ampTail};
+    ScaleDialogForm f;
+    f.dataHeading = "* TIME SAMPLE DATA:";
+    f.dataExtent = Num(count) + " Points from" + Num(s.dataFirst) + " to" + Num(s.dataLast);
+    f.maxColumn = 21;
+    f.maxText = "Max. = ";
+    f.minText = ", Min. = ";
+    f.unitText = s.unitText;
+    f.xHeading = ">> TIME INDEX AXIS SPECIFICATION:";
+    f.yHeading = ">> AMPLITUDE AXIS SPECIFICATION:";
+    f.xLabels = {" Low" + indexTail, "High" + indexTail};
+    f.yLabels = {"      Top" + ampTail, "   Bottom" + ampTail};
+    f.xTable = {.labelColumn = 5, .engineering = false};
+    f.yTable = {.labelColumn = 5, .engineering = true};
+    // The index axis has the amplitude's ratio limit, and one value alone
+    // still gets an axis.
+    f.xRatioLimit = kAmplitudeRatioLimit;
+    f.rangeOptions = {.acceptZeroRange = true};
+    f.plotLow = s.plotFirst;
+    f.plotHigh = s.plotLast;
+    f.wholeRange = s.plotFirst == s.dataFirst && s.plotLast == s.dataLast;
+    f.lastPosition = count - 1;
+    const int first = s.dataFirst;
+    f.rangeMinMax = [values, count, first](double low, double high, float& maximum, float& minimum) {
+        RangeMinMax(values, count, low - first, high - first, maximum, minimum);
+    };
+    // A low end whose rounded position holds no sample is refused too.
+    f.refuseRange = [count, first](float low, float high) {
+        return high < low || high < 0 || low < 0 || high - low < 2 || low >= count - 0.5f || high < first + 1 ||
+               std::fabs(low) > 32767 || std::fabs(high) > 32767;
+    };
+    f.xRefusal = "Index values are inconsistent, or no points in range. [strike a key when ready]";
+    f.acceptRange = [&s](float low, float high) {
+        s.plotFirst = static_cast<int>(pc::RoundHalfEven(low));
+        s.plotLast = static_cast<int>(pc::RoundHalfEven(high));
+        return std::pair<double, double>(s.plotFirst, s.plotLast);
+    };
+    f.allZeroMessage = "...points in this range are all zero-valued...";
+    f.allZeroRow = 12;
+    f.escHint = "[Type Esc to Exit]";
+    f.escHintColumn = 31;
+    f.hideCursor = false;
+    return f;
+}
 
-    for (;;) {
-        pc::Color(15, 1);
-        pc::Cls();
-        ClearWindow(1, 1, 2, 80, 31);
-        PutAt(1, 10, "After response is plotted:  strike P key for hard copy output, ");
-        PutAt(2, 38, "strike any other key to clear screen.");
-        PaintAttribute(1, 1, 2, 80, 95);
-        pc::Color(15, 1);
-        pc::Locate(4, 1);
-        pc::Color(14, 1);
-        pc::PrintItem("* TIME SAMPLE DATA:");
-        pc::Color(15, 1);
-        pc::PrintItem(Num(count) + " Points from" + Num(s.dataFirst) + " to" + Num(s.dataLast));
-        PutAt(5, 21, "Max. = " + Num(s.sampleMaximum) + " " + s.unitText + ", Min. = " + Num(s.sampleMinimum) + " " +
-                         s.unitText);
-
-        if (!ChooseTickStep(s, s.plotLast, s.plotFirst, s.indexAxis)) return;
-        if (!ChooseTickStep(s, maximum, minimum, s.amplitudeAxis)) return;
-        float autoLow = static_cast<float>(s.indexAxis.Bottom), autoHigh = static_cast<float>(s.indexAxis.Top);
-        float autoTop = static_cast<float>(s.amplitudeAxis.Top), autoBottom = static_cast<float>(s.amplitudeAxis.Bottom);
-        float userLow = autoLow, userHigh = autoHigh, userTop = autoTop, userBottom = autoBottom;
-
-        PutColoured(7, 1, ">> TIME INDEX AXIS SPECIFICATION:", 14);
-        bool indexChanged = false, restart = false;
-        for (;;) {
-            pc::Locate(8, 1);
-            std::array<float, 2> v = {autoLow, autoHigh};
-            const ParamTableResult edit = ParamTableEdit(indexLabels, v, {.labelColumn = 5, .engineering = false});
-            if (edit.escaped) {
-                key = kEsc;
-                return;
-            }
-            if (!edit.changed) {
-                RangeMinMax(values, count, autoLow - s.dataFirst, autoHigh - s.dataFirst, maximum, minimum);
-                if (maximum == 0 && minimum == 0) {
-                    ShowMessage(s, "...points in this range are all zero-valued...", 12);
-                    restart = true;
-                    break;
-                }
-                CheckAxisRange(maximum, minimum, s.amplitudeAxis, kAmplitudeRatioLimit, {.acceptZeroRange = true});
-                autoTop = static_cast<float>(s.amplitudeAxis.Top);
-                autoBottom = static_cast<float>(s.amplitudeAxis.Bottom);
-                userLow = autoLow;
-                userHigh = autoHigh;
-                break;
-            }
-            const float low = v[0], high = v[1];
-            // A low end whose rounded position holds no sample is refused too.
-            if (high < low || high < 0 || low < 0 || high - low < 2 || low >= count - 0.5f ||
-                high < s.dataFirst + 1 || std::fabs(low) > 32767 || std::fabs(high) > 32767) {
-                Complain("Index values are inconsistent, or no points in range. [strike a key when ready]", 1);
-                continue;
-            }
-            indexChanged = true;
-            s.plotFirst = static_cast<int>(pc::RoundHalfEven(low));
-            s.plotLast = static_cast<int>(pc::RoundHalfEven(high));
-            RangeMinMax(values, count, s.plotFirst - s.dataFirst, s.plotLast - s.dataFirst, maximum, minimum);
-            if (maximum == 0 && minimum == 0) {
-                ShowMessage(s, "...points in this range are all zero-valued...", 12);
-                restart = true;
-                break;
-            }
-            if (!ChooseTickStep(s, high, low, s.indexAxis)) return;
-            if (!ChooseTickStep(s, maximum, minimum, s.amplitudeAxis)) return;
-            autoLow = static_cast<float>(s.indexAxis.Bottom);
-            autoHigh = static_cast<float>(s.indexAxis.Top);
-            autoTop = static_cast<float>(s.amplitudeAxis.Top);
-            autoBottom = static_cast<float>(s.amplitudeAxis.Bottom);
-            userLow = low;
-            userHigh = high;
-            break;
-        }
-        if (restart) continue;
-
-        pc::Locate(11, 1);
-        PutColoured(11, 1, ">> AMPLITUDE AXIS SPECIFICATION:", 14);
-        bool showChoice = true;
-        for (;;) {
-            pc::Locate(12, 1);
-            std::array<float, 2> v = {autoTop, autoBottom};
-            const ParamTableResult edit = ParamTableEdit(ampLabels, v, {.labelColumn = 5, .engineering = true});
-            if (edit.escaped) {
-                restart = true;
-                break;
-            }
-            if (!edit.changed) {
-                userTop = autoTop;
-                userBottom = autoBottom;
-                if (!indexChanged) {
-                    key = "A";
-                    showChoice = false;
-                }
-                break;
-            }
-            if (v[0] <= v[1]) {
-                Complain("Amplitude values are inconsistent  [strike a key when ready]", 10);
-                continue;
-            }
-            if (!ChooseTickStep(s, v[0], v[1], s.amplitudeAxis)) return;
-            autoTop = static_cast<float>(s.amplitudeAxis.Top);
-            autoBottom = static_cast<float>(s.amplitudeAxis.Bottom);
-            userTop = v[0];
-            userBottom = v[1];
-            break;
-        }
-        if (restart) continue;
-
-        if (showChoice) {
-            PutColoured(15, 1, ">> SCALE SELECTION FOR PLOTTING " + std::string(45, '.'), 14);
-            pc::Locate(16, 37);
-            pc::PrintItem("[Automatic Scale (");
-            pc::Color(12, 1);
-            pc::PrintItem("A");
-            pc::Color(15, 1);
-            pc::PrintItem(")]");
-            pc::PrintTab(62);
-            pc::PrintItem("[User Scale (");
-            pc::Color(12, 1);
-            pc::PrintItem("U");
-            pc::Color(15, 1);
-            pc::PrintItem(")]");
-            const std::array<std::pair<std::string, std::pair<float, float>>, 4> rows = {{
-                {indexLabels[0], {autoLow, userLow}},
-                {indexLabels[1], {autoHigh, userHigh}},
-                {ampLabels[0], {autoTop, userTop}},
-                {ampLabels[1], {autoBottom, userBottom}},
-            }};
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                PutAt(17 + static_cast<int>(i), 1, rows[i].first);
-                pc::PrintTab(42);
-                pc::PrintItem(Num(rows[i].second.first));
-                pc::PrintTab(66);
-                pc::PrintItem(Num(rows[i].second.second));
-            }
-            PutColoured(22, 13, " Choice for scale (A,U) ... ? ", 14, 4);
-            pc::Color(30, 4);
-            pc::PrintItem(" _");
-            pc::Color(15, 1);
-            ClearWindow(25, 1, 25, 80, 31);
-            PutAt(25, 31, "[Type Esc to Exit]");
-            PaintAttribute(25, 1, 25, 80, 78);
-            int k = 0;
-            for (;;) {
-                k = pc::WaitKey();
-                if (k == pc::kKeyEsc) break;
-                if (k > 0 && k < 256) k = std::toupper(k);
-                if (k == 'A' || k == 'U') break;
-                RejectionTone();
-            }
-            if (k == pc::kKeyEsc) continue;
-            key = std::string(1, static_cast<char>(k));
-        }
-
-        if (key == "U") {
-            s.scaleMode = "U";
-            s.indexAxis.Top = userHigh;
-            s.indexAxis.Bottom = userLow;
-            s.amplitudeAxis.Top = userTop;
-            s.amplitudeAxis.Bottom = userBottom;
-            for (AxisScale* a : {&s.indexAxis, &s.amplitudeAxis}) {
-                a->Step = (a->Top - a->Bottom) / 10.0;
-                a->TopIndex = pc::CLng(a->Top / a->Step);
-            }
-        } else {
-            s.scaleMode = "A";
-            s.indexAxis.Top = autoHigh;
-            s.indexAxis.Bottom = autoLow;
-            s.amplitudeAxis.Top = autoTop;
-            s.amplitudeAxis.Bottom = autoBottom;
-        }
-        return;
-    }
+void SpecifyPlotAxes(ZamburelState& s, std::span<const float> values, std::string& key) {
+    const ScaleDialogForm form = SampleAxisForm(s, values);
+    const ScaleDialogAxes axes{.x = s.indexAxis,
+                               .y = s.amplitudeAxis,
+                               .dataMaximum = s.sampleMaximum,
+                               .dataMinimum = s.sampleMinimum,
+                               .scaleMode = s.scaleMode};
+    if (!SelectPlotScales(values, form, axes, key, s.save)) s.axisError = true;
 }
 
 void PlotSamples(ZamburelState& s, std::span<const float> values) {

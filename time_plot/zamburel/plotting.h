@@ -6,19 +6,19 @@
 #include <string>
 
 #include "plot/plot_scales.h"
+#include "plot/select_plot_scales.h"
 #include "time_plot/zamburel/state.h"
 
 namespace velkor::zamburel {
-
-// CheckAxisRange with the ratio 1000 and a zero range accepted; a refusal
-// is reported and sets the axis error.
-bool ChooseTickStep(ZamburelState& s, double maximum, double minimum, AxisScale& axis);
 
 // Largest and smallest value over the positions of the index range
 // low..high, limited to the samples held. False when no position is left.
 bool RangeMinMax(std::span<const float> values, int count, double low, double high, float& maximum,
                  float& minimum);
 
+// The scale dialog's form for the sample plot of values: the index axis
+// in place of the frequency, the sample plot's texts and refusals.
+ScaleDialogForm SampleAxisForm(ZamburelState& s, std::span<const float> values);
 // key: Esc when the user left, "A" or "U" for the plot; or s.axisError.
 void SpecifyPlotAxes(ZamburelState& s, std::span<const float> values, std::string& key);
 void ShowPlotScreen(ZamburelState& s, std::span<const float> values);
