@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "time_response/galunder/response_plot.h"
 
@@ -63,8 +64,8 @@ TEST(PlotPrintHeader, LinesByResponse) {
     velkor::TimeResponseState st;
     const std::string tab(19, ' ');
     auto expect = [&](const std::string& second, const std::string& topology) {
-        return tab + "Filter data file C:\\BUTTR05A.FDF\r\n" + tab + second + "\r\n" + tab + "Topology: " + topology +
-               "\r\n";
+        return std::vector<std::string>{tab + "Filter data file C:\\BUTTR05A.FDF", tab + second,
+                                        tab + "Topology: " + topology};
     };
     st.ForcedResponse = 0;
     st.BiquadTopology = "C";

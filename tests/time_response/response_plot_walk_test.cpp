@@ -442,8 +442,12 @@ TEST_F(PlotWalk, PrintedByTheScreenDump) {
             SCOPED_TRACE(adapter + " " + printer);
             SetUp();
             Copy("BUTTR05A.FDF");
-            Galunder("BUTTR05A.FDF", kOneMergedImpulseBlock + "p" "a" "{Esc}", {{"VELKOR_ADAPTER", adapter}}, "IR",
-                     printer);
+            // A session of the test's own, which outlives the run.
+            const std::string session = folder + ".session";
+            fs::create_directories(session);
+            fs::permissions(session, fs::perms::owner_all, fs::perm_options::replace);
+            Galunder("BUTTR05A.FDF", kOneMergedImpulseBlock + "p" "a" "{Esc}",
+                     {{"VELKOR_ADAPTER", adapter}, {"VELKOR_SESSION", session}}, "IR", printer);
             const auto pages = Pages();
             ASSERT_EQ(pages.size(), 2u) << run.log;
             const std::string tab(19, ' ');
@@ -455,8 +459,9 @@ TEST_F(PlotWalk, PrintedByTheScreenDump) {
             EXPECT_TRUE(got == want);
             // The page is the same after the dump, and its file is gone from the session.
             EXPECT_EQ(e2e::ReadFile(run.io + "/" + pages[0]->png), e2e::ReadFile(run.io + "/" + pages[1]->png));
-            for (const auto& e : fs::recursive_directory_iterator(folder))
-                EXPECT_NE(e.path().filename(), "graphics.pg");
+            EXPECT_TRUE(fs::exists(session + "/handover.blk"));
+            EXPECT_FALSE(fs::exists(session + "/graphics.pg"));
+            fs::remove_all(session);
         }
     }
 }
@@ -509,6 +514,28 @@ TEST_F(PlotWalk, LookInTerminalAfterPrinting) {
     EXPECT_EQ(look.error, "");
     EXPECT_EQ(look.got, look.want);
     EXPECT_NE(look.want.find("IMPULSE/STEP/SINUSOIDAL RESPONSE OF FILTER"), std::string::npos);
+}
+
+// From the shell: the Time-Response column, the design file picked from the
+// list of the folder, a canonic sine plotted, X, and back to the shell.
+TEST_F(PlotWalk, FromTheShell) {
+    Copy("BUTTR05A.FDF");
+    Walk("velkor25", {.keys = e2e::kShellSetUp + "{Right}{Right}{Right}{Enter}{Down}{Down}{Enter}{Enter}{Enter}{Enter}" +
+                              kFloatCoefficients + kCanonicThenNew + kSine500 + kSecondForm + kGraphical +
+                              "{Enter}{Enter}{Enter}8{Enter}{Down}{Enter}" "x" "{Esc}" + e2e::kShellLeave});
+    EXPECT_EQ(run.status, 0) << run.log;
+    std::vector<const e2e::LoggedScreen*> pages;
+    for (const auto* p : Pages())
+        if (p->program == "GALUNDER") pages.push_back(p);
+    ASSERT_EQ(pages.size(), 1u) << run.log;
+    const PlotGeometry g{.size = 100, .bottom = -8, .top = 8, .vga = true};
+    std::vector<Curve> curves;
+    for (int k = 1; k <= 3; ++k) {
+        curves.push_back({"out" + std::to_string(k), 12 + k, Reference("BUTTR05A sine500 out" + std::to_string(k))});
+        curves.push_back({"state" + std::to_string(k), 12 + k, Reference("BUTTR05A sine500 state" + std::to_string(k)), true});
+    }
+    EXPECT_GT(CheckCurves(Png(*pages[0]), g, curves, 0), 100);
+    EXPECT_NE(e2e::Find(screens, "SELECT ACTION"), e2e::npos);
 }
 
 }  // namespace

@@ -50,21 +50,20 @@ std::string PlotBlockHeading(long start, long end, bool linearScale, float botto
     return t + ",(Keys: X=stop,P=print,other=continue)";
 }
 
-std::string PlotPrintHeader(const TimeResponseState& st, std::string_view dataFileName,
-                            std::string_view excitationFileName) {
+std::vector<std::string> PlotPrintHeader(const TimeResponseState& st, std::string_view dataFileName,
+                                         std::string_view excitationFileName) {
     const std::string tab(19, ' ');
-    auto line = [&](std::string_view text) { return tab + std::string(text) + "\r\n"; };
-    std::string out = line("Filter data file " + std::string(dataFileName));
+    std::vector<std::string> lines = {tab + "Filter data file " + std::string(dataFileName)};
     if (st.ForcedResponse != 0)
-        out += line("Excitation file " + std::string(excitationFileName));
+        lines.push_back(tab + "Excitation file " + std::string(excitationFileName));
     else if (st.ResponseType == 1)
-        out += line("Impulse response");
+        lines.push_back(tab + "Impulse response");
     else if (st.ResponseType == 2)
-        out += line("Step response");
+        lines.push_back(tab + "Step response");
     else
-        out += line("Frequency of input tone (Hz) = " + pc::PrintForm(st.SineFrequency));
-    out += line(std::string("Topology: ") + (st.BiquadTopology == "C" ? "CANONIC" : "MERGED-BIQUAD"));
-    return out;
+        lines.push_back(tab + "Frequency of input tone (Hz) = " + pc::PrintForm(st.SineFrequency));
+    lines.push_back(tab + "Topology: " + (st.BiquadTopology == "C" ? "CANONIC" : "MERGED-BIQUAD"));
+    return lines;
 }
 
 std::string ScreenDumpArgument(bool vga, std::string_view printerType) {
@@ -318,7 +317,8 @@ void PrintPlot(PlotRun& r) {
         say("---Sorry...printer is not on line...strike a key to continue...");
         return;
     }
-    pc::PrinterWrite(PlotPrintHeader(r.st, r.s.block.DataFileName, r.s.block.ExcitationFileName));
+    for (const std::string& line : PlotPrintHeader(r.st, r.s.block.DataFileName, r.s.block.ExcitationFileName))
+        pc::PrinterPrint(line);
     if (!pc::HandPageToSession(r.page)) {
         say("---Screen dump failed...strike a key to continue...");
         return;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "time_response/galunder/state.h"
 
@@ -23,11 +24,10 @@ float ClampPlotValue(float y, float bottom, float top);
 // The heading on text row 1 of the block from sample `start` to `end`.
 std::string PlotBlockHeading(long start, long end, bool linearScale, float bottom, float top);
 
-// The text lines printed above the screen dump, each from column 20 and
-// ended by CR LF: the filter data file, the excitation file or the kind of
-// input, the topology.
-std::string PlotPrintHeader(const TimeResponseState& st, std::string_view dataFileName,
-                            std::string_view excitationFileName);
+// The text lines printed above the screen dump, each from column 20: the
+// filter data file, the excitation file or the kind of input, the topology.
+std::vector<std::string> PlotPrintHeader(const TimeResponseState& st, std::string_view dataFileName,
+                                         std::string_view excitationFileName);
 
 // The companion's argument: "/EGA/" or "/VGA/" followed by the printer type.
 std::string ScreenDumpArgument(bool vga, std::string_view printerType);
