@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fir_equiripple/desired_points.h"
+#include "freq_response/log10_floor.h"
 
 #include "lib/dialogs.h"
 #include "lib/number_text.h"
@@ -39,10 +40,9 @@ std::vector<BandFigure> BandFigures(const SpecExtension& spec, double deviation)
     if (spec.BandTypeName == "MULTIBAND") s = 1;
     for (BandFigure& f : out) {
         const float ratio = f.label == "STOP" ? f.deviation / s : std::fabs(1 - f.deviation) / s;
-        // A ratio of 0 (a zero deviation) has no logarithm; its figure is
-        // taken at the floor of 0 dB below 1E-30.
-        const float r = ratio > 0 ? ratio : 1e-30f;
-        f.loss = -20.0f * (std::log(r) / std::log(10.0f));
+        // A ratio of 0 (a zero deviation) has no logarithm: the floor of
+        // the suite's logarithm gives it 600 dB.
+        f.loss = -20.0f * Log10Floor(ratio);
     }
     return out;
 }

@@ -43,6 +43,16 @@ TEST(JuskelanFigures, RippleRejectionAndScale) {
     EXPECT_FLOAT_EQ(CoefficientScale(hp, f), 1.0f / 1.005f);
 }
 
+TEST(JuskelanFigures, ADeviationTooSmallForTheLogarithmTakesItsFloor) {
+    // 0, and a stop band deviation of 1E-37: both 600 dB, the floor.
+    const SpecExtension lp = Bands("LOWPASS", {1, 0}, {1, 10});
+    for (double dev : {0.0, 1e-36}) {
+        const auto f = BandFigures(lp, dev);
+        EXPECT_FLOAT_EQ(f[1].loss, 600.0f) << dev;
+        EXPECT_FLOAT_EQ(f[0].loss, 0.0f) << dev;
+    }
+}
+
 TEST(JuskelanFigures, TheMeasuredErrorReplacesAnUntrustedDeviation) {
     struct Case {
         int16_t outcome;

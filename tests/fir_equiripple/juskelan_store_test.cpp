@@ -118,18 +118,24 @@ TEST_F(JuskelanStore, TheStoredFileHoldsTheScaledTapsAndTheZohLine) {
     EXPECT_TRUE(text.ends_with("\r\n\"<ZOH> Zero-order-hold distortion compensated\"\r\n")) << text;
 }
 
-// The block of the 31-tap design with other taps: length 71, h(j) = j/1000,
-// as a multiband design (stored unscaled).
-std::string Block71() {
+// The block of the 31-tap design with some fields given other values.
+std::string Changed(const std::vector<std::pair<std::string, std::string>>& fields) {
     std::istringstream in(Block31());
     std::string out;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("FirLength", 0) != 0 && line.rfind("HalfImpulseResponse", 0) != 0 &&
-            line.rfind("BandTypeName", 0) != 0)
-            out += line + "\n";
-    out += "BandTypeName = \"MULTIBAND\"\nFirLength = 71\nHalfImpulseResponse = (1 To 36) [";
-    for (int j = 1; j <= 36; ++j) out += (j > 1 ? " " : "") + std::to_string(j / 1000.0);
-    return out + "]\n";
+    for (std::string line; std::getline(in, line);) {
+        bool replaced = false;
+        for (const auto& [name, value] : fields) replaced = replaced || line.rfind(name + " = ", 0) == 0;
+        if (!replaced) out += line + "\n";
+    }
+    for (const auto& [name, value] : fields) out += name + " = " + value + "\n";
+    return out;
+}
+
+// Length 71, h(j) = j/1000, as a multiband design (stored unscaled).
+std::string Block71() {
+    std::string taps = "(1 To 36) [";
+    for (int j = 1; j <= 36; ++j) taps += (j > 1 ? " " : "") + std::to_string(j / 1000.0);
+    return Changed({{"BandTypeName", "\"MULTIBAND\""}, {"FirLength", "71"}, {"HalfImpulseResponse", taps + "]"}});
 }
 
 TEST_F(JuskelanStore, ALongScreenListingPausesAfter15RowsAndEscEndsIt) {
@@ -341,24 +347,26 @@ TEST_F(JuskelanStore, APrinterThatIsNotReady) {
     EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
 }
 
-// The main screens in a real terminal read as the headless ones.
+// The main screens in a real terminal read as the headless ones. (The wait
+// lines drop keys typed ahead of them, as a PC's did, so no look types one.)
 TEST_F(JuskelanStore, TheScreensInARealTerminal) {
     struct Case {
         const char* what;
-        std::string keys;
+        std::string block, keys;
         const char* text;
     } cases[] = {
-        {"result screen", "", "REJECT design results...change specifications and do new design"},
-        {"stored message", "{Enter}{Enter}", "Have been Written to the Filter Data File EQR0031A.FDF"},
-        {"menu and device box", kAccept + "{Enter}", "OUTPUT DEVICE"},
-        {"coefficient page", kAccept + "{Enter}{Enter}x", "FILTER COEFFICIENTS"},
+        {"result screen", Block31(), "", "REJECT design results...change specifications and do new design"},
+        {"name dialog", Block31(), "{Enter}", "Filter parameters & coefficients will be written to"},
+        {"stored message", Block31(), "{Enter}{Enter}", "Have been Written to the Filter Data File EQR0031A.FDF"},
+        {"zero deviation", Changed({{"Deviation", "0"}}), "",
+         "Proceed with this design (attenuation values will be meaningless.)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         const e2e::TtyLook look = e2e::LookInTerminal(
             "blockfeed",
-            e2e::WithBlock("juskelan", Block31(),
+            e2e::WithBlock("juskelan", c.block,
                            {.keys = c.keys,
                             .env = {{"VELKOR_DATE", "06-15-1992"}, {"VELKOR_CLOCK", "10:30:00"}},
                             .folder = folder}),
