@@ -94,6 +94,16 @@ std::string EpsonImage(const pc::GraphicsPage& page, bool ega, const EpsonImageO
     return out;
 }
 
+std::string EpsonPhaseBandLabel(int band, bool ega) {
+    const int middle = ega ? 19 : 22, bottom = ega ? 39 : 44;
+    const char* text = band == 0        ? " +180 deg."
+                       : band == middle ? " 0 deg."
+                       : band == bottom ? " -180 deg."
+                                        : nullptr;
+    if (text == nullptr) return "";
+    return std::string(" \x0f") + text + "\x12";
+}
+
 std::string EpsonLabel(std::string_view label) {
     if (label.size() > static_cast<std::size_t>(kEpsonLabelMax))
         label = label.substr(0, kEpsonLabelMax);

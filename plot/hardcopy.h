@@ -48,6 +48,12 @@ struct EpsonImageOptions {
 // ESC L 128 2 and 640 columns, pixel k on column k.
 std::string EpsonImage(const pc::GraphicsPage& page, bool ega,
                        const EpsonImageOptions& options = {});
+// The phase-scale label a dot-matrix band carries after its image data (the
+// response and spectrum plots): bands 0, 19 and 39 on the EGA (0, 22, 44 on
+// the CGA) get a blank, SI, " +180 deg.", " 0 deg." or " -180 deg." and DC2;
+// every other band "".
+std::string EpsonPhaseBandLabel(int band, bool ega);
+
 // Two CR LF, condensed label line centred on 132 columns, settings restored.
 std::string EpsonLabel(std::string_view label);
 // LaserJet: 100 dpi raster, one 96-byte record per printed row (ESC *b90W,

@@ -49,7 +49,7 @@ std::string FormatAxisNumber(int32_t value, int16_t exponent, AxisNumberForm for
     const int d = static_cast<int>(digits.size());
     if (a >= 7 && form == AxisNumberForm::PointZeroE)
         return sign + digits + ".0 E" + (exponent > 0 ? "" : "-") + std::to_string(a);
-    if (a >= 7) return sign + digits + "E" + (exponent > 0 ? "+" : "-") + std::to_string(a);
+    if (a >= (form == AxisNumberForm::EFromFive ? 5 : 7)) return sign + digits + "E" + (exponent > 0 ? "+" : "-") + std::to_string(a);
     if (exponent > 0) return sign + digits + std::string(static_cast<std::size_t>(a), '0');
     if (a < d)
         return sign + digits.substr(0, static_cast<std::size_t>(d - a)) + "." +
@@ -58,8 +58,9 @@ std::string FormatAxisNumber(int32_t value, int16_t exponent, AxisNumberForm for
     return sign + "0." + std::string(static_cast<std::size_t>(a - d), '0') + digits;
 }
 
-int TickX(int k) {
+int TickX(int k, PlotFrameForm form) {
     int x = static_cast<int>(pc::RoundHalfEven(64.0f + 57.6f * static_cast<float>(k)));
+    if (form == PlotFrameForm::Spectrum) return k == 3 || k == 6 || k == 7 || k == 8 ? x - 1 : x;
     if (k % 2 == 1) --x;
     if (k == 6 || k == 8) x -= 2;
     return x;
@@ -124,19 +125,26 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
     }
 
     // 2. Plot area, world coordinates 0..100 with y up.
+    const bool spectrum = options.Frame == PlotFrameForm::Spectrum;
     if (ega) {
-        pc::View(page, 64, 1, 638, 315, 8, 7);
+        pc::View(page, 64, spectrum ? 0 : 1, spectrum ? 639 : 638, 315, 8, 7);
         pc::SetDrawColour(page, 7);
     } else {
         pc::View(page, 64, 0, 639, 180);
     }
     pc::Window(page, 0, 0, 100, 100);
     if (options.DrawGrid) {
+        const int step = spectrum ? 2 : 1;
         for (int i = 0; i <= 10; ++i)
-            for (int j = 0; j <= 100; ++j) {
+            for (int j = 0; j <= 100; j += step) {
                 pc::PSet(page, j, 10 * i);
                 pc::PSet(page, 10 * i, j);
             }
+    } else if (spectrum) {
+        for (int t = 0; t <= 100; t += 10) {
+            pc::Line(page, 0, t, 0.1, t);
+            pc::Line(page, t, 0, t, 0.1);
+        }
     } else {
         for (int t = 0; t <= 100; t += 10) {
             pc::Line(page, 0, t, 1, t);
@@ -147,10 +155,16 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
     }
     pc::WindowOff(page);
 
-    // 3. Label viewport, coordinates from its top-left corner.
+    // 3. Label viewport, coordinates from its top-left corner (the spectrum
+    // plot's labels use the whole page).
     if (ega) {
-        pc::View(page, 0, 1, 638, 348);
+        if (spectrum)
+            pc::ViewAll(page);
+        else
+            pc::View(page, 0, 1, 638, 348);
         pc::SetDrawColour(page, 15);
+    } else if (spectrum) {
+        pc::ViewAll(page);
     } else {
         pc::View(page, 0, 0, 639, 199);
     }
@@ -163,9 +177,10 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
         int16_t x = 24;
         DrawGlyphNumber(page, x, static_cast<int16_t>(YLabelRow(k, ega)), labels.y[static_cast<std::size_t>(k)], ega);
         if (!xText.empty() && xText[0] == ' ') xText.erase(0, 1);
-        pc::Line(page, TickX(k), markTop, TickX(k), markBottom);
+        const int tx = TickX(k, options.Frame);
+        pc::Line(page, tx, markTop, tx, markBottom);
         if (k % 2 == 0 && k <= 8) {
-            x = static_cast<int16_t>(TickX(k) - 4);
+            x = static_cast<int16_t>(tx - 4);
             DrawGlyphNumber(page, x, static_cast<int16_t>(xRow), xText, ega);
         }
     }
@@ -177,7 +192,7 @@ void DrawPlotAxes(pc::GraphicsPage& page, char scaleMode, const AxisScale& xAxis
         pc::Palette(page, 0, 1);
         pc::SetDrawColour(page, 15);
     }
-    pc::DrawText(page, font, 25, options.XTitleColumn, options.XTitle, white);
+    pc::DrawText(page, font, 25, options.XTitleColumn, options.XTitle, spectrum && ega ? 11 : white);
     const std::string_view title = !options.YTitle.empty()         ? options.YTitle
                                    : options.MagnitudeScale == 'L' ? " MAGNITUDE RESPONSE  "
                                                                    : "MAGNITUDE RESPONSE-DB";

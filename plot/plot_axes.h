@@ -31,7 +31,8 @@ void DrawGlyphNumber(pc::GraphicsPage& page, int16_t& x, int16_t y, std::string_
 // The label text of value x 10^exponent: " 0", " 5", "-5", "300", "1.5",
 // "0.025", "15E+7", "4E-8".
 // The sample plot writes large and small exponents as "15.0 E8", "-25.0 E-9".
-enum class AxisNumberForm { Standard, PointZeroE };
+// The spectrum plot writes the E form from an exponent of 5 on (Standard: 7).
+enum class AxisNumberForm { Standard, PointZeroE, EFromFive };
 std::string FormatAxisNumber(int32_t value, int16_t exponent,
                              AxisNumberForm form = AxisNumberForm::Standard);
 
@@ -47,6 +48,14 @@ struct AxisLabels {
 AxisLabels AxisLabelTexts(char scaleMode, const AxisScale& xAxis, const AxisScale& yAxis,
                           AxisNumberForm form = AxisNumberForm::Standard);
 
+// The geometry of the frame. Response: tick marks one unit long on all four
+// sides, the grid dotted every unit, the plot area (64,1)-(638,315) on the
+// EGA and the labels in their own viewport. Spectrum: tick marks a tenth of
+// a unit long on the left and bottom sides only, the grid dotted every two
+// units, the plot area (64,0)-(639,315), the labels on the whole page, the
+// x ticks at 64, 122, 179, 236, ... and the horizontal title in colour 11.
+enum class PlotFrameForm { Response, Spectrum };
+
 struct PlotAxesOptions {
     bool EgaGraphics = true;    // 640 x 350, 16 colours; else CGA 640 x 200
     bool DrawGrid = false;      // dotted grid along every tenth; else tick marks on all four sides
@@ -59,10 +68,11 @@ struct PlotAxesOptions {
     int XTitleColumn = 32;
     std::string_view YTitle = {};
     int YTitleRow = 3;
+    PlotFrameForm Frame = PlotFrameForm::Response;
 };
 
 // Pixel geometry of the axes.
-int TickX(int k);                // x of tick k (0..10)
+int TickX(int k, PlotFrameForm form = PlotFrameForm::Response);  // x of tick k (0..10)
 int YLabelRow(int k, bool ega);  // label row of y tick k, counted from the top
 
 // Draws the frame, the plot area, the tick labels and the titles on a page

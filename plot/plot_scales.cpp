@@ -9,7 +9,6 @@
 namespace velkor {
 namespace {
 
-constexpr double kIndexLimit = 2000000000.0;
 // Rounds a quotient up unless its fraction is below about 0.01.
 constexpr float kRoundUp = 0.49f;
 
@@ -43,14 +42,14 @@ bool CheckAxisRange(double maximum, double minimum, AxisScale& axis, float ratio
         axis.Step = ScaledMantissa(j, e);
         if (!std::isfinite(axis.Step) || axis.Step <= 0) return false;
         const double q = maximum / axis.Step;
-        if (std::fabs(q) > kIndexLimit) return false;
+        if (std::fabs(q) > options.indexLimit) return false;
         axis.TopIndex =
             maximum < 0
                 ? static_cast<int32_t>(std::trunc(q))
                 : static_cast<int32_t>(pc::RoundHalfEven(q + static_cast<double>(kRoundUp)));
         axis.Top = axis.TopIndex * axis.Step;
         axis.Bottom = (axis.TopIndex - 10) * axis.Step;
-        if (std::fabs(axis.Top) / std::fabs(axis.Top - axis.Bottom) > ratioLimit) return false;
+        if (options.ratioTest && std::fabs(axis.Top) / std::fabs(axis.Top - axis.Bottom) > ratioLimit) return false;
         if (!(axis.Bottom - minimum > axis.Step / 5)) break;
         if (j == 9) ++e, j = 0;
         ++j;
@@ -67,7 +66,7 @@ bool CheckAxisRange(double maximum, double minimum, AxisScale& axis, float ratio
     const double digits = std::atof(t.Digits);
     const double widest =
         std::max(std::fabs(static_cast<double>(axis.TopIndex)), std::fabs(axis.TopIndex - 10.0));
-    if (widest * digits > kIndexLimit) return false;
+    if (widest * digits > options.indexLimit) return false;
     return true;
 }
 

@@ -58,6 +58,12 @@ struct AxisRangeOptions {
     // A range of zero width (all values equal) is not refused: the steps
     // start at 0.1 and the axis is built round the value (the sample plot).
     bool acceptZeroRange = false;
+    // The largest tick multiple |maximum / step| and label multiple the axis
+    // may need (the spectrum plot's 16-bit indexes: 30000).
+    double indexLimit = 2000000000.0;
+    // The test of |Top| over the axis span against ratioLimit (the spectrum
+    // plot has none).
+    bool ratioTest = true;
 };
 bool CheckAxisRange(double maximum, double minimum, AxisScale& axis, float ratioLimit,
                     const AxisRangeOptions& options = {});

@@ -1,4 +1,4 @@
-// Item 1 by its source; the plot comes in a later change.
+// Item 1 by its source.
 #include "spectrum/morbelk/input.h"
 #include "spectrum/morbelk/menu.h"
 #include "spectrum/program_texts.h"
@@ -11,7 +11,5 @@ void InputItem(MorbelkState& s) {
     else
         FileInput(s);
 }
-
-void PlotItem(MorbelkState& s) { RequireSpectrum(s); }
 
 }  // namespace velkor::morbelk
