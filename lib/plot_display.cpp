@@ -11,4 +11,11 @@ PlotDisplay PlotDisplayFor(int adapterCode) {
     }
 }
 
+PlotDisplay CheckDisplayAdapter(ScreenSaveBuffer& save, MessageBoxForm form) {
+    const PlotDisplay d = PlotDisplayFor(VideoDetect());
+    if (d == PlotDisplay::Refused) MessageBox(kUnsupportedAdapterText, save, {.row = 21, .form = form});
+    if (d == PlotDisplay::EgaUnidentified) MessageBox(kUnidentifiedAdapterText, save, {.row = 21, .form = form});
+    return d;
+}
+
 }  // namespace velkor

@@ -4,6 +4,9 @@
 // tries EGA for after a warning. One decision for every such program.
 #pragma once
 
+#include "lib/dialogs.h"
+#include "lib/lowlevel.h"
+
 namespace velkor {
 
 enum class PlotDisplay {
@@ -18,5 +21,11 @@ PlotDisplay PlotDisplayFor(int adapterCode);
 inline constexpr const char* kUnsupportedAdapterText = " Unsupported display adapter...no plotting. ";
 inline constexpr const char* kUnidentifiedAdapterText =
     " Display adapter not identifiable...trying EGA resolution (program may fail). ";
+
+// The check a graphical program makes at its start: the adapter detected,
+// and for a refused or an unidentified adapter its message in a message box
+// of the program's form on row 21. Returns the decision; after Refused the
+// caller goes back to the shell.
+PlotDisplay CheckDisplayAdapter(ScreenSaveBuffer& save, MessageBoxForm form);
 
 }  // namespace velkor

@@ -12,21 +12,9 @@
 namespace velkor::weskarin {
 
 void CheckDisplayAdapter(WeskarinState& s) {
-    switch (PlotDisplayFor(VideoDetect())) {
-        case PlotDisplay::Refused:
-            ShowMessage(s, kUnsupportedAdapterText, 21);
-            ReturnWithoutDesign(s);
-        case PlotDisplay::Cga:
-            s.plot.EgaGraphics = kFalse;
-            break;
-        case PlotDisplay::Ega:
-            s.plot.EgaGraphics = kTrue;
-            break;
-        case PlotDisplay::EgaUnidentified:
-            ShowMessage(s, kUnidentifiedAdapterText, 21);
-            s.plot.EgaGraphics = kTrue;
-            break;
-    }
+    const PlotDisplay d = velkor::CheckDisplayAdapter(s.save, MessageBoxForm::Standard);
+    if (d == PlotDisplay::Refused) ReturnWithoutDesign(s);
+    s.plot.EgaGraphics = d == PlotDisplay::Cga ? kFalse : kTrue;
 }
 
 namespace {
