@@ -468,18 +468,19 @@ TEST_F(PlotWalk, PrintedByTheScreenDump) {
 
 // What keeps the page from the printer, each said on text row 20 of the
 // plot, which goes on: a printer that is not ready, no graphics printer,
-// no screen-dump program installed.
+// no screen-dump program installed, one that fails.
 TEST_F(PlotWalk, PrintRefusals) {
     struct Case {
         std::string printer, lpt;
-        bool installed;
+        std::string installed;  // the program in the place of voskitra; "" none
         std::string message;
         bool printed;  // the probe and the header reach the printer
     } cases[] = {
-        {"EPSON", "/no/such/folder/LPT1.PRN", true, "---Sorry...printer is not on line...strike a key to continue...", false},
-        {"FILE", "", true, "---No graphics printer chosen (Config column)...strike a key to continue...", false},
-        {"", "", true, "---No graphics printer chosen (Config column)...strike a key to continue...", false},
-        {"HPLASER", "", false, "---Screen dump program VOSKITRA is not available...strike a key to continue...", true},
+        {"EPSON", "/no/such/folder/LPT1.PRN", "voskitra", "---Sorry...printer is not on line...strike a key to continue...", false},
+        {"FILE", "", "voskitra", "---No graphics printer chosen (Config column)...strike a key to continue...", false},
+        {"", "", "voskitra", "---No graphics printer chosen (Config column)...strike a key to continue...", false},
+        {"HPLASER", "", "", "---Screen dump program VOSKITRA is not available...strike a key to continue...", true},
+        {"EPSON", "", "dumpfails", "---Screen dump failed...strike a key to continue...", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -488,7 +489,8 @@ TEST_F(PlotWalk, PrintRefusals) {
         std::vector<e2e::EnvVar> env = {e2e::StopAt("VELKOR25")};
         if (!c.lpt.empty()) env.emplace_back("VELKOR_LPT1", c.lpt);
         e2e::Options o{.keys = kOneMergedImpulseBlock + "p" "a" "a" "{Esc}", .env = env};
-        if (!c.installed) o.without = {"voskitra"};
+        if (c.installed.empty()) o.without = {"voskitra"};
+        if (c.installed == "dumpfails") o.programs = {{"voskitra", "dumpfails"}};
         WalkWithBlock("galunder", BlockFor("BUTTR05A.FDF", "IR", c.printer), o);
         ASSERT_EQ(run.status, 0) << run.log;
         const auto pages = Pages();
