@@ -123,6 +123,10 @@ std::string TmuxPane::Capture() const {
     return Output("tmux -S " + Quote(socket_) + " capture-pane -p -t v 2>/dev/null");
 }
 
+std::string TmuxPane::CaptureWithColours() const {
+    return Output("tmux -S " + Quote(socket_) + " capture-pane -p -e -t v 2>/dev/null");
+}
+
 bool TmuxPane::WaitFor(const std::string& text, int ms) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     for (;;) {

@@ -34,6 +34,8 @@ class TmuxPane {
     const std::string& Failure() const { return failure_; }
     // The pane's rows as text.
     std::string Capture() const;
+    // The same with the colours and attributes as escape sequences.
+    std::string CaptureWithColours() const;
     // Waits until the pane shows `text`; false after `ms`.
     bool WaitFor(const std::string& text, int ms) const;
     // Waits until the pane has stayed the same for `quietMs` (and, with

@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e_util.h"
+#include "tty_pane.h"
 
 namespace fs = std::filesystem;
 
@@ -538,6 +541,37 @@ TEST_F(PlotWalk, FromTheShell) {
     }
     EXPECT_GT(CheckCurves(Png(*pages[0]), g, curves, 0), 100);
     EXPECT_NE(e2e::Find(screens, "SELECT ACTION"), e2e::npos);
+}
+
+// The plot itself under tmux, shown in cells: the pane after P, once the
+// screen dump has printed, is the pane before it.
+TEST_F(PlotWalk, ThePlotInATerminalIsUnchangedByPrinting) {
+    Copy("BUTTR05A.FDF");
+    const e2e::Options o = e2e::WithBlock("galunder", BlockFor("BUTTR05A.FDF"), {.folder = folder});
+    std::string command = "cd " + e2e::Quote(folder) + " && env";
+    for (const std::string& v : e2e::internal::ClearedVariables()) command += " -u " + v;
+    command += " VELKOR_DISPLAY=tty VELKOR_GRAPHICS=cells TMPDIR=" + e2e::Quote(folder);
+    for (const auto& [k, v] : o.env) command += " " + e2e::Quote(k + "=" + v);
+    command += " " + e2e::Quote(e2e::BinDir() + "/blockfeed") + "; sleep 5";
+    const e2e::TmuxPane pane(folder + ".io", command);
+    if (pane.Failure() == "no tmux") GTEST_SKIP() << pane.Failure();
+    ASSERT_EQ(pane.Failure(), "");
+    pane.Settle(300, std::chrono::seconds(30), true);
+    ASSERT_TRUE(pane.Type(kOneMergedImpulseBlock));
+    pane.Settle(500, std::chrono::seconds(10), true);
+    const std::string before = pane.CaptureWithColours();
+    ASSERT_FALSE(e2e::Has(before, "SELECT ACTION")) << before;
+    ASSERT_TRUE(e2e::Has(before, "\x1b[")) << "no colours in the capture";
+    ASSERT_TRUE(pane.Type("p"));
+    // The dump has run once its bytes are in the printer's file.
+    for (int i = 0; i < 100 && e2e::ReadFile(folder + "/LPT1.PRN").size() < 48000; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GT(e2e::ReadFile(folder + "/LPT1.PRN").size(), 48000u);
+    pane.Settle(500, std::chrono::seconds(10), true);
+    EXPECT_TRUE(pane.CaptureWithColours() == before);
+    // The plot is still there to take its last key.
+    ASSERT_TRUE(pane.Type("a"));
+    EXPECT_TRUE(pane.WaitFor("SELECT ACTION", 10000)) << pane.Capture();
 }
 
 }  // namespace
