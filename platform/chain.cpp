@@ -47,8 +47,8 @@ std::string FindProgram(std::string_view name) {
 bool ProgramExists(std::string_view name) { return !FindProgram(name).empty(); }
 std::string ProgramPath(std::string_view name) { return FindProgram(name); }
 
-bool Chain(std::string_view name, uint64_t fingerprint, const std::string& block,
-           const std::function<std::string()>& dump) {
+ChainFailure Chain(std::string_view name, uint64_t fingerprint, const std::string& block,
+                   const std::function<std::string()>& dump) {
     internal::MachineState& m = internal::Machine();
     const std::string stopAt = Env("VELKOR_STOP_AT");
     if (!stopAt.empty() && Lower(stopAt) == Lower(name)) {
@@ -62,16 +62,19 @@ bool Chain(std::string_view name, uint64_t fingerprint, const std::string& block
         EndProgram(0);
     }
     const std::string path = FindProgram(name);
-    if (path.empty()) return false;
-    if (!WriteStateFile(kBlockFile, fingerprint, block)) return false;
+    if (path.empty()) return ChainFailure::Missing;
+    if (!WriteStateFile(kBlockFile, fingerprint, block)) return ChainFailure::StateNotWritten;
     if (m.frontEnd) m.frontEnd->BeforeChain();
-    if (!internal::SaveMachineState()) return false;
+    if (!internal::SaveMachineState()) {
+        m.terminalShowsScreen = false;
+        return ChainFailure::StateNotWritten;
+    }
     std::fflush(nullptr);
     const std::string argv0 = Lower(name);
     char* const argv[] = {const_cast<char*>(argv0.c_str()), nullptr};
     ::execv(path.c_str(), argv);
     m.terminalShowsScreen = false;  // still here: the exec failed
-    return false;
+    return ChainFailure::NotStarted;
 }
 
 }  // namespace pc

@@ -49,12 +49,23 @@ void StartSuiteProgram(std::string_view programName, HandOver& block) {
     Notice(" The hand-over data of the previous program cannot be read...starting afresh. ");
 }
 
-void ChainTo(std::string_view programName, HandOver& block) {
+void TryChainTo(std::string_view programName, HandOver& block) {
     const auto dump = [&block] { return DumpHandOver(block); };
-    pc::Chain(programName, HandOverSchemaFingerprint(), EncodeHandOver(block), dump);
-    // Still here: the program is missing or could not start.
+    switch (pc::Chain(programName, HandOverSchemaFingerprint(), EncodeHandOver(block), dump)) {
+        case pc::ChainFailure::StateNotWritten:
+            Notice(" Session not written (disk full?)...returning to VELKOR command level... ");
+            break;
+        case pc::ChainFailure::Missing:
+        case pc::ChainFailure::NotStarted:
+            Notice(" Program " + Upper(programName) + " is not available...returning to VELKOR command level... ");
+            break;
+    }
+}
+
+void ChainTo(std::string_view programName, HandOver& block) {
+    TryChainTo(programName, block);
     if (Upper(programName) != kVelkor25) {
-        Notice(" Program " + Upper(programName) + " is not available...returning to VELKOR command level... ");
+        const auto dump = [&block] { return DumpHandOver(block); };
         pc::Chain(kVelkor25, HandOverSchemaFingerprint(), EncodeHandOver(block), dump);
     }
     pc::EndProgram(1);

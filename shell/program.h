@@ -13,9 +13,14 @@ namespace velkor {
 // that cannot be read is reported on the screen and replaced by the empty one.
 void StartSuiteProgram(std::string_view programName, HandOver& block);
 
-// Chains to the named program with the block. When the program is not
-// there, the user is told and the shell starts instead; when not even the
-// shell can start, the suite ends.
+// Chains to the named program with the block. Back here only when it cannot
+// start, once the user has been told why (the program is not there, or the
+// session could not be written): the shell goes on with its menu.
+void TryChainTo(std::string_view programName, HandOver& block);
+
+// Chains to the named program with the block. When it cannot start, the
+// user is told and the shell starts instead; when not even the shell can
+// start, the suite ends.
 [[noreturn]] void ChainTo(std::string_view programName, HandOver& block);
 
 }  // namespace velkor

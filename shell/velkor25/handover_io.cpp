@@ -56,7 +56,8 @@ void ChainToMenuItem(ShellState& s, const std::string& code, bool takesFile, int
     b.ActionCode = code;
     b.SpecBandType = 0;
     if (b.DataFileName != "CON:") b.LastReferencedFile = b.DataFileName;
-    ChainTo(Tables().program[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], b);
+    TryChainTo(Tables().program[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], b);
+    TakeFields(s);  // the shell goes on with the block as it would have handed it over
 }
 
 }  // namespace velkor::velkor25

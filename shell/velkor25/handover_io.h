@@ -19,7 +19,8 @@ bool FreshStart(const ShellState& s);
 // Menu item `code` at (row, column) chains to the program the menu table
 // names: the action code; for an item that takes no file the design code
 // of its Design row, else ""; the band type cleared; the data file recorded
-// as the last referenced one (not the keyboard).
-[[noreturn]] void ChainToMenuItem(ShellState& s, const std::string& code, bool takesFile, int row, int column);
+// as the last referenced one (not the keyboard). Back here, the menu shown
+// again, when the program cannot start (the user has been told why).
+void ChainToMenuItem(ShellState& s, const std::string& code, bool takesFile, int row, int column);
 
 }  // namespace velkor::velkor25

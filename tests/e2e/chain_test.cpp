@@ -85,6 +85,53 @@ TEST(ChainE2E, AMissingProgramIsReportedAndTheShellComesBack) {
     EXPECT_NE(back.lines[2].find("Compute Impulse"), std::string::npos) << back.Text();
 }
 
+// The shell's session named by the test, so what a walk leaves in it can be looked at.
+std::string PrivateSession(const std::string& folder) {
+    const std::string session = folder + "/session";
+    fs::create_directory(session);
+    fs::permissions(session, fs::perms::owner_all, fs::perm_options::replace);
+    return session;
+}
+
+TEST(ChainE2E, AMissingProgramReturnsToTheMenuWithoutStartingTheShellAgain) {
+    const std::string folder = e2e::NewFolder("missing");
+    const std::string session = PrivateSession(folder);
+    const e2e::Run run = e2e::RunProgram(
+        "velkor25", {.keys = e2e::kShellSetUp + "{Right}{Right}{Right}{Down}{Down}{Enter}{Enter}{Right}" + e2e::kShellLeave,
+                     .env = {{"VELKOR_SESSION", session}}, .folder = folder});
+    ASSERT_EQ(run.status, 0) << run.log;
+    const auto screens = e2e::Screens(run.log);
+    const std::size_t n = e2e::Find(screens, "Program TUSKOLA is not available...returning to VELKOR command level...");
+    ASSERT_NE(n, e2e::npos) << run.log;
+    // The shell went on: no block was left for a new start of it, and the
+    // menu moves on from where it was.
+    EXPECT_FALSE(fs::exists(session + "/handover.blk"));
+    EXPECT_NE(e2e::Find(screens, "Fourier Spectrum", n), e2e::npos) << run.log;
+}
+
+// A full disk under the session: /dev/full in place of the file a state
+// file is first written to, as the disk would refuse it.
+TEST(ChainE2E, ASessionThatCannotBeWrittenIsReportedAndTheShellGoesOn) {
+    for (const char* file : {"handover.blk.tmp", "machine.st.tmp"}) {
+        SCOPED_TRACE(file);
+        const std::string folder = e2e::NewFolder("full");
+        const std::string session = PrivateSession(folder);
+        fs::create_symlink("/dev/full", session + "/" + file);
+        const e2e::Run run = e2e::RunProgram(
+            "velkor25", {.keys = e2e::kShellSetUp + "{Enter}{Enter}{Right}" + e2e::kShellLeave,
+                         .env = {{"VELKOR_SESSION", session}}, .folder = folder, .programs = {{"armintok", "chaindemo"}}});
+        EXPECT_EQ(run.status, 0) << run.log;
+        const auto screens = e2e::Screens(run.log);
+        const std::size_t n = e2e::Find(screens, "Session not written (disk full?)...returning to VELKOR command level...");
+        ASSERT_NE(n, e2e::npos) << run.log;
+        EXPECT_EQ(e2e::Find(screens, "CHAIN DEMO"), e2e::npos);
+        ASSERT_LT(n + 1, screens.size());
+        EXPECT_EQ(screens[n + 1].lines[22], "");
+        EXPECT_NE(e2e::Find(screens, "Tambic/Shell", n), e2e::npos) << run.log;
+        EXPECT_NE(screens.back().Text().find("EXIT VELKOR ?"), std::string::npos);
+    }
+}
+
 TEST(ChainE2E, ADamagedBlockIsReportedAndTheProgramStartsAfresh) {
     const std::string folder = e2e::NewFolder("damaged");
     const std::string session = folder + "/session";
