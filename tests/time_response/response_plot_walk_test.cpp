@@ -370,8 +370,9 @@ TEST_F(PlotWalk, StopWithXLeavesNoSamples) {
     EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
 }
 
-// The dialog: a block of one sample beeps and is asked again; 0 cancels; a
-// top that is not above 0 or a bottom not below it cancels after both.
+// The dialog: a block of one sample, or a count no field can hold, beeps
+// and is asked again; 0 cancels; a top that is not above 0, or not a
+// number a float holds, or a bottom not below it cancels after both.
 TEST_F(PlotWalk, DialogRefusals) {
     struct Case {
         std::string keys;
@@ -383,6 +384,9 @@ TEST_F(PlotWalk, DialogRefusals) {
         {"{Enter}0{Enter}", 0, false},
         {"{Enter}{Enter}0{Enter}{Enter}", 0, false},
         {"{Enter}{Enter}{Enter}2{Enter}", 0, false},
+        {"{Enter}{Enter}9E99{Enter}{Enter}", 0, false},
+        {"{Enter}9E9{Enter}{Esc}", 1, false},  // a count no block count can hold, then Esc
+        {"9E99{Enter}{Esc}", 1, false},
         {"{Esc}", 0, false},
     };
     for (const Case& c : cases) {

@@ -107,8 +107,14 @@ int AskCount(int row, std::string_view prompt, int current, int fallback, int wi
     }
 }
 
-// Top and bottom of a scale; false when the top is not above 0 or the bottom
-// not below the top (asked both before the cancel takes effect) or on Esc.
+// A scale the window can map: the top above 0, the bottom below it, both
+// numbers a float holds ("9E99" is none).
+bool UsableScale(float top, float bottom) {
+    return std::isfinite(top) && std::isfinite(bottom) && top > 0 && bottom < top;
+}
+
+// Top and bottom of a scale; false on Esc or for a scale that is not usable
+// (asked both before the cancel takes effect).
 bool AskTopAndBottom(TimeResponseState& w, std::string_view topPrompt, std::string_view topText,
                      std::string_view bottomPrompt) {
     const Entry top = AskNumber(23, topPrompt, topText, 4);
@@ -117,7 +123,7 @@ bool AskTopAndBottom(TimeResponseState& w, std::string_view topPrompt, std::stri
     const Entry bottom = AskNumber(24, bottomPrompt, NoLeadingBlank(pc::NumberText(-t)), 4);
     if (bottom.escaped) return false;
     const float b = static_cast<float>(bottom.value);
-    if (!(t > 0) || !(b < t)) return false;
+    if (!UsableScale(t, b)) return false;
     w.ScaleTop = t;
     w.ScaleBottom = b;
     return true;
@@ -153,7 +159,7 @@ bool PlotDialog(GalunderState& s, TimeResponseState& w) {
             w.LinearScale = -1;
             const Entry top = AskNumber(23, "** Top of scale (suggested values: 20 to 100) ", "20", 4);
             const float t = static_cast<float>(top.value);
-            if (top.escaped || !(t > 0)) return false;
+            if (top.escaped || !UsableScale(t, -t)) return false;
             w.ScaleTop = t;
             w.ScaleBottom = -t;
         } else {
