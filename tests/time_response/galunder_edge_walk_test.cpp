@@ -214,3 +214,50 @@ TEST_F(GalunderWalk, ImplementationTablePagedBySections) {
 }
 
 }  // namespace
+
+namespace {
+
+using galunder_walk::BlockFor;
+using galunder_walk::kWalks;
+
+// The implementation table and then the buffer printed, against the bytes
+// of make_printed.py.
+TEST_F(GalunderWalk, PrintedTableAndBufferMatchTheGolden) {
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF", "{Enter}{Down}{Enter}15{Enter}" "{Enter}{Down}{Enter}15{Enter}u{Enter}s{Enter}rd{Enter}m{Enter}"
+                             "{Down}{Down}{Enter}" "{Enter}{Enter}{Enter}" "{Down}{Enter}{Poll 10}{Esc}"
+                             "{Down}{Down}{Enter}{Down}{Enter}x"                          // IMPLEMENTATION, Printer
+                             "{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{Down}{Enter}"  // buffer, Print
+                             + kLeaveUnsaved);
+    std::string golden = e2e::ReadFile(kWalks + "/printed/BUTTR05A_FX15.PRN");
+    golden = golden.substr(golden.find('\n') + 1);
+    EXPECT_EQ(e2e::ReadFile(folder + "/LPT1.PRN"), golden);
+}
+
+// The main screen after a stop and a single-step snapshot in a real
+// terminal read as the headless screens.
+TEST_F(GalunderWalk, MainScreenAndSnapshotInARealTerminal) {
+    struct Case {
+        std::string keys, text;
+    } cases[] = {
+        {"{Enter}{Enter}" "{Down}{Down}{Enter}20{Enter}{Esc}" "{Enter}{Enter}{Enter}{Enter}{Down}{Enter}" "{Enter}",
+         "Buffer contains 21 values."},
+        {"{Enter}{Down}{Enter}15{Enter}" "{Enter}{Down}{Enter}15{Enter}u{Enter}s{Enter}rd{Enter}c{Enter}"
+         "{Down}{Down}{Enter}" "{Enter}{Enter}" "{Down}{Enter}" "{Enter}" "{Enter}" "  ",
+         "Time sample index =  2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        Copy("BUTTR05A.FDF");
+        const e2e::TtyLook look = e2e::LookInTerminal(
+            "blockfeed", e2e::WithBlock("galunder", BlockFor("BUTTR05A.FDF"), {.keys = c.keys, .folder = folder}),
+            c.text);
+        if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
+        ASSERT_EQ(look.error, "") << look.got;
+        EXPECT_TRUE(e2e::Has(look.want, c.text)) << look.want;
+        EXPECT_EQ(look.got, look.want);
+    }
+}
+
+}  // namespace
