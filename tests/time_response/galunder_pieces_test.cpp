@@ -214,7 +214,7 @@ TEST(ShowSnapshot, OverflowedStateHighlightedAlone) {
     st.SectionSignal(1) = 200;
     st.WN(1) = 300;
     st.PartialTerm[1](1) = 11;
-    st.PartialTerm[2](1) = 22;
+    st.PartialTerm[2](1) = -8388608;
     st.OverflowFlag[3](1) = -1;
     pc::UseKeyScript("");
     pc::Screen() = pc::TextScreen{};
@@ -231,6 +231,7 @@ TEST(ShowSnapshot, OverflowedStateHighlightedAlone) {
     for (int col : {8, 30, 40, 51}) EXPECT_EQ(pc::ScreenAttr(5, col + 7), normal) << col;
     EXPECT_EQ(text(8), "     100");
     EXPECT_EQ(text(40), "      11");
+    EXPECT_EQ(text(51), "-8388608");
     // The second section's row: nothing overflowed.
     EXPECT_EQ(pc::ScreenAttr(6, 26), normal);
 }

@@ -1,7 +1,11 @@
 #include "time_response/galunder/snapshot.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,12 +32,32 @@ struct Cell {
 
 std::string FloatText(float v) { return "   " + pc::UsingText(EngFormat(v), {v}); }
 
+// A fixed-point value through the mask "########". Every stored value is a
+// whole number of at most 8 characters with its sign, which is written
+// directly: the table is drawn after every sample.
+void PrintFixed(float v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e7f) {
+        char text[8];
+        std::fill(std::begin(text), std::end(text), ' ');
+        char digits[12];
+        const auto r = std::to_chars(std::begin(digits), std::end(digits), static_cast<long>(v));
+        const std::size_t n = static_cast<std::size_t>(r.ptr - digits);
+        std::copy(digits, r.ptr, text + (8 - n));
+        pc::PrintItem(std::string_view(text, 8));
+        return;
+    }
+    pc::PrintItem(pc::UsingText("########", {v}));
+}
+
 void PrintCell(const TimeResponseState& st, int row, int k, const Cell& c, bool fixed) {
     pc::Locate(row, c.col);
     const bool over = fixed && c.flag > 0 && st.OverflowFlag[static_cast<std::size_t>(c.flag)].Dimensioned() &&
                       st.OverflowFlag[static_cast<std::size_t>(c.flag)](k) != 0;
     pc::Color(over ? 14 : 15, over ? 4 : 1);
-    pc::PrintItem(fixed ? pc::UsingText("########", {c.value}) : FloatText(c.value));
+    if (fixed)
+        PrintFixed(c.value);
+    else
+        pc::PrintItem(FloatText(c.value));
     pc::Color(15, 1);
 }
 
