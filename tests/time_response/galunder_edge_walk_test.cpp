@@ -3,7 +3,9 @@
 // after an overflow stop and after a changed list, a cancelled NEW, and the
 // paging of the snapshot and of the implementation table for 16 sections.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -258,6 +260,21 @@ TEST_F(GalunderWalk, MainScreenAndSnapshotInARealTerminal) {
         EXPECT_TRUE(e2e::Has(look.want, c.text)) << look.want;
         EXPECT_EQ(look.got, look.want);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A Save the file refuses says why and keeps the buffer.
+TEST_F(GalunderWalk, SaveToAReadOnlyFileKeepsTheBuffer) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
+    Copy("BUTTR05A.FDF");
+    std::filesystem::permissions(folder + "/BUTTR05A.FDF", std::filesystem::perms::owner_read);
+    Galunder("BUTTR05A.FDF", kFloatNew + "{Enter}{Enter}{Enter}{Down}{Enter}{Poll 20}{Esc}" + kSaveFromItem6 + kLeaveUnsaved);
+    EXPECT_EQ(Field("TimeIndex"), "20");
+    EXPECT_FALSE(e2e::Has(screens, "have been written to"));
+    EXPECT_TRUE(SavedBlocks(folder + "/BUTTR05A.FDF").empty());
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 
 namespace {
 
-using galunder_walk::BlockFor;
 using galunder_walk::GalunderWalk;
 using galunder_walk::kFloatCoefficients;
 using galunder_walk::kNewFromItem2;
@@ -217,6 +216,10 @@ TEST_F(GalunderWalk, ImplementationTableOfAFixedPointRun) {
                              "{Down}{Down}{Enter}{Enter}x"             // IMPLEMENTATION on the screen
                              "{Esc}{Down}{Enter}");
     ScreenWith("..Coefficient values not fully defined yet..");
+    // Merged sections of order 5 with a B above 1 must be scaled.
+    const e2e::LoggedScreen& scaling = ScreenWith("COEFFICIENT SCALING CHOICE");
+    EXPECT_EQ(scaling.lines[0], std::string(19, ' ') + "[ EQUATIONS FOR MERGED-BIQUADS TOPOLOGY ]");
+    EXPECT_EQ(scaling.lines[24], "  (There is at least one coefficient > 1 in magnitude. Scaling is required.)");
     const e2e::LoggedScreen& table = ScreenWith(" [NOTE: all coefficient values are with respect to the computation wordlength]");
     EXPECT_EQ(table.lines[2], "         COEFF#        DECIMAL       INTEGER     HEX(2's-complement)");
     EXPECT_EQ(table.lines[3], "          A2( 1)      0.1086426        3560         0DE8");
