@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -275,6 +276,43 @@ TEST_F(GalunderWalk, SaveToAReadOnlyFileKeepsTheBuffer) {
     EXPECT_EQ(Field("TimeIndex"), "20");
     EXPECT_FALSE(e2e::Has(screens, "have been written to"));
     EXPECT_TRUE(SavedBlocks(folder + "/BUTTR05A.FDF").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A floating-point output that is no longer finite stops the run as an
+// overflow stop does; the buffer keeps only finite samples.
+TEST_F(GalunderWalk, NonFiniteOutputStopsTheRun) {
+    Copy("UNSTAB02.FDF");
+    Galunder("UNSTAB02.FDF", kFloatNew + "{Enter}{Enter}{Enter}{Down}{Enter}" "x" + kSaveFromItem6 + "{Esc}");
+    ScreenWith(" Stopping on overflow");
+    ScreenWith("Computation has stopped because overflow has occurred.");
+    EXPECT_GE(e2e::Tones(run.log), 1);
+    const auto blocks = SavedBlocks(folder + "/UNSTAB02.FDF");
+    ASSERT_EQ(blocks.size(), 1u) << run.log;
+    const std::vector<float>& v = blocks[0].samples;
+    ASSERT_GT(v.size(), 500u);
+    ASSERT_LT(v.size(), 2000u);
+    for (float x : v) ASSERT_TRUE(std::isfinite(x));
+    EXPECT_GT(std::fabs(v.back()), 1e36f);
+}
+
+}  // namespace
+
+namespace {
+
+// A scale factor that would make excitation samples infinite sounds the
+// tone and is asked again.
+TEST_F(GalunderWalk, ScaleFactorGivingInfiniteSamplesIsRefused) {
+    Copy("BUTTR05A.FDF");
+    Copy("RAMP300.EXC");
+    Galunder("BUTTR05A.FDF", kFloatNew + "2E38{Enter}" "{Enter}" "{Enter}{Down}{Enter}{Poll 5}{Esc}" + kLeaveUnsaved,
+             "TR", "RAMP300.EXC");
+    EXPECT_EQ(e2e::Tones(run.log), 1);
+    EXPECT_EQ(std::stof(Field("InputLevel")), 1.0f);
+    EXPECT_EQ(Field("TimeIndex"), "5");
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ def main():
     fir_file("FIR21A.FDF", signal.firwin(21, 0.25), 10000.0)
     fir_file("FIR03B.FDF", [0.3, 1.2, 0.3], 10000.0)
     write("NOCOEF.FDF", iir_head(4, 8000.0, 800.0, 1600.0))
+    # Poles of radius 1.1: the response grows without bound.
+    write("UNSTAB02.FDF", iir_head(2, 8000.0, 800.0, 1600.0) + [
+        '"<C>Coefficients (A,D,E,B,C) for wordlength ",24', "1,0.1,2,1,-2.2,1.21"])
     excitation_file("RAMP300.EXC", "RAMP OF 300, PEAK 3", [((n % 40) - 20) * 3 / 20 for n in range(300)])
     excitation_file("LONG.EXC", "SINE OF 20000", [0.5 * math.sin(0.01 * n) for n in range(20000)])
     excitation_file("SPIKE.EXC", "ONE SAMPLE AT 99", [0.9 if n == 99 else 0.0 for n in range(300)])
