@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "galunder_walk_util.h"
@@ -313,6 +314,33 @@ TEST_F(GalunderWalk, ScaleFactorGivingInfiniteSamplesIsRefused) {
     EXPECT_EQ(e2e::Tones(run.log), 1);
     EXPECT_EQ(std::stof(Field("InputLevel")), 1.0f);
     EXPECT_EQ(Field("TimeIndex"), "5");
+}
+
+}  // namespace
+
+namespace {
+
+// The buffer on the screen: pages of 80 samples in 20 rows of 4 cells,
+// columns read downwards, the last page holding what is left.
+TEST_F(GalunderWalk, BufferDisplayPages) {
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF", kFloatNew + "{Enter}{Enter}{Enter}{Down}{Enter}{Poll 100}{Esc}" "{Down}{Enter}{Enter}" "xx" +
+                                 kLeaveUnsaved);
+    const std::size_t first = e2e::Find(screens, "Esc to stop.....any other key to continue");
+    ASSERT_NE(first, e2e::npos) << run.log;
+    const e2e::LoggedScreen& p1 = screens[first];
+    EXPECT_EQ(p1.lines[0], "Imp/Step/Sin response samples are printed as  [Time index, Sample value] pairs.");
+    for (const auto& [row, col, index] : {std::tuple{4, 1, 0}, {23, 1, 19}, {4, 21, 20}, {4, 41, 40}, {23, 61, 79}}) {
+        const std::string want = std::to_string(index);
+        EXPECT_EQ(p1.At(row, col, 5), std::string(5 - want.size(), ' ') + want) << row << " " << col;
+    }
+    const std::size_t second = e2e::Find(screens, "Esc to stop.....any other key to continue", first + 1);
+    ASSERT_NE(second, e2e::npos);
+    const e2e::LoggedScreen& p2 = screens[second];
+    EXPECT_EQ(p2.At(4, 1, 5), "   80");
+    EXPECT_EQ(p2.At(23, 1, 5), "   99");
+    EXPECT_EQ(p2.At(4, 21, 5), "     ");
+    EXPECT_EQ(p2.At(24, 1, 5), "     ");
 }
 
 }  // namespace

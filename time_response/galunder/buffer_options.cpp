@@ -73,10 +73,14 @@ void Display(GalunderState& s) {
     const long count = st.TimeIndex;
     for (long base = 0; base < count; base += 80) {
         const long page = std::min<long>(80, count - base);
+        // Each row in place: a line end after the area's last row would
+        // scroll its first row away.
         for (int r = 0; r < 20; ++r) {
             std::string line;
             for (long i : ColumnCells(base, page, 20, 4, r)) line += CellText(st, i);
-            if (!line.empty()) pc::PrintLine(line);
+            if (line.empty()) break;
+            pc::Locate(4 + r, 1);
+            pc::PrintItem(line);
         }
         const int key = pc::WaitKey();
         if (key == pc::kKeyEsc || base + 80 >= count) break;
