@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -341,6 +342,38 @@ TEST_F(GalunderWalk, BufferDisplayPages) {
     EXPECT_EQ(p2.At(23, 1, 5), "   99");
     EXPECT_EQ(p2.At(4, 21, 5), "     ");
     EXPECT_EQ(p2.At(24, 1, 5), "     ");
+}
+
+}  // namespace
+
+namespace {
+
+// The FIR table on the screen: a key after every 20 rows (the cursor at row
+// 24), the integers as numbers, the key wait at the end.
+TEST_F(GalunderWalk, FirImplementationTableOnTheScreen) {
+    Copy("FIR21A.FDF");
+    Galunder("FIR21A.FDF", "{Enter}{Down}{Enter}15{Enter}" "{Enter}{Down}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                           "{Down}{Down}{Enter}" "{Enter}{Enter}" "{Down}{Enter}{Poll 1}{Esc}"
+                           "{Down}{Down}{Enter}{Enter}" "xx" + kLeaveUnsaved);
+    std::vector<std::size_t> pages;
+    for (std::size_t i = 0; i < screens.size(); ++i)
+        if (e2e::Has(screens[i].Text(), "ESC to stop...any other key to continue")) pages.push_back(i);
+    ASSERT_EQ(pages.size(), 2u) << run.log;
+    const e2e::LoggedScreen& p1 = screens[pages[0]];
+    EXPECT_EQ(p1.At(4, 10, 7), "H(   0)");
+    EXPECT_EQ(p1.At(23, 10, 7), "H(  19)");
+    EXPECT_EQ(p1.At(24, 1, 30), std::string(30, ' '));
+    // H(10), the middle tap: its decimal value, the integer as a number, 4 hex digits.
+    const std::string middle = p1.At(14, 10, 50);
+    EXPECT_EQ(middle.substr(0, 12), "H(  10)     ") << middle;
+    const long integer = std::stol(middle.substr(27, 8));
+    EXPECT_NEAR(std::stod(middle.substr(12, 10)), integer / 32768.0, 1e-7) << middle;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%04lX", integer & 0xFFFF);
+    EXPECT_EQ(middle.substr(43, 4), hex) << middle;
+    const e2e::LoggedScreen& p2 = screens[pages[1]];
+    EXPECT_EQ(p2.At(4, 10, 7), "H(  20)");
+    EXPECT_EQ(p2.At(24, 1, 29), "...strike a key when ready...");
 }
 
 }  // namespace
