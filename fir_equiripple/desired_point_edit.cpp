@@ -86,4 +86,47 @@ PointChange DeletePoint(DesiredPointTable& t, int band, int k) {
     return PointChange::Done;
 }
 
+PointChange MovePoint(DesiredPointTable& t, int band, int k, float freq) {
+    const int n = PointCount(t, band);
+    if (k < 1 || k > n) return PointChange::NoPoint;
+    if (k == 1 || k == n) return PointChange::BandEdge;
+    auto& f = t.freq[Index(band)];
+    if (!(freq > f[Index(k - 1)] && freq < f[Index(k + 1)])) return PointChange::OutOfOrder;
+    f[Index(k)] = freq;
+    return PointChange::Done;
+}
+
+void ClearPoints(DesiredPointTable& t) { t = DesiredPointTable{}; }
+
+bool BandAscending(const DesiredPointTable& t, int band) {
+    const int n = PointCount(t, band);
+    const auto& f = t.freq[Index(band)];
+    for (int k = 2; k <= n; ++k)
+        if (!(f[Index(k)] > f[Index(k - 1)])) return false;
+    return true;
+}
+
+bool SnapToBandEdges(DesiredPointTable& t, const SpecExtension& spec) {
+    constexpr float kTolerance = 1E-6f;
+    const int bands = spec.BandCount < kMaxBands ? spec.BandCount : kMaxBands;
+    for (int b = 1; b <= bands; ++b) {
+        const int n = PointCount(t, b);
+        if (n == 0) continue;
+        const auto& f = t.freq[Index(b)];
+        const float lo = spec.BandEdges[Index(2 * b - 1)];
+        const float hi = spec.BandEdges[Index(2 * b)];
+        // The lower edge of band 1 is usually 0: there the difference is absolute.
+        const float d1 = b == 1 ? std::fabs(lo - f[1]) : std::fabs(1 - f[1] / lo);
+        const float d2 = std::fabs(1 - f[Index(n)] / hi);
+        if (!(d1 <= kTolerance && d2 <= kTolerance)) return false;
+    }
+    for (int b = 1; b <= bands; ++b) {
+        const int n = PointCount(t, b);
+        if (n == 0) continue;
+        t.freq[Index(b)][1] = spec.BandEdges[Index(2 * b - 1)];
+        t.freq[Index(b)][Index(n)] = spec.BandEdges[Index(2 * b)];
+    }
+    return true;
+}
+
 }  // namespace velkor

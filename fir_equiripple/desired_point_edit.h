@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fir_equiripple/desired_points.h"
+#include "suite/spec_extension.h"
 
 namespace velkor {
 
@@ -30,6 +31,7 @@ enum class PointChange {
     Full,       // the band holds the most points it can
     BandEdge,   // the first and the last point cannot be deleted
     NoPoint,    // no such point
+    OutOfOrder, // the new frequency is not strictly between the neighbours
 };
 // Adds a point at the end of band b (the caller sorts): refused when full.
 PointChange AppendPoint(DesiredPointTable& t, int band, float freq, float mag);
@@ -38,5 +40,18 @@ PointChange InsertPoint(DesiredPointTable& t, int band, float freq, float mag);
 // Deletes point k of band b, the following points moving down: refused for
 // the edge points.
 PointChange DeletePoint(DesiredPointTable& t, int band, int k);
+// Moves interior point k of band b to freq, which must lie strictly between
+// the frequencies of points k - 1 and k + 1: refused for the edge points.
+PointChange MovePoint(DesiredPointTable& t, int band, int k, float freq);
+
+// Every band without points again.
+void ClearPoints(DesiredPointTable& t);
+// Band b's frequencies rise strictly from point to point.
+bool BandAscending(const DesiredPointTable& t, int band);
+// The first and last point of every band with points agree with the band's
+// edges: the lower edge of band 1 within 1E-6 absolute, every other edge
+// within 1E-6 relative. When they do, those points are set onto the edges
+// exactly; when not, nothing changes and false is returned.
+bool SnapToBandEdges(DesiredPointTable& t, const SpecExtension& spec);
 
 }  // namespace velkor

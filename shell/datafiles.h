@@ -181,6 +181,19 @@ Status ReadExcitationFile(std::string_view text, ExcitationFile& file);
 // file encountered..." when it ends early). The block is then written whole,
 // never a part of it.
 Status ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr);
+// The same file read step by step, for the program that asks the user
+// between the steps (the label, the sampling frequency, the points): what
+// was read before the reading stopped, and where and why it stopped. A first
+// line that ends after "<DMR>" carries no label.
+enum class DmrReadStep { NotDmr, Label, SamplingFrequency, Bands, Complete };
+struct DmrFileSteps {
+    DmrBlock dmr;                               // what was read, bands read in part included
+    DmrReadStep stoppedAt = DmrReadStep::NotDmr;  // the step that failed, or Complete
+    bool labelGiven = false;                    // the first line carries a label
+    bool endedEarly = false;                    // the file ended before the step was done
+    std::string fault;                          // why it stopped; "" when complete
+};
+DmrFileSteps ReadDmrFileSteps(std::string_view text, std::size_t bandCount);
 // The kind in characters 5-7 of the first line; refuses an empty file and
 // any other kind.
 Status ReadFilterKind(std::string_view text, FilterKind& kind);

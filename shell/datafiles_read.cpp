@@ -217,11 +217,22 @@ bool ReadCoefficients(Reader& r, FilterKind kind, int count, CoefficientBlock& c
     return true;
 }
 
-bool ReadDmr(Reader& r, std::size_t bandCount, DmrBlock& d) {
+// The first line: "<DMR>" and the label; a line that ends after the tag
+// carries no label (labelGiven false, the label left empty).
+bool ReadDmrLabel(Reader& r, DmrBlock& d, bool& labelGiven) {
     d.firstLine = r.PeekLine();
-    if (!r.Expect("<DMR>") || !r.Text(d.label, "the desired-magnitude label") || !r.LineDone() ||
-        !r.Number(d.samplingFrequency, "the desired-magnitude sampling frequency") || !r.LineDone())
-        return false;
+    if (!r.Expect("<DMR>")) return false;
+    labelGiven = !(pc::AtEnd(r.in) || r.in.data[r.in.pos - 1] == '\n');
+    if (labelGiven && !r.Text(d.label, "the desired-magnitude label")) return false;
+    return r.LineDone();
+}
+
+bool ReadDmrRate(Reader& r, DmrBlock& d) {
+    return r.Number(d.samplingFrequency, "the desired-magnitude sampling frequency") &&
+           r.LineDone();
+}
+
+bool ReadDmrBands(Reader& r, std::size_t bandCount, DmrBlock& d) {
     d.bands.assign(bandCount, {});
     for (std::size_t b = 0; b < bandCount; ++b) {
         int16_t count = 0;
@@ -238,6 +249,11 @@ bool ReadDmr(Reader& r, std::size_t bandCount, DmrBlock& d) {
         }
     }
     return true;
+}
+
+bool ReadDmr(Reader& r, std::size_t bandCount, DmrBlock& d) {
+    bool labelGiven = false;
+    return ReadDmrLabel(r, d, labelGiven) && ReadDmrRate(r, d) && ReadDmrBands(r, bandCount, d);
 }
 
 bool ReadFrequencyResponse(Reader& r, FilterKind kind, FrequencyResponseBlock& f) {
@@ -413,22 +429,44 @@ Status ReadFilterSpecification(std::string_view text, FilterDataFile& file) {
     return ReadSpecification(r, text, file);
 }
 
-Status ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr) {
+DmrFileSteps ReadDmrFileSteps(std::string_view text, std::size_t bandCount) {
+    DmrFileSteps steps;
     Reader r;
     r.in.data.assign(text);
     const std::string first = r.PeekLine();
-    if (first.size() < 6 || first.compare(1, 5, "<DMR>") != 0)
-        return {false, "...not a DMR file..."};
-    if (bandCount > static_cast<std::size_t>(kMaxFirBands))
-        return {false, "band count out of range"};
-    DmrBlock d;
-    if (!ReadDmr(r, bandCount, d)) {
-        if (r.fault.find("file ends before") != std::string::npos)
-            return {false, "...end of file encountered..."};
-        return Refuse(r);
+    if (first.size() < 6 || first.compare(1, 5, "<DMR>") != 0) {
+        steps.fault = "...not a DMR file...";
+        return steps;
     }
-    dmr = std::move(d);
-    return {};
+    if (bandCount > static_cast<std::size_t>(kMaxFirBands)) {
+        steps.fault = "band count out of range";
+        return steps;
+    }
+    steps.stoppedAt = DmrReadStep::Label;
+    DmrBlock& d = steps.dmr;
+    if (ReadDmrLabel(r, d, steps.labelGiven)) {
+        steps.stoppedAt = DmrReadStep::SamplingFrequency;
+        if (ReadDmrRate(r, d)) {
+            steps.stoppedAt = DmrReadStep::Bands;
+            if (ReadDmrBands(r, bandCount, d)) {
+                steps.stoppedAt = DmrReadStep::Complete;
+                return steps;
+            }
+        }
+    }
+    steps.fault = r.fault;
+    steps.endedEarly = r.fault.find("file ends before") != std::string::npos;
+    return steps;
+}
+
+Status ReadDmrFile(std::string_view text, std::size_t bandCount, DmrBlock& dmr) {
+    DmrFileSteps steps = ReadDmrFileSteps(text, bandCount);
+    if (steps.stoppedAt == DmrReadStep::Complete) {
+        dmr = std::move(steps.dmr);
+        return {};
+    }
+    if (steps.endedEarly) return {false, "...end of file encountered..."};
+    return {false, steps.fault};
 }
 
 Status ReadExcitationFile(std::string_view text, ExcitationFile& e) {

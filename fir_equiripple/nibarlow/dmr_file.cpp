@@ -1,27 +1,42 @@
-// SAVE TO DISK FILE: the points written to a desired-magnitude file in the
-// data path.
-#include <cctype>
+// SAVE TO DISK FILE and DISK FILE INPUT: the points written to and read
+// from a desired-magnitude file in the data path.
 #include <string>
 
 #include "fir_equiripple/desired_point_edit.h"
+#include "fir_equiripple/nibarlow/dmr_points.h"
 #include "fir_equiripple/nibarlow/handover_io.h"
 #include "fir_equiripple/nibarlow/screens.h"
 #include "freq_response/log10_floor.h"
+#include "lib/dialogs.h"
 #include "lib/field_editor.h"
-#include "lib/file_name_check.h"
+#include "lib/lowlevel.h"
 #include "lib/print_centered.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "shell/datafiles.h"
+#include "shell/doshelpers.h"
 
 namespace velkor::nibarlow {
 
 namespace {
 
-// A DMR name names a file in the data path: no drive, no folder, no wildcard.
-bool PlainFileName(const std::string& name) {
-    return ValidFileName(name) != 0 && name.find_first_of(":\\/*?") == std::string::npos;
+// The points of the table dropped after a file that could not be used.
+void DropPoints(NibarlowState& s) {
+    ClearPoints(s.points);
+    s.total = 0;
+    s.unsaved = 0;
+    s.pointsFile.clear();
+}
+
+// "Band edge frequencies ... not accepted." in a magenta panel, and the wait.
+void ShowEdgeDisagreement() {
+    ClearWindow(18, 10, 22, 71, 94);
+    pc::Color(14, 5);
+    PrintCenteredRow("Band edge frequencies in this file do not agree", 19);
+    PrintCenteredRow("with current band edge values--data are not accepted.", 20);
+    pc::Locate(22, 10);
+    WaitForKey(WaitForKeyForm::NoDots);
+    pc::Color(15, 1);
 }
 
 }  // namespace
@@ -47,9 +62,8 @@ void WriteDmrFile(NibarlowState& s) {
     pc::PrintItem(">> File name ? ");
     const EditFieldResult name = EditField(s.fileName, 12, {.verticalKeysEnd = false});
     if (name.key == pc::kKeyEsc) return;
-    std::string upper = pc::Trim(name.text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (!PlainFileName(upper)) {
+    const std::string upper = DmrFileName(name.text);
+    if (upper.empty()) {
         ShowMessage(s, "...invalid file name...", 12);
         return;
     }
@@ -77,13 +91,115 @@ void WriteDmrFile(NibarlowState& s) {
     Status st = FormatDmrFile(dmr, text);
     if (st.ok) st = CreateDataFile(DataPath(s) + s.fileName, text);
     if (!st.ok) {
-        // Nothing written stands for these points.
-        s.fileIsPoints = false;
+        // A file is replaced only once its new content is complete: whatever
+        // file the points came from is still theirs.
         ShowMessage(s, "...file not written: " + st.message + "...", 12);
         return;
     }
     s.unsaved = 0;
-    s.fileIsPoints = true;
+    s.pointsFile = s.fileName;
+}
+
+bool ReadDmrFile(NibarlowState& s) {
+    const SpecExtension& spec = s.block.spec;
+    ClearWindow(7, 15, 11, 66, 110);
+    ShowEscHint();
+    pc::Color(14, 6);
+    PrintCenteredRow("File must be on path " + DataPath(s), 8);
+    pc::Color(15, 6);
+    pc::Locate(10, 26);
+    pc::PrintItem(">> File name ");
+    const EditFieldResult typed = EditField("", 12, {.verticalKeysEnd = false});
+    pc::Color(15, 1);
+    if (typed.key == pc::kKeyEsc) return false;
+    const std::string name = DmrFileName(typed.text);
+    if (name.empty()) {
+        ShowMessage(s, "...invalid file name...", 21);
+        return true;
+    }
+    s.fileName = name;
+    const std::string dosName = DataPath(s) + name;
+    if (FileExists(s.dos, dosName) == 0) {
+        ShowMessage(s, "... file not found...", 21);
+        return true;
+    }
+    std::string text;
+    if (const Status st = LoadDataFile(dosName, text); !st.ok) {
+        ShowMessage(s, "...file not read: " + st.message + "...", 21);
+        return true;
+    }
+    const DmrFileSteps file = ReadDmrFileSteps(text, static_cast<std::size_t>(spec.BandCount));
+    if (file.stoppedAt == DmrReadStep::NotDmr || file.stoppedAt == DmrReadStep::Label) {
+        ShowMessage(s, "...invalid file...", 21);
+        return true;
+    }
+    // A first line without a label keeps the label in hand.
+    if (file.labelGiven) s.label = file.dmr.label;
+    ClearWindow(13, 1, 16, 80, 110);
+    pc::Color(14, 6);
+    pc::Locate(13, 1);
+    pc::PrintItem(">> Label in DMR file:");
+    pc::Color(15, 6);
+    pc::Locate(15, 1);
+    pc::PrintItem(s.label);
+    pc::Color(15, 1);
+    ClearWindow(25, 1, 25, 80, 31);
+    pc::Locate(18, 29);
+    const std::string use[] = {" USE THIS FILE ? ", "NO", "YES"};
+    s.sharedAnswer = ChoiceBox(use, s.save,
+                               {.centre = true, .close = ChoiceBoxClose::Restore, .background = 6,
+                                .choice = s.sharedAnswer});
+    if (s.sharedAnswer != 2) return true;
+
+    // From here on the table holds the file's points or none.
+    if (file.stoppedAt == DmrReadStep::SamplingFrequency) {
+        DropPoints(s);
+        ShowMessage(s, file.endedEarly ? "...end of file encountered..." : "...invalid file...", 19);
+        return true;
+    }
+    const float fileRate = file.dmr.samplingFrequency;
+    float r = 1;
+    bool absolute = false;
+    if (fileRate != SamplingFrequency(s)) {
+        pc::Locate(15, 21);
+        const std::string rates[] = {"Sampling Frequencies are Different",
+                                     "Use DMR points as Absolute Frequencies",
+                                     "Scale DMR points to new Sampling Frequency"};
+        s.sharedAnswer = ChoiceBox(rates, s.save,
+                                   {.centre = true, .allowEsc = true,
+                                    .close = ChoiceBoxClose::Restore, .background = 7,
+                                    .choice = s.sharedAnswer});
+        if (s.sharedAnswer == 0) return true;
+        absolute = s.sharedAnswer == 1;
+        if (absolute) r = fileRate / SamplingFrequency(s);
+    }
+    if (file.stoppedAt != DmrReadStep::Complete) {
+        DropPoints(s);
+        ShowMessage(s, file.endedEarly ? "...end of file encountered..." : "...invalid file...", 19);
+        return true;
+    }
+    switch (TakeDmrPoints(file.dmr, spec, r, s.points)) {
+        case DmrTake::Taken:
+            break;
+        case DmrTake::TooManyPoints:
+            DropPoints(s);
+            ShowMessage(s, "...more than 200 points in a band...", 19);
+            return true;
+        case DmrTake::NotAscending:
+            DropPoints(s);
+            ShowMessage(s, "...frequencies not ascending within a band...", 19);
+            return true;
+        case DmrTake::EdgesDisagree:
+            DropPoints(s);
+            ShowEdgeDisagreement();
+            return true;
+    }
+    s.total = TotalPoints(s.points, spec.BandCount);
+    // Points taken as absolute frequencies are no longer the file's
+    // fractions: they are to be saved before the file can stand for them.
+    s.unsaved = absolute ? -1 : 0;
+    s.pointsFile = absolute ? "" : name;
+    return true;
 }
 
 }  // namespace velkor::nibarlow

@@ -19,20 +19,11 @@ namespace velkor::nibarlow {
 
 namespace {
 
-constexpr const char* kInvalidEntry = "...invalid entry...";
-constexpr const char* kOutOfBand = "...out of band...";
-constexpr const char* kTooManyPoints = "...no room for more points in this band...";
 constexpr int kAdvisoryLimit = 100;
 
 std::string Upper(std::string t) {
     for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return t;
-}
-
-// " .................Frequency (Hz) ", at column 5 in the linear unit.
-void FrequencyPrompt(const NibarlowState& s) {
-    if (s.linear) pc::PrintTab(5);
-    pc::PrintItem(" .................Frequency (Hz) ");
 }
 
 // The band's points typed in Hz; false when the band takes its default points.
@@ -82,6 +73,28 @@ bool EnterBand(NibarlowState& s, int b, float lo, float hi) {
 }
 
 }  // namespace
+
+void FrequencyPrompt(const NibarlowState& s) {
+    if (s.linear) pc::PrintTab(5);
+    pc::PrintItem(" .................Frequency (Hz) ");
+}
+
+bool ChooseMagnitudeScale(NibarlowState& s, int row) {
+    pc::Locate(row, 31);
+    const std::string units[] = {"Magnitude Scale", "dB", "Linear"};
+    const int unit = ChoiceBox(units, s.save,
+                               {.centre = true, .allowEsc = true, .close = ChoiceBoxClose::Restore,
+                                .background = 4, .choice = s.linear ? 2 : 1});
+    if (unit == 0) return false;
+    s.linear = unit == 2;
+    return true;
+}
+
+void ShowBottomLine(std::string_view text, int attribute) {
+    ClearWindow(25, 1, 25, 80, 31);
+    PrintCenteredRow(text, 25);
+    PaintAttribute(25, 1, 25, 80, attribute);
+}
 
 void ShowEscHint() {
     const int row = pc::CsrLin();
@@ -158,18 +171,9 @@ void EnterDmrPoints(NibarlowState& s) {
         pc::PrintLine("ADVISORY: The number of specified points should be <=" +
                       pc::PrintForm(std::floor(advisory)));
         pc::Color(15, 1);
-        pc::Locate(13, 31);
-        const std::string units[] = {"Magnitude Scale", "dB", "Linear"};
-        const int unit = ChoiceBox(units, s.save,
-                                   {.centre = true, .allowEsc = true,
-                                    .close = ChoiceBoxClose::Restore, .background = 4,
-                                    .choice = s.linear ? 2 : 1});
         bool entered = false;
-        if (unit != 0) {
-            s.linear = unit == 2;
-            ClearWindow(25, 1, 25, 80, 31);
-            PrintCentered("Type Esc to end input for this band.", 25, {.endLineOnRow25 = false});
-            PaintAttribute(25, 1, 25, 80, 63);
+        if (ChooseMagnitudeScale(s, 13)) {
+            ShowBottomLine("Type Esc to end input for this band.", 63);
             PaintAttribute(1, 1, 8, 80, 95);
             pc::ViewPrint(9, 23);
             pc::Color(15, 1);
@@ -182,7 +186,7 @@ void EnterDmrPoints(NibarlowState& s) {
     }
     s.total = TotalPoints(s.points, spec.BandCount);
     s.unsaved = s.total != 0 ? -1 : 0;
-    s.fileIsPoints = false;
+    s.pointsFile.clear();
 }
 
 }  // namespace velkor::nibarlow

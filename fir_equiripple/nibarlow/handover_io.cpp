@@ -32,7 +32,7 @@ const std::string& DataPath(const NibarlowState& s) { return s.block.DataPath; }
 float SamplingFrequency(const NibarlowState& s) { return s.block.spec.SamplingFrequency; }
 
 void ChainToExchange(NibarlowState& s) {
-    s.block.ExcitationFileName = s.fileIsPoints ? s.fileName : "";
+    s.block.ExcitationFileName = s.pointsFile;
     ChainTo(kOblantir, s.block);
 }
 

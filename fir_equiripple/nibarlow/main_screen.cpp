@@ -117,14 +117,16 @@ void SpecifyMenu(NibarlowState& s) {
                                       .close = ChoiceBoxClose::Leave, .background = 4,
                                       .choice = s.total != 0 ? 6 : 2});
         if (choice == 2 || choice == 4) {
-            if (s.total != 0 &&
-                !NoticeQuestion(s, 13,
-                                "There already exists a set of desired magnitude response values.",
-                                8, "If you continue those values will be lost.", 19, "CONTINUE ?",
-                                18, 1))
-                continue;
+            if (s.total != 0) {
+                // Its answer is the one the file questions open on next.
+                const bool go = NoticeQuestion(
+                    s, 13, "There already exists a set of desired magnitude response values.", 8,
+                    "If you continue those values will be lost.", 19, "CONTINUE ?", 18, 1);
+                s.sharedAnswer = go ? 2 : 1;
+                if (!go) continue;
+            }
             if (choice == 2) EnterDmrPoints(s);
-            else ShowMessage(s, "...DMR files are not read by this version...", 15);
+            else ReadDmrFile(s);
             continue;
         }
         if (choice == 8) {
@@ -132,7 +134,7 @@ void SpecifyMenu(NibarlowState& s) {
             continue;
         }
         if (choice == 6) {
-            ShowMessage(s, "...not available in this version...", 15);
+            ReviewEditDmrPoints(s);
             continue;
         }
         if (choice == 10) {
