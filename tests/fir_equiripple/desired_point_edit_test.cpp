@@ -61,5 +61,63 @@ TEST(DesiredPointEdit, A201stPointIsRefused) {
     EXPECT_FLOAT_EQ(t.mag[2][2], 0);
 }
 
+TEST(DesiredPointEdit, AnInteriorPointMovesOnlyBetweenItsNeighbours) {
+    DesiredPointTable t = Band1({0, 0.1f, 0.2f, 0.3f});
+    EXPECT_EQ(MovePoint(t, 1, 1, 0.01f), PointChange::BandEdge);
+    EXPECT_EQ(MovePoint(t, 1, 4, 0.29f), PointChange::BandEdge);
+    EXPECT_EQ(MovePoint(t, 1, 5, 0.29f), PointChange::NoPoint);
+    for (const float f : {0.0f, 0.2f, 0.25f, -1.0f})
+        EXPECT_EQ(MovePoint(t, 1, 2, f), PointChange::OutOfOrder) << f;
+    EXPECT_FLOAT_EQ(t.freq[1][2], 0.1f);
+    EXPECT_EQ(MovePoint(t, 1, 2, 0.15f), PointChange::Done);
+    EXPECT_FLOAT_EQ(t.freq[1][2], 0.15f);
+    EXPECT_FLOAT_EQ(t.mag[1][2], 1);  // its magnitude goes with it
+    EXPECT_TRUE(BandAscending(t, 1));
+    t.freq[1][3] = 0.15f;
+    EXPECT_FALSE(BandAscending(t, 1));
+    ClearPoints(t);
+    EXPECT_EQ(TotalPoints(t, kMaxBands), 0);
+}
+
+TEST(DesiredPointEdit, EndPointsAreSetOntoTheBandEdgesTheyAgreeWith) {
+    SpecExtension spec;
+    spec.BandCount = 2;
+    spec.BandEdges = {0, 0, 0.125f, 0.1875f, 0.5f};
+    struct Case {
+        const char* what;
+        float first1, last1, first2;
+        bool agree;
+    };
+    const Case cases[] = {
+        {"exact", 0, 0.125f, 0.1875f, true},
+        {"relative 1E-7", 0, 0.125f, 0.1875f * (1 + 1E-7f), true},
+        {"relative 2E-6", 0, 0.125f, 0.1875f * (1 + 2E-6f), false},
+        {"relative -2E-6 at an upper edge", 0, 0.125f * (1 - 2E-6f), 0.1875f, false},
+        {"absolute 1E-7 at 0", 1E-7f, 0.125f, 0.1875f, true},
+        {"absolute 2E-6 at 0", 2E-6f, 0.125f, 0.1875f, false},
+    };
+    for (const Case& c : cases) {
+        DesiredPointTable t;
+        AppendPoint(t, 1, c.first1, 1);
+        AppendPoint(t, 1, c.last1, 1);
+        AppendPoint(t, 2, c.first2, 0);
+        AppendPoint(t, 2, 0.5f, 0);
+        const DesiredPointTable before = t;
+        EXPECT_EQ(SnapToBandEdges(t, spec), c.agree) << c.what;
+        if (!c.agree) {
+            EXPECT_EQ(t.freq, before.freq) << c.what;
+            continue;
+        }
+        EXPECT_EQ(t.freq[1][1], 0) << c.what;
+        EXPECT_EQ(t.freq[1][2], 0.125f) << c.what;
+        EXPECT_EQ(t.freq[2][1], 0.1875f) << c.what;
+    }
+    // A band without points keeps its constant value and is not compared.
+    DesiredPointTable t;
+    AppendPoint(t, 2, 0.1875f, 0);
+    AppendPoint(t, 2, 0.5f, 0);
+    EXPECT_TRUE(SnapToBandEdges(t, spec));
+}
+
 }  // namespace
 }  // namespace velkor

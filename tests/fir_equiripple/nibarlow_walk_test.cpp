@@ -424,5 +424,22 @@ TEST_F(NibarlowFileWalk, AFullBandTakesNoFurtherPoint) {
     ExpectHandOver(Table(points), "A.DMR");
 }
 
+TEST(NibarlowLook, TheReviewTableInATerminalMatchesTheHeadlessScreen) {
+    std::vector<Point> band1;
+    for (int k = 0; k < 12; ++k) band1.push_back({0.125f * static_cast<float>(k) / 11, -static_cast<float>(k)});
+    const std::string folder = e2e::NewFolder("look");
+    e2e::Touch(folder + "/A.DMR", DmrText("\"<DMR>\",\"LOOK\"", "8000", {band1, kShaped[1]}));
+    const e2e::TtyLook look = e2e::LookInTerminal(
+        "blockfeed",
+        e2e::WithBlock("nibarlow", Block(Lowpass(8000)), {.keys = kReadShaped + kReview, .folder = folder}),
+        "Do you wish to make a change ?");
+    if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
+    EXPECT_EQ(look.error, "");
+    EXPECT_EQ(look.got, look.want);
+    EXPECT_NE(look.want.find("---  DATA DISPLAY FOR VERIFICATION & EDITING  ---"), std::string::npos);
+    EXPECT_NE(look.want.find("             10           818.182            0.35481        -9.000"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace velkor
