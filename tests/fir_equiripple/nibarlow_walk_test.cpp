@@ -161,6 +161,24 @@ TEST_F(NibarlowFileWalk, TheFileQuestionsOpenOnTheAnswerGivenLast) {
     ExpectHandOver(Table(c), "C.DMR");
 }
 
+TEST_F(NibarlowFileWalk, AFileSavedIsReadBackAsWritten) {
+    // Band 1 typed in linear units, 1 and 0.5 at its edges; band 2 takes its
+    // constant 0, saved as -600 dB. Esc at the name prompt changes nothing;
+    // then the file is read back.
+    const std::string typed = kSpecify + "{Enter}" + "{Down}{Enter}1{Enter}0.5{Enter}{Esc}" + "{Esc}";
+    const std::string saved = "{Down}{Enter}x.dmr{Enter}round trip{Enter}";
+    From(typed + saved + kFileInputAgain + "{Esc}" + kFileInputAgain + "x.dmr{Enter}{Enter}" + "{Esc}" +
+         kProceed);
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(e2e::ReadFile(folder + "/X.DMR"),
+              "\"<DMR>\",\"round trip\"\r\n8000\r\n2\r\n0,0\r\n.125,-6.0205994\r\n2\r\n"
+              ".1875,-600\r\n.5,-600\r\n");
+    EXPECT_EQ(LastScreenWith(" USE THIS FILE ? ").At(15, 1, 10), "round trip");
+    EXPECT_FALSE(Shows("Changes have been made"));
+    const Bands back = {{{0, 0}, {0.125f, -6.0205994f}}, {{0.1875f, -600}, {0.5f, -600}}};
+    ExpectHandOver(Table(back), "X.DMR");
+}
+
 TEST_F(NibarlowFileWalk, AnotherSamplingFrequencyScalesOrKeepsThePoints) {
     // Edges at 1000 and 1500 Hz: fractions .125 / .1875 at 8 kHz, half that
     // at 16 kHz. The box opens on the answer last given, YES: its second item.
