@@ -3,62 +3,12 @@
 // bytes and the block it chains back with.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "e2e_util.h"
-#include "fixtures.h"
-#include "png_read.h"
+#include "walk_support.h"
 
 namespace {
 
 using velkor::ResponseKind;
-
-std::string BlockFor(const std::string& file, const std::string& printer = "EPSON") {
-    return "DataFileName = \"C:\\" + file + "\"\nPrinterType = \"" + printer + "\"\n";
-}
-
-std::vector<e2e::EnvVar> StopAtShell() {
-    return {{"VELKOR_DATE", "12-21-2026"}, {"VELKOR_CLOCK", "10:00:00"}, e2e::StopAt("VELKOR25")};
-}
-
-class ZamburelWalk : public e2e::WalkTest {
-  protected:
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(folder + "/" + name, std::ios::binary) << text;
-    }
-    void Plotter(const std::string& file, const std::string& keys, const std::string& printer = "EPSON",
-                 std::vector<e2e::EnvVar> extra = {}) {
-        std::vector<e2e::EnvVar> env = StopAtShell();
-        env.insert(env.end(), extra.begin(), extra.end());
-        WalkWithBlock("zamburel", BlockFor(file, printer), {.keys = keys, .env = env});
-    }
-    const e2e::LoggedScreen& GraphicsScreen(int n = 0) const {
-        for (const auto& s : screens)
-            if (s.Graphics() && n-- == 0) return s;
-        ADD_FAILURE() << "no graphics page " << n;
-        return screens.front();
-    }
-    std::vector<std::string> Pngs() const {
-        std::vector<std::string> out;
-        for (const auto& s : screens)
-            if (s.Graphics()) out.push_back(s.png);
-        return out;
-    }
-};
-
-// The axis dialog taken unchanged (automatic scale at once), a joined plot
-// without marks and grid, a key off the plot; then Esc at the dialog and at
-// the amplitude box, and NO to more from the file.
-const std::string kAutoAxes = "{Enter}{Enter}{Enter}{Enter}";
-const std::string kJoined = "{Enter}{Down}{Enter}{Down}{Enter}";
-const std::string kStems = "{Down}{Enter}{Down}{Enter}{Down}{Enter}";
-const std::string kLeave = "x{Esc}{Esc}{Down}{Enter}";
-
-std::vector<float> Ramp(int n, float scale = 1) {
-    std::vector<float> v(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) v[static_cast<std::size_t>(i)] = scale * static_cast<float>(i % 7) / 7.0f;
-    return v;
-}
+using namespace zamwalk;
 
 TEST_F(ZamburelWalk, FirCoefficientsOfLengthSevenPlottedJoined) {
     Write("FIR7.FDF", zamfix::Text(zamfix::FirDesign({0.1f, 0.2f, 0.3f, 0.5f}, 7)));
