@@ -194,3 +194,20 @@ TEST_F(ZamburelWalk, AMissingFileTakesTheErrorExit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ZamburelLook, TheAmplitudeScaleBoxInATerminalMatchesTheHeadlessScreen) {
+    const std::string folder = e2e::NewFolder("zamlook");
+    std::ofstream(folder + "/LOOK.EXC", std::ios::binary) << zamfix::Excitation("a look", zamwalk::Ramp(30));
+    e2e::Options options = e2e::WithBlock("zamburel", zamwalk::BlockFor("LOOK.EXC"),
+                                          {.keys = "{Enter}{Enter}", .folder = folder});
+    const e2e::TtyLook look = e2e::LookInTerminal("blockfeed", options, "Amplitude Scale for Data Samples ?");
+    if (!look.skipped.empty()) GTEST_SKIP() << look.skipped;
+    EXPECT_EQ(look.error, "");
+    EXPECT_EQ(look.got, look.want);
+    EXPECT_NE(look.want.find("Log of absolute values (dB)"), std::string::npos);
+    EXPECT_NE(look.want.find(" Data values are <= 1.0 in magnitude "), std::string::npos);
+}
+
+}  // namespace
