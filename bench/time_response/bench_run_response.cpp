@@ -8,6 +8,7 @@
 
 #include "platform/screen.h"
 #include "platform/test_keys.h"
+#include "bench/time_response/bench_sections.h"
 #include "time_response/compfxfp/coefficients.h"
 #include "time_response/compfxfp/fixed_arithmetic.h"
 #include "time_response/galunder/driver.h"
@@ -19,14 +20,7 @@ namespace {
 GalunderState& FifteenCanonicSections() {
     static GalunderState s;
     TimeResponseState& st = s.tr();
-    DimensionIirArrays(st, 30);
-    for (int k = 1; k <= st.SectionCount; ++k) {
-        st.SectionA(k) = 0.12f;
-        st.SectionD(k) = 2.0f;
-        st.SectionE(k) = 1.0f;
-        st.SectionB(k) = -1.0f + 0.01f * static_cast<float>(k);
-        st.SectionC(k) = 0.5f;
-    }
+    bench::FillFifteenSections(st);
     SetFixedPointArithmetic(st, 15, "S", "D", "RD", "C");
     st.AForm = 1;
     st.CoefficientState = "R";

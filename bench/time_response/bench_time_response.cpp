@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/time_response/bench_sections.h"
 #include "time_response/compfxfp/coefficients.h"
 #include "time_response/compfxfp/fixed_arithmetic.h"
 #include "time_response/compfxfp/kernels.h"
@@ -27,14 +28,7 @@ std::vector<float> Input() {
 
 std::unique_ptr<TimeResponseState> Sections(bool fixed, const char* acc, const char* topology) {
     auto st = std::make_unique<TimeResponseState>();
-    velkor::DimensionIirArrays(*st, 30);
-    for (int k = 1; k <= st->SectionCount; ++k) {
-        st->SectionA(k) = 0.12f;
-        st->SectionD(k) = 2.0f;
-        st->SectionE(k) = 1.0f;
-        st->SectionB(k) = -1.0f + 0.01f * static_cast<float>(k);
-        st->SectionC(k) = 0.5f;
-    }
+    velkor::bench::FillFifteenSections(*st);
     if (fixed)
         velkor::SetFixedPointArithmetic(*st, 15, "S", acc, "RD", topology);
     else
