@@ -12,7 +12,6 @@
 namespace velkor {
 namespace {
 constexpr double kTwoPi = kEquiripplePi * 2.0;
-constexpr float kCoincidence = 1.0e-6f;
 }  // namespace
 
 float ArcCosine(float v) {
@@ -27,117 +26,151 @@ float ArcCosine(float v) {
     return r;
 }
 
-void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& ext,
-                         ExchangeWork& work, int g) {
+namespace {
+
+// The interpolated response at abscissa c; at an extremal abscissa itself the
+// value the response takes there.
+double ResponseAt(double c, const double* x, const double* a, const double* y, int nz) {
+    for (int j = 1; j <= nz; ++j)
+        if (c == x[j]) return y[j];
+    return InterpolateResponse(c, x, a, y, nz);
+}
+
+// Samples the best approximation into A(1..M) at the abscissae
+// cos(2 pi (j - 1) / (2M - 1)), mapped by (xt - bb) / aa when `mapped`. A
+// sample within `coincidence` of an extremal abscissa takes that extremal's
+// value. Full-band designs keep their 32-bit abscissae and the 1.0E-6
+// coincidence; mapped designs are sampled in 64 bits at the exact abscissa,
+// where a tolerance would cost the slope times the distance, which is not
+// small for long filters near the ends of the interval.
+template <class T>
+void SampleApproximation(ExchangeWork& work, bool mapped, double aa, double bb, T coincidence) {
     const int m = work.m;
     const int nz = m + 1;
     double* x = work.x.data();
     const double* a = work.a.data();
     const double* y = work.y.data();
     double* A = work.A.data();
-    double* P = work.P.data();
-    double* Q = work.Q.data();
-    float* alpha = work.alpha.data();
-    const float* f = ext.GridFrequency.data();
-
-    const float cn = static_cast<float>(2 * m - 1);
-    const float delf = 1.0f / cn;
+    const T delf = static_cast<T>(1) / static_cast<T>(2 * m - 1);
     x[m + 2] = -2.0;  // stops the abscissa walk below
-
-    const bool fullBand =
-        (spec.BandEdges[1] == 0.0f && spec.BandEdges[2 * spec.BandCount] == 0.5f) || m <= 3;
-    float aa = 0.0f;
-    float bb = 0.0f;
-    if (!fullBand) {
-        const double t1 = std::cos(kTwoPi * static_cast<double>(f[1]));
-        const double t2 = std::cos(kTwoPi * static_cast<double>(f[g]));
-        aa = static_cast<float>(2.0 / (t1 - t2));
-        bb = static_cast<float>(-(t1 + t2) / (t1 - t2));
-    }
-
     int l = 1;
     for (int j = 1; j <= m; ++j) {
-        float ft = static_cast<float>(j - 1) * delf;
-        float xt = static_cast<float>(std::cos(kTwoPi * static_cast<double>(ft)));
-        if (!fullBand) {
-            xt = (xt - bb) / aa;
-            ft = static_cast<float>(static_cast<double>(ArcCosine(xt)) / kTwoPi);
-        }
+        const T ft = static_cast<T>(j - 1) * delf;
+        T xt = static_cast<T>(std::cos(kTwoPi * static_cast<double>(ft)));
+        if (mapped) xt = static_cast<T>((static_cast<double>(xt) - bb) / aa);
         for (;;) {
-            const float xe = static_cast<float>(x[l]);
+            const T xe = static_cast<T>(x[l]);
             if (xt <= xe) {
-                if (xe - xt < kCoincidence) {
+                if (xe - xt < coincidence || xe == xt) {
                     A[j] = y[l];
                     break;
                 }
                 ++l;
                 continue;
             }
-            if (xt - xe < kCoincidence)
+            if (xt - xe < coincidence)
                 A[j] = y[l];
-            else  // the response at frequency ft, off the extremal set
-                A[j] = InterpolateResponse(std::cos(kTwoPi * static_cast<double>(ft)), x, a, y, nz);
+            else  // the response off the extremal set
+                A[j] = ResponseAt(
+                    mapped ? static_cast<double>(xt) : std::cos(kTwoPi * static_cast<double>(ft)),
+                    x, a, y, nz);
             break;
         }
         if (l > 1) --l;
     }
+}
 
+}  // namespace
+
+// Outside full-band mode the series of the mapped variable is converted back
+// by a recurrence whose intermediate terms grow like the Chebyshev
+// polynomials just outside [-1, 1]; in 32 bits that growth swamps long
+// designs, so the whole step runs in 64 bits there. Full-band designs keep
+// their 32-bit samples and series.
+void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& ext,
+                         ExchangeWork& work, int g) {
+    const int m = work.m;
+    double* A = work.A.data();
+    double* P = work.P.data();
+    double* Q = work.Q.data();
+    double* alpha = work.alpha.data();
+    const float* f = ext.GridFrequency.data();
+
+    const bool fullBand =
+        (spec.BandEdges[1] == 0.0f && spec.BandEdges[2 * spec.BandCount] == 0.5f) || m <= 3;
+    double aa = 0.0;
+    double bb = 0.0;
+    if (fullBand) {
+        SampleApproximation<float>(work, false, aa, bb, 1.0e-6f);
+    } else {
+        const double t1 = std::cos(kTwoPi * static_cast<double>(f[1]));
+        const double t2 = std::cos(kTwoPi * static_cast<double>(f[g]));
+        aa = 2.0 / (t1 - t2);
+        bb = -(t1 + t2) / (t1 - t2);
+        SampleApproximation<double>(work, true, aa, bb, 0.0);
+    }
+
+    const int cn = 2 * m - 1;
     const double dd = kTwoPi / static_cast<double>(cn);
     for (int j = 1; j <= m; ++j) {
         double s = 0.0;
         const double w = static_cast<double>(j - 1) * dd;
         for (int k = 1; k <= m - 1; ++k) s += A[k + 1] * std::cos(w * static_cast<double>(k));
-        alpha[j] = static_cast<float>(2.0 * s + A[1]);
+        alpha[j] = 2.0 * s + A[1];
     }
-    for (int j = 2; j <= m; ++j) alpha[j] = alpha[j] / cn * 2.0f;
-    alpha[1] = alpha[1] / cn;
-
-    if (!fullBand) {
+    if (fullBand) {
+        const float c = static_cast<float>(cn);
+        for (int j = 2; j <= m; ++j)
+            alpha[j] = static_cast<double>(static_cast<float>(alpha[j]) / c * 2.0f);
+        alpha[1] = static_cast<double>(static_cast<float>(alpha[1]) / c);
+    } else {
+        for (int j = 2; j <= m; ++j) alpha[j] = alpha[j] / static_cast<double>(cn) * 2.0;
+        alpha[1] = alpha[1] / static_cast<double>(cn);
         // Back from the series in the mapped variable (m >= 4 here).
-        P[1] = 2.0 * static_cast<double>(alpha[m]) * static_cast<double>(bb) +
-               static_cast<double>(alpha[m - 1]);
-        P[2] = 2.0 * static_cast<double>(aa) * static_cast<double>(alpha[m]);
-        Q[1] = static_cast<double>(alpha[m - 2]) - static_cast<double>(alpha[m]);
+        P[1] = 2.0 * alpha[m] * bb + alpha[m - 1];
+        P[2] = 2.0 * aa * alpha[m];
+        Q[1] = alpha[m - 2] - alpha[m];
         for (int j = 2; j <= m - 1; ++j) {
             if (j == m - 1) {
-                aa *= 0.5f;
-                bb *= 0.5f;
+                aa *= 0.5;
+                bb *= 0.5;
             }
-            const double a2 = static_cast<double>(aa);
-            const double b2 = static_cast<double>(bb);
             P[j + 1] = 0.0;
             for (int k = 1; k <= j; ++k) {
                 A[k] = P[k];
-                P[k] = 2.0 * b2 * A[k];
+                P[k] = 2.0 * bb * A[k];
             }
-            P[2] = P[2] + 2.0 * a2 * A[1];
-            for (int k = 1; k <= j - 1; ++k) P[k] = P[k] + Q[k] + a2 * A[k + 1];
-            for (int k = 3; k <= j + 1; ++k) P[k] = P[k] + a2 * A[k - 1];
+            P[2] = P[2] + 2.0 * aa * A[1];
+            for (int k = 1; k <= j - 1; ++k) P[k] = P[k] + Q[k] + aa * A[k + 1];
+            for (int k = 3; k <= j + 1; ++k) P[k] = P[k] + aa * A[k - 1];
             if (j != m - 1) {
                 for (int k = 1; k <= j; ++k) Q[k] = -A[k];
-                Q[1] = Q[1] + static_cast<double>(alpha[m - 1 - j]);
+                Q[1] = Q[1] + alpha[m - 1 - j];
             }
         }
-        for (int j = 1; j <= m; ++j) alpha[j] = static_cast<float>(P[j]);
+        for (int j = 1; j <= m; ++j) alpha[j] = P[j];
     }
     if (m <= 3) {
-        alpha[m + 1] = 0.0f;
-        alpha[m + 2] = 0.0f;
+        alpha[m + 1] = 0.0;
+        alpha[m + 2] = 0.0;
     }
 }
 
+// Each tap is formed in 64 bits and rounded to 32 bits once (for the 32-bit
+// series of full-band designs the same taps as formed in 32 bits).
 void FillHalfImpulseResponse(EquirippleExtension& ext, const ExchangeWork& work, int firLength) {
     const int m = work.m;
-    const float* alpha = work.alpha.data();
+    const double* alpha = work.alpha.data();
     float* h = ext.HalfImpulseResponse.data();
     if (m < 1 || ext.HalfImpulseResponse.lower != 0 || ext.HalfImpulseResponse.upper < m) return;
     if (firLength % 2 != 0) {
-        for (int j = 1; j <= m - 1; ++j) h[j] = 0.5f * alpha[m + 1 - j];
-        h[m] = alpha[1];
+        for (int j = 1; j <= m - 1; ++j) h[j] = static_cast<float>(0.5 * alpha[m + 1 - j]);
+        h[m] = static_cast<float>(alpha[1]);
     } else {
-        h[1] = 0.25f * alpha[m];
-        for (int j = 2; j <= m - 1; ++j) h[j] = 0.25f * (alpha[m + 1 - j] + alpha[m + 2 - j]);
-        h[m] = 0.5f * alpha[1] + 0.25f * alpha[2];
+        h[1] = static_cast<float>(0.25 * alpha[m]);
+        for (int j = 2; j <= m - 1; ++j)
+            h[j] = static_cast<float>(0.25 * (alpha[m + 1 - j] + alpha[m + 2 - j]));
+        h[m] = static_cast<float>(0.5 * alpha[1] + 0.25 * alpha[2]);
     }
 }
 

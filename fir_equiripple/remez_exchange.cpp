@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kTwoPi = kEquiripplePi * 2.0;
 constexpr float kSearchFactor = 1.00001f;
+// Taps are held in 32 bits: a coefficient beyond this would round to infinity.
+constexpr double kLargestTap = 1.0e38;
 
 // The grid and the interpolation state as the extremal search sees them.
 struct Search {
@@ -221,7 +223,7 @@ void PrepareExchangeWork(ExchangeWork& work, int firLength) {
     work.A.assign(n, 0.0);
     work.P.assign(n, 0.0);
     work.Q.assign(n, 0.0);
-    work.alpha.assign(n, 0.0f);
+    work.alpha.assign(n, 0.0);
     work.gridCos.assign(static_cast<std::size_t>(kGridDensity * s) + 1, 0.0);
 }
 
@@ -320,7 +322,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
 
     ComputeCosineSeries(spec, ext, work, g);
     for (int j = 1; j <= m; ++j)
-        if (!std::isfinite(work.alpha[j])) return Fail(r, "coefficient is not finite");
+        if (!(std::fabs(work.alpha[j]) <= kLargestTap)) return Fail(r, "coefficient is not finite");
     r.ok = true;
     return r;
 }

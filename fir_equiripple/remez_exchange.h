@@ -38,7 +38,7 @@ using ExchangePoll = std::function<ExchangeAction(int iteration, double deviatio
 struct ExchangeWork {
     int m = 0;
     std::vector<double> x, a, y, A, P, Q;
-    std::vector<float> alpha;
+    std::vector<double> alpha;    // cosine-series coefficients, rounded to 32 bits only as taps
     std::vector<double> gridCos;  // cos(2 pi f(i)) of every grid point
 };
 

@@ -41,7 +41,20 @@ struct Design {
     ExchangeResult exchange;
     EquirippleExtension ext;
     std::vector<double> taps;  // all N taps
+    // All N taps unfolded from the exchange's cosine series before their
+    // rounding to 32 bits.
+    std::vector<double> seriesTaps;
 };
+
+// All N taps from the half h(1) .. h(M), h(1) the outermost tap.
+inline std::vector<double> UnfoldTaps(const std::vector<double>& half, int length) {
+    const int m = CosineTermCount(length);
+    std::vector<double> taps(static_cast<std::size_t>(length), 0.0);
+    for (int n = 0; n < length; ++n)
+        taps[static_cast<std::size_t>(n)] =
+            half[static_cast<std::size_t>(n < m ? n + 1 : length - n)];
+    return taps;
+}
 
 // Grid, exchange and coefficient unfolding, as the design path runs them.
 inline Design RunDesign(const BandSpec& b, const ExchangePoll& poll = {}) {
@@ -58,11 +71,23 @@ inline Design RunDesign(const BandSpec& b, const ExchangePoll& poll = {}) {
         return d;
     FillHalfImpulseResponse(d.ext, work, b.length);
     const int m = CosineTermCount(b.length);
-    d.taps.assign(static_cast<std::size_t>(b.length), 0.0);
-    for (int n = 0; n < b.length; ++n) {
-        const int j = n < m ? n + 1 : b.length - n;  // h(1) is the outermost tap
-        d.taps[static_cast<std::size_t>(n)] = d.ext.HalfImpulseResponse(j);
+    std::vector<double> half(static_cast<std::size_t>(m) + 1, 0.0);
+    for (int j = 1; j <= m; ++j) half[static_cast<std::size_t>(j)] = d.ext.HalfImpulseResponse(j);
+    d.taps = UnfoldTaps(half, b.length);
+    // The unfolding of the cosine series alpha(1) .. alpha(M), in 64 bits.
+    auto alpha = [&](int j) {
+        return static_cast<double>(work.alpha[static_cast<std::size_t>(j)]);
+    };
+    if (b.length % 2 != 0) {
+        for (int j = 1; j <= m - 1; ++j) half[static_cast<std::size_t>(j)] = 0.5 * alpha(m + 1 - j);
+        half[static_cast<std::size_t>(m)] = alpha(1);
+    } else {
+        half[1] = 0.25 * alpha(m);
+        for (int j = 2; j <= m - 1; ++j)
+            half[static_cast<std::size_t>(j)] = 0.25 * (alpha(m + 1 - j) + alpha(m + 2 - j));
+        half[static_cast<std::size_t>(m)] = 0.5 * alpha(1) + 0.25 * alpha(2);
     }
+    d.seriesTaps = UnfoldTaps(half, b.length);
     return d;
 }
 
