@@ -145,4 +145,47 @@ TEST_F(KeyboardWalk, SeriesModeListsTheCosineAndSineCoefficients) {
     }
 }
 
+TEST_F(KeyboardWalk, ANegativeSamplingFrequencyIsAskedAgain) {
+    const std::vector<float> keys = Fixture().samples.at("keys");
+    FromShell(EnterAndAccept(keys) + "2{Enter}{Enter}{Enter}{Enter}-5{Enter}8000{Enter}x" + "6x{Esc}");
+    EXPECT_EQ(e2e::Tones(run.log), 1);
+    EXPECT_TRUE(e2e::Has(screens, "spaced 500  Hz apart"));
+}
+
+TEST_F(KeyboardWalk, ALabelWithADoubleQuoteIsAskedAgainAndABadNameChangesNothing) {
+    const std::vector<float> keys = Fixture().samples.at("keys");
+    FromShell(EnterAndAccept(keys) + ComputeScaled("8000") + "5{Down}{Enter}A*B{Enter}x" +
+              "5{Down}{Enter}Q.SPC{Enter}{Down}{Enter}say \"hi\"{Enter}said hi{Enter}{Esc}");
+    EXPECT_TRUE(e2e::Has(screens, " A*B is not a valid file name"));
+    EXPECT_EQ(ReadStoredSpectrum(Stored("Q.SPC")).heading, "\"<F>Frequency spectrum: \",\"said hi\"");
+    EXPECT_EQ(e2e::Tones(run.log), 1);
+}
+
+TEST_F(KeyboardWalk, AZeroReferenceIsRefusedByTheListingAndThePlot) {
+    // Eight ones: every component but 0 is zero.
+    FromShell("18{Enter}{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}1{Enter}{Down}{Enter}{Enter}" +
+              ComputeScaled("8000") + "4{Down}{Down}{Enter}{Down}{Enter}2{Enter}{Enter}x" +
+              "3{Down}{Down}{Enter}{Down}{Enter}2{Enter}{Enter}x{Esc}");
+    EXPECT_TRUE(e2e::Has(screens, " NOTE: zero-valued magnitudes are arbitrarily set to -500 dB"));
+    std::size_t first = e2e::Find(screens, " Can't use zero as reference value");
+    ASSERT_NE(first, e2e::npos) << run.log;
+    std::size_t second = e2e::Find(screens, "PLOTTING CUSTOMIZATION", first);
+    ASSERT_NE(second, e2e::npos);
+    EXPECT_NE(e2e::Find(screens, " Can't use zero as reference value", second), e2e::npos);
+}
+
+TEST_F(KeyboardWalk, APrinterThatIsNotReadyGetsNothing) {
+    const std::vector<float> keys = Fixture().samples.at("keys");
+    Walk("velkor25", {.keys = FromKeyboard() + EnterAndAccept(keys) + ComputeScaled("8000") +
+                              "4{Enter}{Enter}{Down}{Enter}{Enter}" +
+                              "3{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Px{Esc}{Esc}{Esc}",
+                      .env = {e2e::StopAt("VELKOR25"), {"VELKOR_LPT1", "/nonexistent/folder/LPT1.PRN"}}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    screens = ProgramScreens(run);
+    EXPECT_TRUE(e2e::Has(screens, "LINE PRINTER MAY NOT BE ONLINE"));
+    EXPECT_TRUE(e2e::Has(screens, "...printer not ready..."));
+    EXPECT_FALSE(e2e::Has(screens, "An identifying label may be printed"));
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+}
+
 }  // namespace
