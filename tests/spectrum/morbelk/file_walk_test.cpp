@@ -1,5 +1,5 @@
-// Samples read from files, walked from the block the shell hands the
-// program: an excitation file with the size, scaling, quantization and the
+// Samples read from files, walked from the shell (the file's name typed at
+// its prompt): an excitation file with the size, scaling, quantization and the
 // five windows; filter data files with their response blocks; the listing.
 #include <gtest/gtest.h>
 
@@ -14,11 +14,6 @@ namespace {
 
 using namespace spectrum_walk;
 using velkor::ResponseKind;
-
-std::string BlockFor(const std::string& file, const std::string& action = "FSP") {
-    return "DataFileName = \"C:\\" + file + "\"\nActionCode = \"" + action +
-           "\"\nDataPath = \"C:\\\"\nPrinterType = \"EPSON\"\n";
-}
 
 std::string Downs(int n) {
     std::string k;
@@ -36,10 +31,15 @@ class FileWalk : public e2e::WalkTest {
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder + "/" + name, std::ios::binary) << text;
     }
+    // The shell's Spectrum item with the file typed at its name prompt (the
+    // shell adds the extension), then the program's keys.
     void Spectrum(const std::string& file, const std::string& keys, const std::string& action = "FSP") {
-        WalkWithBlock("morbelk", BlockFor(file, action),
-                      {.keys = keys, .env = {e2e::StopAt("VELKOR25"), {"VELKOR_DATE", "01-03-2027"},
-                                             {"VELKOR_CLOCK", "10:00:00"}}});
+        const std::size_t dot = file.rfind('.');
+        const bool excitation = file.substr(dot) == ".EXC";
+        const std::string toFile = ToSourceBox(action == "FSE") + (excitation ? "{Down}{Enter}" : "{Enter}") +
+                                   "{Down}{Enter}" + file.substr(0, dot) + "{Enter}";
+        Walk("velkor25", {.keys = toFile + keys,
+                          .env = {e2e::StopAt("VELKOR25"), {"VELKOR_DATE", "01-03-2027"}, {"VELKOR_CLOCK", "10:00:00"}}});
         ASSERT_EQ(run.status, 0) << run.log;
         screens = ProgramScreens(run);
     }

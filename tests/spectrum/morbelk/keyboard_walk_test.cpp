@@ -155,7 +155,7 @@ TEST_F(KeyboardWalk, ANegativeSamplingFrequencyIsAskedAgain) {
 TEST_F(KeyboardWalk, ALabelWithADoubleQuoteIsAskedAgainAndABadNameChangesNothing) {
     const std::vector<float> keys = Fixture().samples.at("keys");
     FromShell(EnterAndAccept(keys) + ComputeScaled("8000") + "5{Down}{Enter}A*B{Enter}x" +
-              "5{Down}{Enter}Q.SPC{Enter}{Down}{Enter}say \"hi\"{Enter}said hi{Enter}{Esc}");
+              "5{Down}{Enter}Q.SPC{Enter}{Down}{Enter}say \"hi\"{Enter}said hix{BS}{Enter}{Esc}");
     EXPECT_TRUE(e2e::Has(screens, " A*B is not a valid file name"));
     EXPECT_EQ(ReadStoredSpectrum(Stored("Q.SPC")).heading, "\"<F>Frequency spectrum: \",\"said hi\"");
     EXPECT_EQ(e2e::Tones(run.log), 1);
