@@ -135,6 +135,13 @@ TEST_F(FileWalk, ForcedSinusoidalAndFirBlocksShowTheirFacts) {
     EXPECT_TRUE(e2e::Has(screens, "Sine wave amplitude = 2"));
     EXPECT_EQ(e2e::BlockField(run.log, "ExcitationFileName"), "C:\\EXC\\PULSE.EXC");
 
+    // The forced response's transform takes the file's sampling frequency
+    // for the T scaling: no prompt.
+    Spectrum("TP.FDF", "1{Enter}{Down}{Enter}{Enter}{Enter}" "2{Enter}{Enter}{Enter}{Enter}x" "6x{Esc}");
+    EXPECT_TRUE(e2e::Has(screens, "** Scaling for Fourier transform..."));
+    EXPECT_FALSE(e2e::Has(screens, "...Sampling frequency (Hz) ?"));
+    EXPECT_TRUE(e2e::Has(screens, "spaced 1000  Hz apart"));
+
     velkor::FilterDataFile fir = zamfix::FirDesign({0.1f, 0.2f, 0.4f}, 5);
     zamfix::Append(fir, zamfix::Response(ResponseKind::Impulse, {0.1f, 0.2f, 0.4f, 0.2f, 0.1f}, true));
     Write("FIR.FDF", zamfix::Text(fir));

@@ -188,4 +188,11 @@ TEST_F(KeyboardWalk, APrinterThatIsNotReadyGetsNothing) {
     EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
 }
 
+TEST_F(KeyboardWalk, AConstantSpectrumIsNotPlotted) {
+    // A single sample: every component has the magnitude 1.
+    FromShell("11{Enter}{Enter}1{Enter}{Down}{Enter}{Enter}" + ComputeScaled("1") + "3{Enter}{Enter}x{Esc}{Esc}");
+    EXPECT_TRUE(e2e::Has(screens, " Spectrum is constant...use PRINT/DISPLAY option"));
+    EXPECT_TRUE(e2e::Has(screens, "FFT size = 8"));
+}
+
 }  // namespace
