@@ -377,3 +377,32 @@ TEST_F(GalunderWalk, FirImplementationTableOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Single-step: keys other than space, Esc and P do nothing.
+TEST_F(GalunderWalk, SingleStepIgnoresOtherKeys) {
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF", kFloatNew + "{Enter}{Enter}{Enter}{Enter}" "xq{Enter} " "{Esc}" + kLeaveUnsaved);
+    int atZero = 0;
+    for (const e2e::LoggedScreen& s : screens) atZero += e2e::Has(s.Text(), "Time sample index =  0\n");
+    EXPECT_EQ(atZero, 4);  // the first wait and the three ignored keys
+    ScreenWith("Time sample index =  1\n");
+    ScreenWith("Time index = 1 .   Buffer contains 2 values.");
+}
+
+// A printer that is not ready: the tone and the question; Continue asks
+// again, Cancel prints nothing.
+TEST_F(GalunderWalk, PrinterNotReadyCancelsThePrint) {
+    Copy("BUTTR05A.FDF");
+    Galunder("BUTTR05A.FDF",
+             kFloatNew + "{Enter}{Enter}{Enter}{Down}{Enter}{Poll 5}{Esc}" "{Down}{Enter}{Down}{Enter}"
+                 "{Down}{Enter}" "{Enter}" + kLeaveUnsaved,
+             "IR", "", {{"VELKOR_LPT1", folder + "/no such folder/LPT1.PRN"}});
+    ScreenWith("LINE PRINTER MAY NOT BE ONLINE");
+    EXPECT_EQ(e2e::Tones(run.log), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/no such folder"));
+    EXPECT_EQ(Field("TimeIndex"), "5");
+}
+
+}  // namespace

@@ -236,5 +236,33 @@ TEST(ShowSnapshot, OverflowedStateHighlightedAlone) {
     EXPECT_EQ(pc::ScreenAttr(6, 26), normal);
 }
 
+// The fixed-point FIR snapshot tells an accumulator overflow on row 12 and
+// clears the row when there was none.
+TEST(ShowSnapshot, FirAccumulatorOverflowLine) {
+    static GalunderState s;
+    TimeResponseState& st = s.tr();
+    ASSERT_TRUE(DimensionFirArrays(st, 3).ok);
+    st.StopHint = "hint";
+    st.FirDelay(0) = 5;
+    st.FirOutput = -7;
+    st.OverflowFlag[1](1) = -1;
+    pc::UseKeyScript("");
+    pc::Screen() = pc::TextScreen{};
+    ShowSnapshot(s, KernelKind::kFixedFir, 3, false);
+    auto row = [](int r) {
+        std::string t;
+        for (int c = 1; c <= 80; ++c) t += static_cast<char>(pc::Screen().cells[(r - 1) * 80 + c - 1].ch);
+        return t;
+    };
+    const std::string line = "Accumulator overflowed/saturated during computation of this output sample";
+    EXPECT_EQ(row(12).substr(3, line.size()), line);
+    EXPECT_EQ(pc::ScreenAttr(12, 4), pc::MakeAttr(12, 4));
+    EXPECT_EQ(row(5).substr(28, 21), "       5           -7");  // input at 29, output at 42
+    st.OverflowFlag[1](1) = 0;
+    ShowSnapshot(s, KernelKind::kFixedFir, 4, false);
+    EXPECT_EQ(row(12), std::string(80, ' '));
+    EXPECT_EQ(pc::ScreenAttr(12, 4), 31);
+}
+
 }  // namespace
 }  // namespace velkor::galunder

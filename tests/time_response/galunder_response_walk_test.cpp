@@ -160,6 +160,14 @@ TEST_F(GalunderWalk, FixedPointResponsesEqualTheModelBitForBit) {
          "{Enter}{Down}{Enter}"                             // OVERFLOW: detect and report
          "{Down}{Enter}" "{Down}{Enter}{Enter}" "{Enter}",  // NEW step, FACT2BD
          15, 200, true},
+        {"fx BUTTR04A b8 merged FACT2ALL step", "BUTTR04A.FDF", "IR",
+         rounded(8) + fixed + "8{Enter}s{Enter}s{Enter}sm{Enter}m{Enter}"
+         "{Down}{Down}{Enter}" "{Down}{Enter}{Enter}" "{Down}{Enter}",  // step, FACT2ALL
+         8, 120, false},
+        {"fx BUTTR05A b12 merged FACT2BD sine", "BUTTR05A.FDF", "IR",
+         rounded(12) + fixed + "12{Enter}u{Enter}d{Enter}rd{Enter}m{Enter}"
+         "{Down}{Down}{Enter}" "{Down}{Down}{Enter}{Enter}2000{Enter}" "{Enter}",  // sine, FACT2BD
+         12, 200, false},
     };
     for (const FixedCase& c : cases) {
         SCOPED_TRACE(c.reference);

@@ -217,7 +217,11 @@ def main():
             ("fx FIR03B b15 lower impulse", "FIR03B.FDF", "impulse", 10, 0,
              15, 14, "U", "S", "RD", "", 0, "LOWER", "(none)"),
             ("fx BUTTR05A b15 merged FACT2BD step", "BUTTR05A.FDF", "step", 200, 0,
-             15, 15, "U", "S", "RD", "M", 2, "UPPER", "FACT2BD")):
+             15, 15, "U", "S", "RD", "M", 2, "UPPER", "FACT2BD"),
+            ("fx BUTTR04A b8 merged FACT2ALL step", "BUTTR04A.FDF", "step", 120, 0,
+             8, 8, "S", "S", "SM", "M", 2, "UPPER", "FACT2ALL"),
+            ("fx BUTTR05A b12 merged FACT2BD sine", "BUTTR05A.FDF", "sine", 200, 2000,
+             12, 12, "U", "D", "RD", "M", 2, "UPPER", "FACT2BD")):
         S = 2.0 ** b
         if kind == "forced":
             x = read_excitation("RAMP300.EXC", 0.25)
