@@ -115,6 +115,8 @@ bool ValidPart(std::string_view p) {
 
 }  // namespace internal
 
+std::string NamedDriveFolder(char letter) { return NamedFolder(letter); }
+
 std::string DriveFolder(char letter) {
     std::string dir = NamedFolder(letter);
     if (dir.empty() || !IsDir(dir)) return "";

@@ -16,6 +16,10 @@ namespace pc {
 std::string DriveFolder(char letter);
 bool DriveMapped(char letter);
 
+// The folder named for a drive letter (VELKOR_DRIVE_<LETTER>, or the start
+// folder for C:), whether or not it is there; "" when none is named.
+std::string NamedDriveFolder(char letter);
+
 // NotMapped: no folder is named for the letter (DOS: no such drive).
 // Missing: a folder is named but is not there (DOS: a drive without its disk).
 // Ready: the folder is there.

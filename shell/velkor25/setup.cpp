@@ -5,6 +5,7 @@
 #include "lib/dialogs.h"
 #include "lib/field_editor.h"
 #include "platform/dos_errors.h"
+#include "platform/drives.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/runtime_file.h"
@@ -53,6 +54,23 @@ std::string DriveList(ShellState& s) {
         list += d;
     }
     return list;
+}
+
+// The drives whose variable names a folder that is not there, on the line
+// below the drive box: an empty list is otherwise a riddle.
+std::string MissingDriveNote() {
+    std::string vars, folder;
+    int missing = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (pc::GetDriveState(letter) != pc::DriveState::Missing) continue;
+        vars += (missing++ ? ", VELKOR_DRIVE_" : "VELKOR_DRIVE_") + std::string(1, letter);
+        folder = pc::NamedDriveFolder(letter);
+    }
+    if (missing == 0) return "";
+    if (missing > 1) return vars.size() > 55 ? vars.substr(0, 52) + "... name missing folders" : vars + " name missing folders";
+    const std::string start = vars + " names the missing folder ";
+    const std::size_t room = 80 - start.size();
+    return start + (folder.size() > room ? "..." + folder.substr(folder.size() - (room - 3)) : folder);
 }
 
 bool ListedDrive(const std::string& list, char letter) {
@@ -153,6 +171,11 @@ void SpecifyDataDrive(ShellState& s) {
     } else {
         PrintAt(20, 20, list);
     }
+    if (const std::string note = MissingDriveNote(); !note.empty()) {
+        pc::Color(14, 4);
+        PrintAt(24, 1, note);
+        pc::Color(1, 3);
+    }
     for (;;) {
         PrintAt(22, 16, "Enter one of the above drive letters ");
         const EditFieldResult entry = EditField("", 1);
@@ -168,6 +191,7 @@ void SpecifyDataDrive(ShellState& s) {
         pc::Beep();
     }
     ClearWindow(18, 14, 23, 65, 31);
+    ClearWindow(24, 1, 24, 80, 31);
     pc::Color(15, 1);
 }
 
@@ -193,6 +217,13 @@ void RunDirectoryDialogue(ShellState& s, const std::string& preset) {
             s.lastDirectoryKey = pc::kKeyEsc;
             return;
         }
+        // A comma would end the path where the configuration file is read
+        // back: refused as DOS refuses it in a name.
+        if (entry.find(',') != std::string::npos) {
+            s.dos.lastError = pc::kErrBadFileName;
+            ReportDosError(s.dos);
+            continue;
+        }
         if (entry.empty()) {
             entry = GetCurDir(s.dos, s.dataDrive.substr(0, 1));
             if (ErrorFlag(s.dos)) {
@@ -203,6 +234,13 @@ void RunDirectoryDialogue(ShellState& s, const std::string& preset) {
         if (entry.size() >= 2 && entry[1] == ':') {
             if (DriveValid(s.dos, entry.substr(0, 1)) != 0) {
                 s.dataDrive = entry.substr(0, 2);
+                // "C:SUB" is SUB in drive C's current directory, as DOS
+                // reads it: kept as the whole path, which reads back.
+                if (entry.size() == 2 || entry[2] != '\\') {
+                    std::string dir = GetCurDir(s.dos, s.dataDrive.substr(0, 1));
+                    if (dir.empty() || dir.back() != '\\') dir += '\\';
+                    entry = s.dataDrive + dir + entry.substr(2);
+                }
             } else {
                 Message(s, "Drive " + entry.substr(0, 2) + " does not exist...", 15);
                 entry = s.configPath;

@@ -95,6 +95,10 @@ TEST(ShellSetUp, DirectoryEntries) {
         {"too long", fifty, "{Enter}{Enter}{Enter}", "C:\\",
          "Path name for directory is greater than 52 characters...specify another.", "C:"},
         {"no such folder", "nope", "{Enter}{Enter}{Enter}", "C:\\", "Path not found", "C:"},
+        // Paths that would not read back from the configuration file.
+        {"comma", "a,b", "{Enter}{Enter}{Enter}", "C:\\", "Bad filename", "C:"},
+        {"drive without backslash", "c:filters", "{Enter}", "C:\\FILTERS\\", "Creating FILES.INX on path C:\\FILTERS\\", "C:"},
+        {"drive alone", "d:", "{Enter}", "D:\\", "Creating FILES.INX on path D:\\", "D:"},
     };
     for (const auto& t : table) {
         SCOPED_TRACE(t.name);
@@ -109,6 +113,34 @@ TEST(ShellSetUp, DirectoryEntries) {
             EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), t.message)) << run.log;
         }
         EXPECT_EQ(e2e::ReadFile(folder + "/VELKOR25.CFG").substr(0, 4), t.drive + "\r\n");
+        // Whatever was saved reads back: the next start takes the same path.
+        const e2e::Run again = ShellUntil("ARMINTOK", "{Enter}{Enter}{Enter}", folder, {{"VELKOR_DRIVE_D", folder + "/d"}});
+        EXPECT_TRUE(e2e::Has(again.log, "\nDataPath = \"" + t.path + "\"\n")) << again.log;
+    }
+}
+
+TEST(ShellSetUp, TheDriveScreenNamesTheVariableOfAMissingDriveFolder) {
+    const std::string folder = e2e::NewFolder("missingdrive");
+    const std::string deep = folder + "/" + std::string(60, 'q') + "/gone";
+    const struct {
+        const char* name;
+        std::vector<e2e::EnvVar> env;
+        std::string note;  // row 24 of the drive screen
+    } table[] = {
+        {"C", {{"VELKOR_DRIVE_C", "/no/such/folder"}}, "VELKOR_DRIVE_C names the missing folder /no/such/folder"},
+        {"long", {{"VELKOR_DRIVE_D", deep}}, "VELKOR_DRIVE_D names the missing folder ..." + deep.substr(deep.size() - 37)},
+        {"two", {{"VELKOR_DRIVE_D", folder + "/d"}, {"VELKOR_DRIVE_E", folder + "/e"}},
+         "VELKOR_DRIVE_D, VELKOR_DRIVE_E name missing folders"},
+        {"none", {}, ""},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.name);
+        const e2e::Run run = e2e::RunProgram("velkor25", {.keys = "x{Esc}{Down}{Enter}", .env = t.env, .folder = folder});
+        ASSERT_EQ(run.status, 0) << run.log;
+        const auto screens = e2e::Screens(run.log);
+        ASSERT_FALSE(screens.empty());
+        EXPECT_EQ(screens[0].lines[23], t.note) << screens[0].Text();
+        EXPECT_LE(screens[0].lines[23].size(), 80u);
     }
 }
 
