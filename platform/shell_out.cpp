@@ -1,6 +1,7 @@
 #include "platform/shell_out.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,14 +9,17 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/drives.h"
 #include "platform/internal/machine_state.h"
 #include "platform/machine.h"
 
 namespace pc {
 namespace {
 
-// Runs argv[0] (searched on PATH) with the terminal handed over, waiting for it.
-int RunChild(const std::vector<std::string>& args, std::string_view notice) {
+// Runs argv[0] (searched on PATH) with the terminal handed over, waiting for
+// it, in folder (unless ""); then keyPrompt (unless "") and a key.
+int RunChild(const std::vector<std::string>& args, std::string_view notice, const std::string& folder = "",
+             const std::string& keyPrompt = "") {
     internal::MachineState& m = internal::Machine();
     if (m.frontEnd) m.frontEnd->Suspend();
     if (!notice.empty() && !HeadlessDisplay()) {
@@ -40,6 +44,7 @@ int RunChild(const std::vector<std::string>& args, std::string_view notice) {
         // this session: it would draw over the shell and remove our session
         // when it ends.
         ::unsetenv("VELKOR_SESSION");
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -53,6 +58,7 @@ int RunChild(const std::vector<std::string>& args, std::string_view notice) {
     }
     ::sigaction(SIGINT, &oldInt, nullptr);
     ::sigaction(SIGQUIT, &oldQuit, nullptr);
+    if (m.frontEnd && !keyPrompt.empty() && pid > 0) m.frontEnd->WaitKeyOnChildOutput(keyPrompt);
     if (m.frontEnd) m.frontEnd->Resume();
     return status;
 }
@@ -85,7 +91,8 @@ int RunCommandInterpreter(std::string_view notice) {
     return RunChild({shell}, notice);
 }
 
-int RunNamedProgram(std::string_view name, const std::string& argument, std::string_view notice) {
+int RunNamedProgram(std::string_view name, const std::string& argument, std::string_view notice,
+                    const std::string& dosDirectory, const std::string& keyPrompt) {
     if (!ProgramNameAllowed(name)) return -1;
     std::string program(name);
     if (!OnPath(program)) {
@@ -94,7 +101,12 @@ int RunNamedProgram(std::string_view name, const std::string& argument, std::str
     }
     std::vector<std::string> args{program};
     if (!argument.empty()) args.push_back(argument);
-    return RunChild(args, notice);
+    // Inside a drive only, as every name a user gives.
+    std::string folder;
+    if (!dosDirectory.empty() && TranslatePath(dosDirectory, folder) != 0) folder.clear();
+    struct stat st {};
+    if (!folder.empty() && (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) folder.clear();
+    return RunChild(args, notice, folder, keyPrompt);
 }
 
 }  // namespace pc

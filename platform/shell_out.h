@@ -16,8 +16,11 @@ int RunCommandInterpreter(std::string_view notice);
 
 // Runs the named program (found on PATH as typed, else in lower case) with
 // the argument as one argument vector entry (none when argument is empty),
-// never through a command line. -1 when the name is refused or the program
-// cannot start; else its exit status.
-int RunNamedProgram(std::string_view name, const std::string& argument, std::string_view notice);
+// never through a command line, in the folder of the DOS directory (the
+// current folder when "" or not there). Its output stays on the terminal
+// with keyPrompt below it until a key is struck. -1 when the name is
+// refused or the program cannot start; else its exit status.
+int RunNamedProgram(std::string_view name, const std::string& argument, std::string_view notice,
+                    const std::string& dosDirectory, const std::string& keyPrompt);
 
 }  // namespace pc

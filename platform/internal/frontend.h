@@ -29,6 +29,9 @@ struct FrontEnd {
     // Hand the terminal to a child process and take it back.
     virtual void Suspend() = 0;
     virtual void Resume() = 0;
+    // Between the two: the child's output stays as it left it, with the
+    // prompt below it, until a key is struck (the key is dropped).
+    virtual void WaitKeyOnChildOutput(const std::string& prompt) = 0;
     virtual bool Headless() const = 0;
 };
 

@@ -60,6 +60,7 @@ public:
     void Shutdown() override {}
     void Suspend() override {}
     void Resume() override {}
+    void WaitKeyOnChildOutput(const std::string&) override { WaitKey(-1); }
     bool Headless() const override { return true; }
 
 private:

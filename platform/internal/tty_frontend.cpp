@@ -149,6 +149,14 @@ public:
         full_ = true;
     }
 
+    void WaitKeyOnChildOutput(const std::string& prompt) override {
+        TakeTerminal(user_, false);
+        WriteOut("\r\n" + prompt);
+        FlushKeys();  // only a key struck from now on
+        while (WaitKey(-1) == 0) {}
+        GiveTerminalBack();
+    }
+
     bool Headless() const override { return false; }
 
 private:

@@ -11,7 +11,9 @@
 namespace velkor::velkor25 {
 namespace {
 
-constexpr const char* kReturnNotice = "..type EXIT to return to VELKOR";
+// The word the started shell takes: bash refuses "EXIT".
+constexpr const char* kReturnNotice = "..type exit to return to VELKOR";
+constexpr const char* kKeyNotice = "..strike a key to return to VELKOR";
 
 int Choose(ShellState& s, std::span<const std::string> items, bool centre) {
     return ChoiceBox(items, s.save, {.centre = centre, .allowEsc = true});
@@ -74,7 +76,8 @@ int SelectAction(ShellState& s) {
         return kActionCancelled;
     }
     ClearForShell();
-    if (pc::RunNamedProgram(program, argument, kReturnNotice) < 0) {
+    // In the data directory, so the file name it is passed is found there.
+    if (pc::RunNamedProgram(program, argument, kReturnNotice, s.dataPath, kKeyNotice) < 0) {
         MessageBox(" Bad command or file name ", s.save, {.row = 12, .form = MessageBoxForm::Shell});
     }
     return kActionShelled;

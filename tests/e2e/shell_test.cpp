@@ -386,20 +386,31 @@ TEST(ShellHelp, TheSuitesOwnHelpFilesAreFoundBesideThePrograms) {
     EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "HELP -- GENERAL")) << run.log;
 }
 
-TEST(ShellOut, ANamedProgramReceivesExactlyTheFileName) {
+TEST(ShellOut, ANamedProgramRunsInTheDataDirectoryOnExactlyTheFileNameAndIsSeenUntilAKey) {
     const std::string folder = e2e::NewFolder("shellout");
     fs::create_directories(folder + "/tools");
-    e2e::Touch(folder + "/tools/showarg", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$PWD/args.txt\"\n");
+    fs::create_directories(folder + "/FILTERS");
+    e2e::Touch(folder + "/tools/showarg",
+               "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$PWD/args.txt\"\n[ -f \"$1\" ] && echo found >> \"$PWD/args.txt\"\n");
     fs::permissions(folder + "/tools/showarg", fs::perms::owner_all);
-    e2e::Touch(folder + "/TEST.FDF");
+    e2e::Touch(folder + "/FILTERS/TEST.FDF");
+    const std::string setUp = "C{Enter}filters{Enter}{Enter}{Enter}";
     const std::string quantize = "{Right}{Enter}{Down}{Down}{Enter}{Down}{Enter}test{Enter}{Enter}";  // to the missing KESTAVIN
     const std::string shellOut = "{Down}{Enter}{Down}{Down}{Enter}SHOWARG{Enter}{Down}{Enter}";  // back on Coefficients
     const e2e::Run run = e2e::RunProgram(
-        "velkor25", {.keys = e2e::kShellSetUp + quantize + shellOut + e2e::kShellLeave,
+        "velkor25", {.keys = setUp + quantize + shellOut + "{Down}" + e2e::kShellLeave,
                      .env = {{"PATH", folder + "/tools:" + std::string(std::getenv("PATH"))}}, .folder = folder});
     ASSERT_EQ(run.status, 0) << run.log;
-    EXPECT_EQ(e2e::ReadFile(folder + "/args.txt"), "1\nTEST.FDF\n") << run.log;
-    EXPECT_TRUE(e2e::Has(e2e::Screens(run.log), "SELECT FILE NAME TO PASS ON COMMAND LINE"));
+    EXPECT_EQ(e2e::ReadFile(folder + "/FILTERS/args.txt"), "1\nTEST.FDF\nfound\n") << run.log;
+    const auto screens = e2e::Screens(run.log);
+    const std::size_t pass = e2e::Find(screens, "SELECT FILE NAME TO PASS ON COMMAND LINE");
+    ASSERT_NE(pass, e2e::npos);
+    // The program's output is kept until a key (the {Down} after it): the
+    // shell's screen then waits, not the menu.
+    const std::size_t kept = e2e::FindLine(screens, 1, "..type exit to return to VELKOR", pass);
+    ASSERT_NE(kept, e2e::npos) << run.log;
+    ASSERT_LT(kept + 1, screens.size());
+    EXPECT_EQ(screens[kept + 1].lines[0].substr(0, 4), "Help") << screens[kept + 1].Text();
 }
 
 // A suite started at the shell-out's prompt is a suite of its own: neither
@@ -413,7 +424,7 @@ TEST(ShellOut, TheChildIsHandedNoSession) {
     for (const char* tool : {"/tools/sessenv", "/tools/shellenv"})
         fs::permissions(folder + tool, fs::perms::owner_all);
     const std::string toDos = "{Right}{Down}{Enter}{Down}{Enter}";  // the menu opens on it again
-    const std::string toProgram = "{Enter}{Down}{Down}{Enter}SESSENV{Enter}{Down}{Down}{Enter}";
+    const std::string toProgram = "{Enter}{Down}{Down}{Enter}SESSENV{Enter}{Down}{Down}{Enter}{Enter}";
     const e2e::Run run = e2e::RunProgram(
         "velkor25", {.keys = e2e::kShellSetUp + toDos + toProgram + e2e::kShellLeave,
                      .env = {{"PATH", folder + "/tools:" + std::string(std::getenv("PATH"))},

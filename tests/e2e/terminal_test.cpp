@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class End { Exit, Signal, StopAndContinue, ShellToDos, NestedSuite };
+enum class End { Exit, Signal, StopAndContinue, ShellToDos, NamedProgram, NestedSuite };
 
 // The session folders a run left in its folder (its TMPDIR).
 std::string LeftSessions(const std::string& folder) {
@@ -40,7 +40,8 @@ bool Gone(pid_t pid) {
 std::string ShellCommand(const std::string& folder) {
     std::string command = "cd " + e2e::Quote(folder) + " && exec env";
     for (const std::string& v : e2e::internal::ClearedVariables()) command += " -u " + v;
-    command += " TMPDIR=" + e2e::Quote(folder) + " SHELL=/bin/sh PS1='$ ' bash --norc --noprofile -i";
+    command += " TMPDIR=" + e2e::Quote(folder) + " SHELL=/bin/sh PS1='$ ' PATH=" +
+               e2e::Quote(folder + "/tools:" + std::string(std::getenv("PATH"))) + " bash --norc --noprofile -i";
     return command;
 }
 
@@ -58,6 +59,7 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
         {"quit", End::Signal, SIGQUIT},
         {"stop", End::StopAndContinue, 0},
         {"shell", End::ShellToDos, 0},
+        {"named program", End::NamedProgram, 0},
         {"nested", End::NestedSuite, 0},
     };
     for (const auto& c : cases) {
@@ -71,6 +73,9 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
         if (c.end != End::NestedSuite) fs::remove(bin + "/armintok");
         const std::string velkor = e2e::Quote(bin + "/velkor25");
 
+        fs::create_directories(folder + "/tools");
+        e2e::Touch(folder + "/tools/hello", "#!/bin/sh\necho HELLO FROM $PWD\n");
+        fs::permissions(folder + "/tools/hello", fs::perms::owner_all);
         const e2e::TmuxPane pane(folder + ".io", ShellCommand(folder));
         if (pane.Failure() == "no tmux") GTEST_SKIP() << pane.Failure();
         ASSERT_EQ(pane.Failure(), "");
@@ -115,9 +120,20 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
                 break;
             case End::ShellToDos:
                 pane.Type(chainAndBack + "{Right}{Down}{Enter}{Down}{Enter}");
-                ASSERT_TRUE(pane.WaitFor("type", 10000)) << pane.Capture();
+                ASSERT_TRUE(pane.WaitFor("..type exit to return to VELKOR", 10000)) << pane.Capture();
                 pane.TypeLine("stty -a > inside.txt; exit");
                 same.push_back("inside.txt");
+                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+                pane.Type(e2e::kShellLeave);
+                break;
+            case End::NamedProgram:
+                // Its output stays on the terminal until a key.
+                pane.Type(chainAndBack + "{Right}{Down}{Enter}{Down}{Down}{Enter}HELLO{Enter}{Down}{Down}{Enter}");
+                ASSERT_TRUE(pane.WaitFor("HELLO FROM " + folder, 10000)) << pane.Capture();
+                ASSERT_TRUE(pane.WaitFor("..strike a key to return to VELKOR", 10000)) << pane.Capture();
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                EXPECT_NE(pane.Capture().find("HELLO FROM " + folder), std::string::npos) << pane.Capture();
+                pane.Type("x");
                 ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
                 pane.Type(e2e::kShellLeave);
                 break;
