@@ -117,6 +117,25 @@ bool ValidPart(std::string_view p) {
 
 std::string NamedDriveFolder(char letter) { return NamedFolder(letter); }
 
+std::string MissingDriveNote(std::size_t width) {
+    std::string vars, folder;
+    int missing = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (GetDriveState(letter) != DriveState::Missing) continue;
+        vars += (missing++ ? ", VELKOR_DRIVE_" : "VELKOR_DRIVE_") + std::string(1, letter);
+        folder = NamedFolder(letter);
+    }
+    if (missing == 0) return "";
+    if (missing > 1) {
+        const std::string tail = " name missing folders";
+        if (vars.size() + tail.size() > width) vars = vars.substr(0, width - tail.size() - 3) + "...";
+        return vars + tail;
+    }
+    const std::string start = vars + " names the missing folder ";
+    const std::size_t room = width > start.size() + 3 ? width - start.size() : 3;
+    return start + (folder.size() > room ? "..." + folder.substr(folder.size() - (room - 3)) : folder);
+}
+
 std::string DriveFolder(char letter) {
     std::string dir = NamedFolder(letter);
     if (dir.empty() || !IsDir(dir)) return "";

@@ -20,6 +20,10 @@ bool DriveMapped(char letter);
 // folder for C:), whether or not it is there; "" when none is named.
 std::string NamedDriveFolder(char letter);
 
+// A line naming the variables of the drives whose folder is missing (and
+// the folder, when one is), at most width characters; "" when none is.
+std::string MissingDriveNote(std::size_t width);
+
 // NotMapped: no folder is named for the letter (DOS: no such drive).
 // Missing: a folder is named but is not there (DOS: a drive without its disk).
 // Ready: the folder is there.

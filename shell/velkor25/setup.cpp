@@ -56,23 +56,6 @@ std::string DriveList(ShellState& s) {
     return list;
 }
 
-// The drives whose variable names a folder that is not there, on the line
-// below the drive box: an empty list is otherwise a riddle.
-std::string MissingDriveNote() {
-    std::string vars, folder;
-    int missing = 0;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (pc::GetDriveState(letter) != pc::DriveState::Missing) continue;
-        vars += (missing++ ? ", VELKOR_DRIVE_" : "VELKOR_DRIVE_") + std::string(1, letter);
-        folder = pc::NamedDriveFolder(letter);
-    }
-    if (missing == 0) return "";
-    if (missing > 1) return vars.size() > 55 ? vars.substr(0, 52) + "... name missing folders" : vars + " name missing folders";
-    const std::string start = vars + " names the missing folder ";
-    const std::size_t room = 80 - start.size();
-    return start + (folder.size() > room ? "..." + folder.substr(folder.size() - (room - 3)) : folder);
-}
-
 bool ListedDrive(const std::string& list, char letter) {
     for (std::size_t i = 0; i < list.size(); i += 3)
         if (list[i] == letter) return true;
@@ -171,7 +154,8 @@ void SpecifyDataDrive(ShellState& s) {
     } else {
         PrintAt(20, 20, list);
     }
-    if (const std::string note = MissingDriveNote(); !note.empty()) {
+    // An empty list is otherwise a riddle.
+    if (const std::string note = pc::MissingDriveNote(80); !note.empty()) {
         pc::Color(14, 4);
         PrintAt(24, 1, note);
         pc::Color(1, 3);
