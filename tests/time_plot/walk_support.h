@@ -52,6 +52,7 @@ class ZamburelWalk : public e2e::WalkTest {
                  std::vector<e2e::EnvVar> extra = {}) {
         std::vector<e2e::EnvVar> env = StopAtShell();
         env.insert(env.end(), extra.begin(), extra.end());
+        std::filesystem::remove(folder + "/LPT1.PRN");  // each walk's printer bytes alone
         WalkWithBlock("zamburel", BlockFor(file, printer), {.keys = keys, .env = env});
     }
     const e2e::LoggedScreen& GraphicsScreen(int n = 0) const {

@@ -141,6 +141,35 @@ TEST_F(ZamburelWalk, NoGraphicsPrinterPrintsNothingAndAPrinterNotReadyIsTold) {
     EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
 }
 
+TEST_F(ZamburelWalk, APrinterThatTakesNothingIsTold) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    Write("X.EXC", zamfix::Excitation("", Ramp(30)));
+    Plotter("X.EXC", "{Enter}{Enter}{Enter}" + kAutoAxes + kStems + "P{Esc}x" + kAfterPlot, "EPSON",
+            {{"VELKOR_LPT1", "/dev/full"}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_TRUE(e2e::Has(screens, "The printer stopped taking data...the copy is incomplete"));
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+}
+
+// The categories walked above on one printer, on the other one.
+TEST_F(ZamburelWalk, TheForcedResponseOnTheEpsonAndTheCoefficientsOnTheLaserJet) {
+    velkor::FilterDataFile f = zamfix::IirDesign();
+    zamfix::Append(f, zamfix::Response(ResponseKind::Forced, Ramp(40)));
+    Write("T.FDF", zamfix::Text(f));
+    Plotter("T.FDF", "{Enter}{Enter}{Enter}{Enter}" + kAutoAxes + kStems + Print("FORCED"));
+    ASSERT_EQ(run.status, 0) << run.log;
+    ExpectHardCopy("EPSON", With(kForcedArithmetic, {"file=C:\\T.FDF", "category=IRTR", "kind=T", "source=IIR",
+                                                     "exc=C:\\EXC\\PULSE.EXC", "scale=.5", "first=0", "last=39",
+                                                     "count=40", "text=FORCED"}));
+
+    Write("FIR7.FDF", zamfix::Text(zamfix::FirDesign({0.1f, 0.2f, 0.3f, 0.5f}, 7)));
+    Plotter("FIR7.FDF", "{Enter}{Enter}{Enter}" + kAutoAxes + kJoined + Print("FIR 7"), "HPLASER",
+            {{"VELKOR_ADAPTER", "3"}});
+    ASSERT_EQ(run.status, 0) << run.log;
+    ExpectHardCopy("HPLASER", {"file=C:\\FIR7.FDF", "category=FIRcoeff", "first=0", "last=6", "count=7",
+                               "text=FIR 7"});
+}
+
 // From the shell: Plot Time Samples on an excitation file, printed.
 TEST_F(ZamburelWalk, FromTheShellToAHardCopyAndBack) {
     Write("SHELLX.EXC", zamfix::Excitation("from the shell", Ramp(25)));

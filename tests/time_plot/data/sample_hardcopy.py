@@ -23,6 +23,8 @@ A 640x200 PNG is read as the CGA page, any other as the EGA page.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # leave no cache beside the scripts
+
 # The PNG reader and the image bands of the response plot's reference script
 # serve here too: the sample plot prints the same 640-dot bands and raster.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
