@@ -118,4 +118,15 @@ inline std::vector<float> Ramp(int n, float scale = 1) {
     return v;
 }
 
+// An IIR design with one step response of 20 samples up to 18/7, its
+// coefficients of 12 bits and its computation of 16.
+inline std::string QuantizedStepFile() {
+    velkor::FilterDataFile f = zamfix::IirDesign();
+    velkor::TimeResponseBlock step = zamfix::Response(velkor::ResponseKind::Step, Ramp(20, 3));
+    step.coefficientWordlength = 12;
+    step.computationWordlength = 16;
+    zamfix::Append(f, step);
+    return zamfix::Text(f);
+}
+
 }  // namespace zamwalk

@@ -48,12 +48,7 @@ TEST_F(ZamburelWalk, AForcedResponseInFloatingPointOnTheLaserJet) {
 }
 
 TEST_F(ZamburelWalk, AQuantizedStepResponseOnTheEpsonFromCga) {
-    velkor::FilterDataFile f = zamfix::IirDesign();
-    velkor::TimeResponseBlock step = zamfix::Response(ResponseKind::Step, Ramp(20, 3));
-    step.coefficientWordlength = 12;
-    step.computationWordlength = 16;
-    zamfix::Append(f, step);
-    Write("STEP.FDF", zamfix::Text(f));
+    Write("STEP.FDF", QuantizedStepFile());
     // An impulse/step request; the label "STEP 12/16" of 10 characters at column 61.
     Plotter("STEP.FDF", "{Down}{Enter}{Enter}{Enter}" + kAutoAxes + kStems + Print("STEP 12/16"), "EPSON",
             {{"VELKOR_ADAPTER", "3"}});

@@ -62,12 +62,7 @@ TEST_F(ZamburelWalk, TwoTimeResponsesRefusedThenANewPass) {
 }
 
 TEST_F(ZamburelWalk, AnImpulseRequestFindsTheStepResponse) {
-    velkor::FilterDataFile f = zamfix::IirDesign();
-    velkor::TimeResponseBlock step = zamfix::Response(ResponseKind::Step, Ramp(20, 3));
-    step.coefficientWordlength = 12;
-    step.computationWordlength = 16;
-    zamfix::Append(f, step);
-    Write("STEP.FDF", zamfix::Text(f));
+    Write("STEP.FDF", QuantizedStepFile());
     Plotter("STEP.FDF", "{Down}{Enter}{Enter}{Enter}" + kAutoAxes + kJoined + kLeave);
     ASSERT_EQ(run.status, 0) << run.log;
     const auto& box = ScreenWith("Step response: 20 samples beginning at  0");
