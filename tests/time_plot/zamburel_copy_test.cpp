@@ -100,9 +100,10 @@ TEST_F(ZamburelWalk, FirCoefficientsOfALongFileNameOnTheEpson) {
     EXPECT_EQ(e2e::ReadFile(folder + "/LPT1.PRN").find(name.substr(0, 10)), std::string::npos);
 }
 
+// (A lower-case p prints too.)
 TEST_F(ZamburelWalk, ANarrowedRangeAndATwentyCharacterLaserJetLabel) {
     Write("R.EXC", zamfix::Excitation("", Ramp(200)));
-    Plotter("R.EXC", "{Enter}{Enter}{Enter}10{Enter}50{Enter}{Enter}{Enter}a" + kJoined + Print("ABCDEFGHIJKLMNOPQRST"),
+    Plotter("R.EXC", "{Enter}{Enter}{Enter}10{Enter}50{Enter}{Enter}{Enter}a" + kJoined + "pABCDEFGHIJKLMNOPQRST{Enter}" + kAfterPlot,
             "HPLASER");
     ASSERT_EQ(run.status, 0) << run.log;
     ExpectHardCopy("HPLASER",

@@ -54,6 +54,12 @@ TEST_F(ZamburelWalk, StemsStandOnTheZeroLineDrawnInColour12) {
     const auto [down, downLength] = FullestColumn(p, 420, 470, zero + 1, kBottom, 15);
     EXPECT_GE(downLength, kBottom - zero - 3) << down;
     EXPECT_LE(p.CountInColumn(down, kTop + 2, zero - 1, 15), 0);
+    // The vertical title in text cells (the horizontal one on row 25 lies
+    // under the outer frame's bottom line, drawn last).
+    const e2e::PageCells cells = Page(GraphicsScreen());
+    std::string title;
+    for (int row = 7; row <= 18; ++row) title += cells.At(row, 2, 1);
+    EXPECT_EQ(title, "  AMPLITUDE ");
 }
 
 TEST_F(ZamburelWalk, StemsOnAnAxisFromZeroStartAtTheBottomEdge) {
