@@ -176,6 +176,24 @@ TEST(ImplementationRows, SectionsAndPages) {
     EXPECT_EQ(rows[0].size(), 5u);
     EXPECT_EQ(rows[2].size(), 3u);
     EXPECT_EQ(ImplementationSectionsPerPage(st), 4);
+
+    // Lower placement in 10 bits: A2D and B rows beyond the 10-bit word are
+    // marked, other rows and the first-order section never.
+    st.CoefficientPlacement = "LOWER";
+    st.CoefficientWordlength = 10;
+    st.WorkB(1) = 1024;
+    st.WorkA2D(1) = -1024;
+    st.WorkA2D(2) = -1025;
+    st.WorkA2(1) = 4000;
+    st.WorkC(3) = 4000;
+    rows = ImplementationRows(st);
+    const std::string note = " <-- scale this by 1/2";
+    auto marked = [&](const std::string& row) { return row.size() > note.size() && row.ends_with(note); };
+    EXPECT_TRUE(marked(rows[0][3])) << rows[0][3];   // B(1) = 1024 > 1023
+    EXPECT_FALSE(marked(rows[0][1])) << rows[0][1];  // A2D(1) = -1024 fits
+    EXPECT_TRUE(marked(rows[1][1])) << rows[1][1];   // A2D(2) = -1025
+    EXPECT_FALSE(marked(rows[0][0])) << rows[0][0];  // A2
+    EXPECT_FALSE(marked(rows[2][2])) << rows[2][2];  // C of the first-order section
 }
 
 // The saved block: fixed-point integers over S (16384 at b 15 is 0.5), the
