@@ -8,6 +8,7 @@
 
 #include "plot/plot_axes.h"
 #include "plot/plot_scales.h"
+#include "plot/select_plot_scales.h"
 #include "time_plot/sample_copy_header.h"
 #include "time_plot/sample_values.h"
 #include "time_plot/sample_walk.h"
@@ -120,6 +121,31 @@ TEST(RangeMinMax, PositionsLimitedToTheSamples) {
     EXPECT_EQ(lo, 0);
     EXPECT_EQ(hi, 99);
     EXPECT_FALSE(zamburel::RangeMinMax(v, 100, 120, 130, hi, lo));
+}
+
+TEST(SampleAxisForm, IndexEntriesRefusedAndTakenOnAHundredSamples) {
+    zamburel::ZamburelState s;
+    s.samples.assign(100, 0.5f);
+    s.sampleCount = 100;
+    s.dataLast = s.plotLast = 99;
+    const ScaleDialogForm f = SampleAxisForm(s, s.samples);
+    struct Case {
+        float low, high;
+        bool refused;
+    };
+    const Case cases[] = {
+        {10, 11, true},  {10, 12, false},    {0, 99.5f, false}, {99.5f, 102, true},  // no sample at 100
+        {99.4f, 102, false}, {12, 10, true}, {-1, 5, true},     {0, 32768, true},
+        {0, 1.5f, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(f.refuseRange(c.low, c.high), c.refused) << c.low << " " << c.high;
+    // Taken ends become the plot range, rounded halves to even.
+    EXPECT_EQ(f.acceptRange(10.5f, 99.5f), (std::pair<double, double>(10, 100)));
+    EXPECT_EQ(s.plotFirst, 10);
+    EXPECT_EQ(s.plotLast, 100);
+    EXPECT_TRUE(f.wholeRange);
+    EXPECT_EQ(f.xRatioLimit, kAmplitudeRatioLimit);
+    EXPECT_TRUE(f.rangeOptions.acceptZeroRange);
 }
 
 TEST(SampleWalk, FirstPointOnOrLeftOfTheEdgeAndLastWithinData) {

@@ -134,3 +134,35 @@ TEST_F(ZamburelWalk, DbPlotOfZerosAndATenth) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace zamwalk;
+
+// Esc at the integer offer asks for more from the file; YES is a new pass
+// whose boxes open on the answers before; Esc at the wordlength converts
+// nothing; a dB plot repeats its dialog in dB.
+TEST_F(ZamburelWalk, MoreFromThisFileKeepsTheAnswers) {
+    velkor::FilterDataFile f = zamfix::FirDesign({0.1f, 0.2f, 0.3f, 0.5f}, 7);
+    zamfix::Append(f, zamfix::Response(velkor::ResponseKind::Impulse, Ramp(7), true));
+    Write("MORE.FDF", zamfix::Text(f));
+    Plotter("MORE.FDF", "{Down}{Enter}{Down}{Enter}{Enter}{Esc}{Enter}"   // first pass, Esc at the offer, YES
+                        "{Enter}{Enter}{Enter}{Down}{Enter}{Esc}"          // the same answers, convert, Esc
+                        "{Down}{Enter}" + kAutoAxes + "{Down}{Enter}{Down}{Enter}" + kLeave);
+    ASSERT_EQ(run.status, 0) << run.log;
+    const std::size_t first = e2e::Find(screens, "Impulse response: 7 samples beginning at  0");
+    const std::size_t more = e2e::Find(screens, " Plot more from this file ? ", first);
+    const std::size_t second = e2e::Find(screens, "Impulse response: 7 samples beginning at  0", more);
+    ASSERT_NE(second, e2e::npos);
+    EXPECT_FALSE(e2e::Has(screens, "-- PLOTTING OF FIR FILTER IMPULSE RESPONSE --"));
+    EXPECT_NE(e2e::Find(screens, ">> Wordlength in bits, not including sign (2 to 23)", second), e2e::npos);
+    const auto& db = ScreenWith("* TIME SAMPLE DATA:", second);
+    EXPECT_NE(db.Text().find("Max. = -1.338"), std::string::npos) << db.Text();  // 20 log10(6/7): not converted
+    const std::size_t plotted = GraphicsIndex();
+    ASSERT_NE(plotted, e2e::npos);
+    const auto& again = ScreenWith("* TIME SAMPLE DATA:", plotted);
+    EXPECT_NE(again.Text().find("  dB, Min. = "), std::string::npos) << again.Text();
+    EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+}
+
+}  // namespace
