@@ -166,3 +166,41 @@ TEST_F(ZamburelWalk, MoreFromThisFileKeepsTheAnswers) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace zamwalk;
+
+// Esc at each box of the pass leaves for the shell without a message; an
+// impulse request on a file holding only a forced response finds nothing
+// and starts a new pass.
+TEST_F(ZamburelWalk, EscAtTheBoxesOfThePassAndNoImpulseResponse) {
+    velkor::FilterDataFile fir = zamfix::FirDesign({0.1f, 0.2f, 0.3f, 0.5f}, 7);
+    zamfix::Append(fir, zamfix::Response(velkor::ResponseKind::Impulse, Ramp(7), true));
+    Write("FIRR.FDF", zamfix::Text(fir));
+    velkor::FilterDataFile iir = zamfix::IirDesign();
+    zamfix::Append(iir, zamfix::Response(velkor::ResponseKind::Forced, Ramp(30)));
+    Write("IIRT.FDF", zamfix::Text(iir));
+    const struct {
+        const char *file, *keys, *last;  // the last box shown
+    } cases[] = {
+        {"FIRR.FDF", "{Esc}", " SELECT DATA CATEGORY FOR PLOTTING "},
+        {"FIRR.FDF", "{Down}{Enter}{Esc}", " Time or Impulse/Step response ? "},
+        {"FIRR.FDF", "{Down}{Enter}{Down}{Enter}{Esc}", " Do you wish to plot this response ? "},
+        {"IIRT.FDF", "{Enter}{Esc}", " Do you wish to plot this response ? "},
+        {"IIRT.FDF", "{Down}{Enter}x{Esc}", " Time or Impulse/Step response ? "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.keys);
+        Plotter(c.file, c.keys);
+        ASSERT_EQ(run.status, 0) << run.log;
+        EXPECT_EQ(e2e::ChainTarget(run.log), "VELKOR25");
+        EXPECT_NE(screens.back().Text().find(c.last), std::string::npos) << screens.back().Text();
+        EXPECT_FALSE(e2e::Has(screens, "***ERROR"));
+    }
+    const std::size_t missing = e2e::Find(screens, "Can't find impulse/step response");
+    ASSERT_NE(missing, e2e::npos);
+    EXPECT_NE(e2e::Find(screens, "PLOTTING OF TIME SAMPLES IN FILE IIRT.FDF", missing + 1), e2e::npos);
+}
+
+}  // namespace
