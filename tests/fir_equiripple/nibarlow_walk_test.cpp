@@ -360,7 +360,9 @@ TEST_F(NibarlowFileWalk, ABandOf25PointsShowsThreePages) {
 TEST_F(NibarlowFileWalk, ChangeMovesAndReValuesPoints) {
     Put("A.DMR", kShapedFile);
     const std::string keys =
-        kReadShaped + kReview + kChangeYes + kDb + kChange +
+        // Esc at the unit box and at the options: the question again.
+        kReadShaped + kReview + kChangeYes + "{Esc}" + "{Enter}" + kDb + "{Esc}" + "{Enter}" + kDb +
+        kChange +
         // Point 5 is not on the page; 2000 Hz is not between 0 and 1000 Hz.
         "5{Enter}x" + "2{Enter}" + "2000{Enter}x" + "250{Enter}" + "-6{Enter}" +
         // The last point: its magnitude only; Esc leaves it as it was.
