@@ -1,13 +1,13 @@
 // Shared by the two halves of the exchange (iterations and coefficient step);
 // not for use outside fir_equiripple.
 //
-// The interpolated response of the current extremal set at one cosine
-// abscissa: the barycentric form sum(t_j y_j) / sum(t_j), t_j = a_j / (c - x_j),
-// both sums accumulated in ascending j.
 #pragma once
 
 namespace velkor {
 
+// The interpolated response of the current extremal set at one cosine
+// abscissa: the barycentric form sum(t_j y_j) / sum(t_j), t_j = a_j / (c - x_j),
+// both sums accumulated in ascending j.
 inline double InterpolateResponse(double c, const double* x, const double* a, const double* y,
                                   int nz) {
     double num = 0.0;
@@ -19,6 +19,23 @@ inline double InterpolateResponse(double c, const double* x, const double* a, co
     }
     return num / den;
 }
+
+// InterpolateResponse at up to kInterpolationBatch abscissae c[0 .. count-1]
+// at once, into out[0 .. count-1]: the same bits, one abscissa per lane.
+inline constexpr int kInterpolationBatch = 4;
+using InterpolateBatchFn = void (*)(const double* c, int count, const double* x, const double* a,
+                                    const double* y, int nz, double* out);
+// All barycentric weights a(1 .. n), each the value LagrangeCoefficient gives.
+using LagrangeFn = void (*)(const double* x, double* a, int n, int k);
+
+struct ExchangeKernels {
+    InterpolateBatchFn interpolate;
+    LagrangeFn lagrange;
+    bool vector;  // the AVX2 build was chosen
+};
+
+enum class KernelPath;
+ExchangeKernels SelectExchangeKernels(KernelPath path);
 
 // The coefficient step of the exchange; fills work.alpha(1..M + 2).
 struct ExchangeWork;

@@ -111,11 +111,18 @@ void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& e
     }
 
     const int cn = 2 * m - 1;
+    // cos(2 pi (j - 1) k / c) from one table of cos(2 pi i / c), i = (j - 1) k mod c.
     const double dd = kTwoPi / static_cast<double>(cn);
+    double* table = work.cosTable.data();
+    for (int i = 0; i < cn; ++i) table[i] = std::cos(dd * static_cast<double>(i));
     for (int j = 1; j <= m; ++j) {
         double s = 0.0;
-        const double w = static_cast<double>(j - 1) * dd;
-        for (int k = 1; k <= m - 1; ++k) s += A[k + 1] * std::cos(w * static_cast<double>(k));
+        int i = 0;
+        for (int k = 1; k <= m - 1; ++k) {
+            i += j - 1;
+            if (i >= cn) i -= cn;
+            s += A[k + 1] * table[i];
+        }
         alpha[j] = 2.0 * s + A[1];
     }
     if (fullBand) {

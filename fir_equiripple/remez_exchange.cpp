@@ -14,6 +14,10 @@ constexpr float kSearchFactor = 1.00001f;
 constexpr double kLargestTap = 1.0e38;
 
 // The grid and the interpolation state as the extremal search sees them.
+// The weighted errors of one pass are kept per grid point: a point not yet
+// evaluated in this pass is evaluated together with the next points in the
+// direction the search last moved, a batch of abscissae at once, each with
+// the bits of its own evaluation.
 struct Search {
     const float* d;
     const float* w;
@@ -22,15 +26,48 @@ struct Search {
     const double* a;
     const double* y;
     int nz;
+    int g;
+    InterpolateBatchFn interpolate;
+    float* errors;  // grid points 1 .. g
+    int* pass;      // the pass each entry of errors belongs to
+    int current = 0;
+    int last = 0;  // the grid point evaluated last
     long long evaluations = 0;
     float e = 0;  // the weighted error of the last evaluation
+
+    void NextPass() {
+        ++current;
+        last = 0;
+    }
+
+    void Evaluate(int l) {
+        const int step = l >= last ? 1 : -1;
+        int at[kInterpolationBatch];
+        double c[kInterpolationBatch];
+        int count = 0;
+        for (int p = l;
+             count < kInterpolationBatch && p >= 1 && p <= g && (p == l || pass[p] != current);
+             p += step) {
+            at[count] = p;
+            c[count] = gridCos[p];
+            ++count;
+        }
+        double r[kInterpolationBatch];
+        interpolate(c, count, x, a, y, nz, r);
+        for (int q = 0; q < count; ++q) {
+            const int p = at[q];
+            errors[p] =
+                static_cast<float>((r[q] - static_cast<double>(d[p])) * static_cast<double>(w[p]));
+            pass[p] = current;
+        }
+    }
 
     // Weighted error at grid point l; returns nu * e - comp.
     double Difference(int l, int nu, float comp) {
         ++evaluations;
-        e = static_cast<float>(
-            (InterpolateResponse(gridCos[l], x, a, y, nz) - static_cast<double>(d[l])) *
-            static_cast<double>(w[l]));
+        if (pass[l] != current) Evaluate(l);
+        last = l;
+        e = errors[l];
         return static_cast<double>(nu) * static_cast<double>(e) - static_cast<double>(comp);
     }
 };
@@ -190,7 +227,10 @@ std::string CheckExchangeInput(const SpecExtension& spec, const EquirippleExtens
     const int cap = kGridDensity * s;
     if (ext.GridFrequency.lower != 0 || ext.GridDesired.lower != 0 || ext.GridWeight.lower != 0 ||
         ext.GridFrequency.upper < cap || ext.GridDesired.upper < cap ||
-        ext.GridWeight.upper < cap || g > cap || static_cast<int>(work.gridCos.size()) < cap + 1)
+        ext.GridWeight.upper < cap || g > cap || static_cast<int>(work.gridCos.size()) < cap + 1 ||
+        static_cast<int>(work.searchError.size()) < cap + 1 ||
+        static_cast<int>(work.searchPass.size()) < cap + 1 ||
+        static_cast<int>(work.cosTable.size()) < 2 * m - 1)
         return "grid arrays not sized for this length";
     if (g < m + 1) return "grid has fewer points than the extremal set needs";
     for (int j = 1; j <= m + 1; ++j) {
@@ -221,10 +261,13 @@ void PrepareExchangeWork(ExchangeWork& work, int firLength) {
     work.a.assign(n, 0.0);
     work.y.assign(n, 0.0);
     work.A.assign(n, 0.0);
+    work.cosTable.assign(2 * n, 0.0);
     work.P.assign(n, 0.0);
     work.Q.assign(n, 0.0);
     work.alpha.assign(n, 0.0);
     work.gridCos.assign(static_cast<std::size_t>(kGridDensity * s) + 1, 0.0);
+    work.searchError.assign(work.gridCos.size(), 0.0f);
+    work.searchPass.assign(work.gridCos.size(), 0);
 }
 
 double LagrangeCoefficient(const double* x, int j, int n, int k) {
@@ -251,7 +294,10 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
     double* y = work.y.data();
     for (int i = 1; i <= g; ++i) work.gridCos[i] = std::cos(kTwoPi * static_cast<double>(f[i]));
 
-    Search s{ext.GridDesired.data(), ext.GridWeight.data(), work.gridCos.data(), x, a, y, nz};
+    const ExchangeKernels kernels = SelectExchangeKernels(work.path);
+    for (int i = 0; i <= g; ++i) work.searchPass[i] = 0;
+    Search s{ext.GridDesired.data(), ext.GridWeight.data(),   work.gridCos.data(),   x, a, y, nz, g,
+             kernels.interpolate,    work.searchError.data(), work.searchPass.data()};
     const int stride = (m - 1) / 15 + 1;
     double previous = -1.0;
     int iteration = 0;
@@ -281,7 +327,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
         }
 
         for (int j = 1; j <= nz; ++j) x[j] = work.gridCos[E[j]];
-        for (int j = 1; j <= nz; ++j) a[j] = LagrangeCoefficient(x, j, nz, stride);
+        kernels.lagrange(x, a, nz, stride);
         double num = 0.0;
         double den = 0.0;
         double sign = 1.0;
@@ -313,6 +359,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
             break;
         }
         previous = dev;
+        s.NextPass();
         if (ExtremalSearch(s, E, m, g, sigma, dev) == SearchEnd::Converged) {
             r.outcome = ExchangeOutcome::Converged;
             break;

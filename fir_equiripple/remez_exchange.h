@@ -34,12 +34,23 @@ enum class ExchangeAction { Continue, Accept, Modify };
 // entry). The program shows its status line there and polls the keyboard.
 using ExchangePoll = std::function<ExchangeAction(int iteration, double deviation)>;
 
+// Which build of the exchange's inner loops runs. Best: the AVX2 build where
+// the processor has it, else the portable one. Portable and Vector ask for
+// one build (Vector falls back to Portable where the processor lacks AVX2);
+// both give the same bits.
+enum class KernelPath { Best, Portable, Vector };
+
 // Working storage, indices 0 to S (the grid cosines 0 to 16*S).
 struct ExchangeWork {
+    KernelPath path = KernelPath::Best;
     int m = 0;
     std::vector<double> x, a, y, A, P, Q;
     std::vector<double> alpha;    // cosine-series coefficients, rounded to 32 bits only as taps
     std::vector<double> gridCos;  // cos(2 pi f(i)) of every grid point
+    // The weighted error of every grid point in the current search pass.
+    std::vector<float> searchError;
+    std::vector<double> cosTable;  // the coefficient step's cosines, indices 0 to 2M - 2
+    std::vector<int> searchPass;
 };
 
 struct ExchangeResult {

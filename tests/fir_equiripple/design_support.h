@@ -57,7 +57,8 @@ inline std::vector<double> UnfoldTaps(const std::vector<double>& half, int lengt
 }
 
 // Grid, exchange and coefficient unfolding, as the design path runs them.
-inline Design RunDesign(const BandSpec& b, const ExchangePoll& poll = {}) {
+inline Design RunDesign(const BandSpec& b, const ExchangePoll& poll = {},
+                        KernelPath path = KernelPath::Best) {
     Design d;
     const SpecExtension spec = MakeSpec(b);
     SizeEquirippleArrays(d.ext, b.length);
@@ -65,6 +66,7 @@ inline Design RunDesign(const BandSpec& b, const ExchangePoll& poll = {}) {
     d.grid = BuildDenseGrid(spec, DesiredPointTable{}, d.ext, ranges);
     ExchangeWork work;
     PrepareExchangeWork(work, b.length);
+    work.path = path;
     d.exchange = RemezExchange(spec, d.ext, work, poll);
     if (d.exchange.outcome == ExchangeOutcome::Failed ||
         d.exchange.outcome == ExchangeOutcome::Modify)
