@@ -349,6 +349,10 @@ int TargetPath(std::string_view dosName, std::string& host) {
 int ReplaceFile(std::string_view dosName, std::string_view bytes) {
     std::string host, temp;
     if (int e = TargetPath(dosName, host); e != 0) return e;
+    // A file that could not be opened for writing is not replaced either: the
+    // rename would pass over its protection.
+    if (::access(host.c_str(), F_OK) == 0 && ::access(host.c_str(), W_OK) != 0)
+        return ErrnoToDosError(errno);
     if (int e = WriteTemp(host, bytes, temp); e != 0) return e;
     if (::rename(temp.c_str(), host.c_str()) != 0) {
         const int e = ErrnoToDosError(errno);

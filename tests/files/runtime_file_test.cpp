@@ -125,6 +125,12 @@ TEST_F(RuntimeFile, WholeFileWritesNeverLeaveHalfFiles) {
     ASSERT_EQ(pc::CreateNewFile("C:\\FRESH.FDF", "x"), 0);
     EXPECT_EQ(ReadHost("FRESH.FDF"), "x");
     EXPECT_EQ(pc::ReplaceFile("C:\\NODIR\\X.FDF", "x"), pc::kErrPathNotFound);
+    if (::geteuid() != 0) {  // a protected file keeps its contents
+        ::chmod(HostFile("FRESH.FDF").c_str(), 0444);
+        EXPECT_EQ(pc::ReplaceFile("C:\\FRESH.FDF", "y"), pc::kErrPermissionDenied);
+        EXPECT_EQ(ReadHost("FRESH.FDF"), "x");
+        ::chmod(HostFile("FRESH.FDF").c_str(), 0644);
+    }
     std::string bytes;
     EXPECT_EQ(pc::ReadWholeFile("C:\\NONE.FDF", bytes), pc::kErrFileNotFound);
     // No temporary files are left beside the targets.
