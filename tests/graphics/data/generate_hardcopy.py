@@ -6,12 +6,14 @@ here (ESC/P bit image bands, PCL raster records) over the synthetic pages
 of hardcopy_page.txt, with the fixed header and label the test uses.
 Run: /usr/bin/python3 generate_hardcopy.py (writes *.prn beside itself).
 """
-import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ESC = b"\x1b"
-CRLF = b"\r\n"
+sys.dont_write_bytecode = True  # leave no cache beside the scripts
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+import velkor_pages as vp  # noqa: E402
+from velkor_pages import CRLF, epson_label, laser_label  # noqa: E402
 
 
 def load_pages():
@@ -23,13 +25,6 @@ def load_pages():
             mode, x, y, c = line.split()
             pages[mode][int(y)][int(x)] = int(c)
     return pages
-
-
-def black(page, mode, x, y):
-    if y >= len(page):
-        return False
-    c = page[y][x]
-    return (c & 7) != 0 if mode == "ega" else c != 0
 
 
 def header():
@@ -44,55 +39,11 @@ def header():
 
 
 def epson(page, mode):
-    out = ESC + b"3\x18" + ESC + b"U\x01" + CRLF + CRLF
-    bands = 44 if mode == "ega" else 50
-    for b in range(bands):
-        out += b"      " + ESC + b"L\x20\x03"
-        rows = [8 * b + j for j in range(8)] if mode == "ega" else [4 * b + j // 2 for j in range(8)]
-        for xb in range(80):
-            cols = []
-            for k in range(8):
-                v = 0
-                for j, y in enumerate(rows):
-                    if black(page, mode, 8 * xb + k, y):
-                        v |= 0x80 >> j
-                cols.append(v)
-            out += bytes(cols[k] for k in (0, 1, 2, 3, 3, 4, 5, 6, 7, 7))
-        out += CRLF
-    return out
-
-
-def epson_label(label):
-    col = round((132 - len(label)) / 2)  # Python rounds halves to even
-    out = CRLF + CRLF + b"\x0f" + CRLF
-    out += b" " * (col - 1) + label + CRLF
-    out += b"\x12" + CRLF
-    out += ESC + b"3\x24\x12" + ESC + b"U\x00"
-    return out
+    return vp.epson_page(page, mode == "ega", True)
 
 
 def laser(page, mode):
-    out = ESC + b"*t100R" + ESC + b"*r1A"
-    height, num, den = (350, 48, 35) if mode == "ega" else (200, 12, 5)
-    n = lambda y: -1 if y < 0 else math.ceil(num * y / den)
-    for y in range(height):
-        row = bytearray(80)
-        for x in range(640):
-            if black(page, mode, x, y):
-                row[x // 8] |= 0x80 >> (x % 8)
-        record = ESC + b"*b90W" + bytes(10) + bytes(row)
-        out += record * (n(y) - n(y - 1))
-    out += ESC + b"*rB" + CRLF
-    return out
-
-
-def laser_label(label):
-    col = round((132 - len(label)) / 2 + 2)
-    out = ESC + b"(10U" + ESC + b"(s0p16.67h8.5v0s0b0T" + ESC + b"&l0O" + CRLF
-    out += b" " * (col - 1) + label + CRLF
-    out += ESC + b"(10U" + ESC + b"(s0p10.00h12.0v0s0b3T" + ESC + b"&l0O" + CRLF
-    out += ESC + b"E" + CRLF
-    return out
+    return vp.laser_page(page, mode == "ega")
 
 
 def main():
