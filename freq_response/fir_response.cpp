@@ -1,5 +1,6 @@
 #include "freq_response/fir_response.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -40,6 +41,44 @@ void Amplitude(const LoadedDesign& d, float f, float& magnitude, float& db) {
     db = 20.0f * Log10Floor(magnitude + 1e-30f);
 }
 
+// Amplitude at kGridLanes frequencies at once (count of them used): the
+// cosines cos((c - n) w) come from rotating the pair (cos, sin) of the first
+// angle c w by -w from tap to tap, in 64 bits, instead of one cosine per tap;
+// each sum still runs in ascending n. The rotation's error grows by about two
+// units of the last place per tap, so it stays near 1E-12 for the longest
+// filters, far below the 32-bit results.
+constexpr int kGridLanes = 8;
+
+void AmplitudeLanes(const LoadedDesign& d, const float* f, int count, float* magnitude, float* db) {
+    const float c = static_cast<float>(d.Length - 1) / 2.0f;
+    const int last = d.OddLength ? d.HalfLength - 2 : d.HalfLength - 1;
+    const float* h = d.WorkTaps.data();
+    double cs[kGridLanes], sn[kGridLanes], cw[kGridLanes], sw[kGridLanes], sum[kGridLanes];
+    for (int q = 0; q < kGridLanes; ++q) {
+        const double w = static_cast<double>(f[q < count ? q : 0]) * d.RadianFactor;
+        cs[q] = std::cos(static_cast<double>(c) * w);
+        sn[q] = std::sin(static_cast<double>(c) * w);
+        cw[q] = std::cos(w);
+        sw[q] = std::sin(w);
+        sum[q] = 0.0;
+    }
+    for (int n = 0; n <= last; ++n) {
+        const double tap = 2.0 * static_cast<double>(h[n]);
+        for (int q = 0; q < kGridLanes; ++q) {
+            sum[q] += tap * cs[q];
+            const double nc = cs[q] * cw[q] + sn[q] * sw[q];
+            const double ns = sn[q] * cw[q] - cs[q] * sw[q];
+            cs[q] = nc;
+            sn[q] = ns;
+        }
+    }
+    for (int q = 0; q < count; ++q) {
+        if (d.OddLength) sum[q] += static_cast<double>(h[d.HalfLength - 1]);
+        magnitude[q] = static_cast<float>(std::fabs(sum[q]));
+        db[q] = 20.0f * Log10Floor(magnitude[q] + 1e-30f);
+    }
+}
+
 bool PositiveRate(const LoadedDesign& d) {
     return d.RadianFactor > 0.0 && std::isfinite(d.RadianFactor);
 }
@@ -67,9 +106,13 @@ FreqStatus FirResponseGrid(const LoadedDesign& design, ResponseSet& r, float low
     r.LowFreq = low;
     r.HighFreq = high;
     r.LastIndex = lastIndex;
-    for (std::size_t i = 0; i < points; ++i) {
-        const auto f = static_cast<float>(static_cast<double>(low) + static_cast<double>(i) * step);
-        Amplitude(design, f, r.Magnitude[i], r.Db[i]);
+    for (std::size_t i = 0; i < points; i += kGridLanes) {
+        const int count = static_cast<int>(std::min<std::size_t>(kGridLanes, points - i));
+        float f[kGridLanes];
+        for (int q = 0; q < count; ++q)
+            f[q] = static_cast<float>(static_cast<double>(low) +
+                                      static_cast<double>(i + static_cast<std::size_t>(q)) * step);
+        AmplitudeLanes(design, f, count, &r.Magnitude[i], &r.Db[i]);
     }
     return FreqOk();
 }

@@ -48,6 +48,41 @@ void BM_EquirippleLowpass(benchmark::State& state) {
     state.counters["deviation"] = ext.Deviation;
 }
 
+// Five alternating bands, stop, pass, stop, pass, stop, at 255 taps.
+SpecExtension FiveBandSpec() {
+    SpecExtension s;
+    s.FirLength = 255;
+    s.BandCount = 5;
+    const float edges[] = {0.0f, 0.05f, 0.06f, 0.15f, 0.16f, 0.25f, 0.26f, 0.35f, 0.36f, 0.5f};
+    for (int i = 0; i < 10; ++i) s.BandEdges[i + 1] = edges[i];
+    for (int b = 1; b <= 5; ++b) {
+        s.BandDesired[b] = b % 2 == 0 ? 1.0f : 0.0f;
+        s.BandWeights[b] = 1.0f;
+    }
+    return s;
+}
+
+void BM_EquirippleFiveBands(benchmark::State& state) {
+    const SpecExtension spec = FiveBandSpec();
+    const int n = spec.FirLength;
+    EquirippleExtension ext;
+    ExchangeWork work;
+    SizeEquirippleArrays(ext, n);
+    PrepareExchangeWork(work, n);
+    ExchangeResult r;
+    for (auto _ : state) {
+        GridBandRange ranges;
+        BuildDenseGrid(spec, DesiredPointTable{}, ext, ranges);
+        r = RemezExchange(spec, ext, work, {});
+        FillHalfImpulseResponse(ext, work, n);
+        benchmark::DoNotOptimize(ext.HalfImpulseResponse.items.data());
+    }
+    if (r.outcome != ExchangeOutcome::Converged) state.SkipWithError("design did not converge");
+    state.counters["iterations"] = r.iterations;
+    state.counters["deviation"] = ext.Deviation;
+}
+BENCHMARK(BM_EquirippleFiveBands)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_EquirippleLowpass)
     ->Arg(31)
     ->Arg(127)

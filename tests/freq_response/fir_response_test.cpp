@@ -127,6 +127,37 @@ TEST(FirResponse, GridAndFftMatchScipyAndNumpy) {
     }
 }
 
+// The grid takes its cosines from a rotation per tap; against one cosine per
+// tap, summed here in long double, the longest odd and even filters stay
+// within 1E-10 of the sum of |h| (plus the 32-bit rounding of the result) at
+// every point from 0 to half the sampling rate, including both ends, where a
+// recurrence is least accurate.
+TEST(FirResponse, GridRecurrenceStaysWithinItsBoundOnTheLongestFilters) {
+    for (int16_t length : {8191, 8190}) {
+        std::vector<float> half(static_cast<std::size_t>((length + 1) / 2));
+        for (std::size_t n = 0; n < half.size(); ++n)
+            half[n] = static_cast<float>(std::sin(0.01 * n) + 0.25 * std::cos(0.37 * n)) / 4096.0f;
+        const LoadedDesign d = FirDesign(8000.0f, length, half);
+        double scale = 0.0;
+        for (float h : half) scale += 2.0 * std::fabs(h);
+        ResponseSet r;
+        ASSERT_TRUE(FirResponseGrid(d, r, 0.0f, 4000.0f, 999).ok);
+        const double step = 4000.0 / 999.0;
+        const long double c = (length - 1) / 2.0L;
+        for (int i = 0; i <= 999; ++i) {
+            const auto f = static_cast<float>(static_cast<double>(i) * step);
+            const long double w = static_cast<long double>(f) * d.RadianFactor;
+            long double sum = 0.0L;
+            const int last = length % 2 ? d.HalfLength - 2 : d.HalfLength - 1;
+            for (int n = 0; n <= last; ++n) sum += 2.0L * half[n] * std::cos((c - n) * w);
+            if (length % 2) sum += half[static_cast<std::size_t>(d.HalfLength - 1)];
+            const double want = std::fabs(static_cast<double>(sum));
+            EXPECT_NEAR(r.Magnitude[i], want, 1e-10 * scale + 6e-8 * want)
+                << "length " << length << " point " << i;
+        }
+    }
+}
+
 TEST(FirResponseAt, UsesEveryTapTwiceAndTheCentreOnce) {
     const float h0 = 0.125f, h1 = 0.5f, h2 = 0.75f;
     const double w = 2.0 * std::numbers::pi * 100.0 / 1000.0;
@@ -208,7 +239,8 @@ TEST(FirResponse, RefusesInconsistentDesignsAndSizes) {
     nanTap.WorkTaps[1] = std::nanf("");
     LoadedDesign infTap = good;
     infTap.WorkTaps[2] = INFINITY;
-    for (const LoadedDesign* d : {&shortTaps, &badHalf, &badOdd, &empty, &noRate, &nanTap, &infTap}) {
+    for (const LoadedDesign* d :
+         {&shortTaps, &badHalf, &badOdd, &empty, &noRate, &nanTap, &infTap}) {
         ResponseSet r;
         r.LastIndex = 9;
         float mag = 5, db = 5;
