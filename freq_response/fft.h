@@ -15,6 +15,9 @@ namespace velkor {
 //   x[0] = H(0), x[1] = H(n) (both real),
 //   x[2k] = Re H(k), x[2k+1] = Im H(k) for k = 1..n-1.
 // Pre: n = 2^m with n >= 2, x.size() >= 2n. Otherwise refused, x untouched.
-FreqStatus Fft(std::span<float> x, int16_t n, int16_t m);
+// The butterflies run four at a time where the processor has AVX2; Portable
+// asks for the one-at-a-time build. Both give the same bits.
+enum class FftBuild { Best, Portable };
+FreqStatus Fft(std::span<float> x, int16_t n, int16_t m, FftBuild build = FftBuild::Best);
 
 }  // namespace velkor

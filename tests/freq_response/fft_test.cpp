@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "tests/freq_response/test_signals.h"
@@ -97,8 +98,8 @@ TEST(Fft, ToneSpursStayFarBelowThePeakAtEverySize) {
         const int k0 = length / 8 + 3;
         std::vector<float> x(static_cast<std::size_t>(length));
         for (int m = 0; m < length; ++m)
-            x[m] = static_cast<float>(std::cos(2.0 * M_PI * static_cast<double>(k0) *
-                                               static_cast<double>(m) / length));
+            x[m] = static_cast<float>(
+                std::cos(2.0 * M_PI * static_cast<double>(k0) * static_cast<double>(m) / length));
         ASSERT_TRUE(Fft(x, static_cast<int16_t>(n), static_cast<int16_t>(Log2(n))).ok);
         const double peak = std::hypot(x[2 * k0], x[2 * k0 + 1]);
         EXPECT_NEAR(peak, n, 1e-4 * n) << "L=" << length;
@@ -121,9 +122,25 @@ TEST(Fft, DelayedImpulseOfTheLargestSizeKeepsEveryPhase) {
     double worst = std::fabs(x[0] - 1.0) + std::fabs(x[1] - (d % 2 ? -1.0 : 1.0));
     for (int k = 1; k < n; ++k) {
         const double angle = -M_PI * static_cast<double>(k) * d / n;
-        worst = std::max(worst, std::hypot(x[2 * k] - std::cos(angle), x[2 * k + 1] - std::sin(angle)));
+        worst =
+            std::max(worst, std::hypot(x[2 * k] - std::cos(angle), x[2 * k + 1] - std::sin(angle)));
     }
     EXPECT_LT(worst, 1e-5);
+}
+
+// The four-wide butterflies give the bits of the one-at-a-time build at
+// every size, on noise with a wide range of magnitudes.
+TEST(Fft, BothBuildsGiveTheSameBits) {
+    for (int m = 1; m <= 14; ++m) {
+        const int n = 1 << m;
+        std::vector<float> a = testing::TestSequence(2 * n, 3 + m);
+        for (int i = 0; i < 2 * n; i += 7) a[static_cast<std::size_t>(i)] *= 1e4f;
+        std::vector<float> b = a;
+        ASSERT_TRUE(Fft(a, static_cast<int16_t>(n), static_cast<int16_t>(m)).ok);
+        ASSERT_TRUE(
+            Fft(b, static_cast<int16_t>(n), static_cast<int16_t>(m), FftBuild::Portable).ok);
+        EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)), 0) << "n " << n;
+    }
 }
 
 TEST(Fft, LeavesTheBufferBeyondTwoNUntouched) {
