@@ -30,12 +30,28 @@ Rgb VgaColour(long v) {
 
 void Touch(GraphicsPage& page) { ++page.generation; }
 
+}  // namespace
+
+void ClearTextIn(GraphicsPage& page, int x1, int y1, int x2, int y2) {
+    if (page.text.empty()) return;
+    const int h = CellHeight(page.mode);
+    // The cells lying whole inside the area.
+    const int c1 = (x1 + 7) / 8, c2 = (x2 + 1) / 8 - 1;
+    const int r1 = (y1 + h - 1) / h, r2 = std::min((y2 + 1) / h - 1, page.textRows - 1);
+    for (int r = std::max(r1, 0); r <= r2; ++r)
+        for (int c = std::max(c1, 0); c <= std::min(c2, page.textCols - 1); ++c)
+            page.text[static_cast<std::size_t>(r * page.textCols + c)] = PageTextCell{};
+}
+
+namespace {
+
 void FillRect(GraphicsPage& page, int x1, int y1, int x2, int y2, int colour) {
     x1 = std::max(x1, 0);
     y1 = std::max(y1, 0);
     x2 = std::min(x2, page.width - 1);
     y2 = std::min(y2, page.height - 1);
     if (x1 > x2 || y1 > y2) return;
+    ClearTextIn(page, x1, y1, x2, y2);
     const auto c = static_cast<uint8_t>(colour);
     for (int y = y1; y <= y2; ++y) {
         uint8_t* row =
@@ -71,6 +87,9 @@ GraphicsPage MakeGraphicsPage(GraphicsMode mode) {
             return p;
     }
     p.pixels.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height), 0);
+    p.textCols = p.width / 8;
+    p.textRows = p.height / CellHeight(mode);
+    p.text.assign(static_cast<std::size_t>(p.textCols * p.textRows), PageTextCell{});
     PaletteReset(p);
     p.colour = p.colours - 1;
     p.viewX2 = p.width - 1;
@@ -241,14 +260,27 @@ void SetScreenMode(GraphicsMode mode) {
 
 bool GraphicsActive() { return Graphics().mode != GraphicsMode::Text; }
 
+PageTextCell TextAt(const GraphicsPage& page, int row, int col) {
+    if (row < 1 || row > page.textRows || col < 1 || col > page.textCols) return {};
+    return page.text[static_cast<std::size_t>((row - 1) * page.textCols + (col - 1))];
+}
+
 void DrawText(GraphicsPage& page, const BitmapFont& font, int row, int col, std::string_view cp437,
               int colour) {
     if (page.colours == 0 || font.height == 0) return;
     const int c = MaskColour(page, colour < 0 ? page.colour : colour);
     const int top = (row - 1) * font.height;
+    // Text in the mode's own cell is kept as text too.
+    const bool onGrid = font.height == CellHeight(page.mode) && row >= 1 && row <= page.textRows;
     for (std::size_t i = 0; i < cp437.size(); ++i) {
         const int left = (col - 1 + static_cast<int>(i)) * 8;
         if (left >= page.width) break;
+        const int cell = col - 1 + static_cast<int>(i);
+        if (onGrid && cell >= 0 && !page.text.empty()) {
+            const auto ch = static_cast<uint8_t>(cp437[i]);
+            page.text[static_cast<std::size_t>((row - 1) * page.textCols + cell)] =
+                PageTextCell{ch == 0 ? uint8_t{' '} : ch, static_cast<uint8_t>(c)};
+        }
         const uint8_t* glyph =
             font.rows.data() + static_cast<std::size_t>(static_cast<uint8_t>(cp437[i])) *
                                    static_cast<std::size_t>(font.height);

@@ -27,6 +27,13 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// A character written at a cell of the page: its CP437 code and colour.
+struct PageTextCell {
+    uint8_t ch = 0;  // 0: no text at this cell
+    uint8_t colour = 0;
+    bool operator==(const PageTextCell&) const = default;
+};
+
 struct GraphicsPage {
     GraphicsMode mode = GraphicsMode::Text;
     int width = 0, height = 0;
@@ -45,8 +52,21 @@ struct GraphicsPage {
     bool windowScreen = false;                          // y grows downwards
     double winX1 = 0, winY1 = 0, winX2 = 0, winY2 = 0;  // x1 < x2, y1 < y2
 
+    // The text written at character cells (the mode's cell: 80 x 25 on EGA
+    // and CGA, 80 x 30 on VGA), kept beside the pixels it drew, so a
+    // terminal that shows cells rather than pixels can show it as text. A
+    // filled area that covers a cell whole removes its text.
+    int textCols = 0, textRows = 0;
+    std::vector<PageTextCell> text;
+
     uint64_t generation = 0;  // changes whenever the page changes (the tty redraws)
 };
+
+// The text at a cell (row, col 1-based); no text outside the grid.
+PageTextCell TextAt(const GraphicsPage& page, int row, int col);
+// Removes the text of the cells lying whole inside the pixel area (x1..x2,
+// y1..y2 inclusive): a filled area drawn over them.
+void ClearTextIn(GraphicsPage& page, int x1, int y1, int x2, int y2);
 
 // A fresh page of the mode: cleared, default palette, full viewport, no window.
 GraphicsPage MakeGraphicsPage(GraphicsMode mode);

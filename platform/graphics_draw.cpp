@@ -132,6 +132,7 @@ void Line(GraphicsPage& page, double x1, double y1, double x2, double y2, int co
                       yb = std::min(std::max(a.y, b.y), page.viewY2);
             for (int y = ya; y <= yb; ++y)
                 for (int x = xa; x <= xb; ++x) Plot(page, x, y, c);
+            if (xa <= xb && ya <= yb) ClearTextIn(page, xa, ya, xb, yb);
             break;
         }
     }

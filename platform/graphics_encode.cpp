@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
+
+#include "platform/cp437.h"
 
 namespace pc {
 namespace {
@@ -134,6 +137,154 @@ std::string EncodeHalfBlocks(const GraphicsPage& page, int cols, int rows) {
     }
     out += "\x1b[0m";
     return out;
+}
+
+namespace {
+
+// A cell's pixels: the attribute most of them have (the cell's background:
+// a filled plot area is not all dots), and the brightest of the others.
+struct CellColours {
+    int background = 0, foreground = 0;
+};
+
+CellColours ColoursOf(const GraphicsPage& page, int x0, int x1, int y0, int y1) {
+    std::array<int, 16> count{};
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* p = page.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width);
+        for (int x = x0; x < x1; ++x) ++count[static_cast<std::size_t>(p[x] & 15)];
+    }
+    CellColours c;
+    for (int a = 1; a < 16; ++a)
+        if (count[static_cast<std::size_t>(a)] > count[static_cast<std::size_t>(c.background)]) c.background = a;
+    int bestLuma = -1;
+    for (int a = 0; a < 16; ++a) {
+        if (a == c.background || count[static_cast<std::size_t>(a)] == 0) continue;
+        const int l = Luma(page.palette[static_cast<std::size_t>(a)]);
+        if (l > bestLuma) c.foreground = a, bestLuma = l;
+    }
+    return c;
+}
+
+// Whether any pixel of the area differs from the background.
+bool AnySet(const GraphicsPage& page, int x0, int x1, int y0, int y1, int background) {
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* p = page.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width);
+        for (int x = x0; x < x1; ++x)
+            if ((p[x] & 15) != background) return true;
+    }
+    return false;
+}
+
+void AppendCodePoint(std::string& out, unsigned cp) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+}
+
+}  // namespace
+
+std::string EncodeCells(const GraphicsPage& page, int cols, int rows, bool braille) {
+    std::string out;
+    if (page.mode == GraphicsMode::Text || page.text.empty() || cols <= 0 || rows <= 0) return out;
+    const int shownCols = std::min(cols, page.textCols), shownRows = std::min(rows, page.textRows);
+    // Each terminal row covers a band of pixel rows; each page text row
+    // lands on the terminal row that holds its band's start.
+    std::vector<int> top(static_cast<std::size_t>(shownRows) + 1);
+    for (int r = 0; r <= shownRows; ++r) top[static_cast<std::size_t>(r)] = r * page.height / shownRows;
+    std::vector<PageTextCell> text(static_cast<std::size_t>(shownCols * shownRows));
+    for (int tr = 0; tr < page.textRows; ++tr) {
+        const int r = tr * shownRows / page.textRows;
+        for (int c = 0; c < shownCols; ++c) {
+            const PageTextCell t = page.text[static_cast<std::size_t>(tr * page.textCols + c)];
+            if (t.ch != 0) text[static_cast<std::size_t>(r * shownCols + c)] = t;
+        }
+    }
+    int fg = -1, bg = -1;
+    for (int r = 0; r < shownRows; ++r) {
+        out += "\x1b[";
+        AppendInt(out, r + 1);
+        out += ";1H";
+        const int y0 = top[static_cast<std::size_t>(r)], y1 = top[static_cast<std::size_t>(r) + 1];
+        const int band = y1 - y0;
+        for (int c = 0; c < shownCols; ++c) {
+            const int x0 = c * 8;
+            const PageTextCell t = text[static_cast<std::size_t>(r * shownCols + c)];
+            CellColours cc = ColoursOf(page, x0, x0 + 8, y0, y1);
+            if (t.ch != 0) cc = {0, t.colour & 15};  // text on the page's black, as it was drawn
+            if (cc.foreground != fg) {
+                AppendSgrColour(out, 38, page.palette[static_cast<std::size_t>(cc.foreground)]);
+                fg = cc.foreground;
+            }
+            if (cc.background != bg) {
+                AppendSgrColour(out, 48, page.palette[static_cast<std::size_t>(cc.background)]);
+                bg = cc.background;
+            }
+            const int b = cc.background;
+            if (t.ch != 0) {
+                AppendUtf8(out, t.ch);
+            } else if (braille) {
+                // Dots 1-3 and 7 down the left column, 4-6 and 8 down the right.
+                static constexpr unsigned kBit[2][4] = {{0x01, 0x02, 0x04, 0x40}, {0x08, 0x10, 0x20, 0x80}};
+                unsigned bits = 0;
+                for (int dx = 0; dx < 2; ++dx)
+                    for (int dy = 0; dy < 4; ++dy)
+                        if (AnySet(page, x0 + 4 * dx, x0 + 4 * dx + 4, y0 + dy * band / 4, y0 + (dy + 1) * band / 4, b))
+                            bits |= kBit[dx][dy];
+                if (bits == 0)
+                    out.push_back(' ');
+                else
+                    AppendCodePoint(out, 0x2800 + bits);
+            } else {
+                const bool up = AnySet(page, x0, x0 + 8, y0, y0 + band / 2, b);
+                const bool down = AnySet(page, x0, x0 + 8, y0 + band / 2, y1, b);
+                if (up && down)
+                    AppendCodePoint(out, 0x2588);  // full block
+                else if (up)
+                    AppendCodePoint(out, 0x2580);  // upper half block
+                else if (down)
+                    AppendCodePoint(out, 0x2584);  // lower half block
+                else
+                    out.push_back(' ');
+            }
+        }
+    }
+    out += "\x1b[0m";
+    return out;
+}
+
+std::string EncodeKitty(const GraphicsPage& page, int cols, int rows) {
+    static constexpr char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string png = EncodePng(page);
+    if (png.empty()) return {};
+    std::string b64;
+    b64.reserve((png.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < png.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, png.size() - i);
+        uint32_t v = static_cast<uint32_t>(static_cast<uint8_t>(png[i])) << 16;
+        if (n > 1) v |= static_cast<uint32_t>(static_cast<uint8_t>(png[i + 1])) << 8;
+        if (n > 2) v |= static_cast<uint8_t>(png[i + 2]);
+        for (std::size_t k = 0; k < 4; ++k) b64.push_back(k <= n ? kB64[(v >> (18 - 6 * k)) & 63] : '=');
+    }
+    // The old picture goes; the new one is sent in chunks of 4096 bytes.
+    std::string out = "\x1b_Ga=d,q=2\x1b\\";
+    for (std::size_t at = 0; at < b64.size(); at += 4096) {
+        const bool last = at + 4096 >= b64.size();
+        out += at == 0 ? "\x1b_Ga=T,f=100,q=2,c=" + std::to_string(cols) + ",r=" + std::to_string(rows) + ",m="
+                       : std::string("\x1b_Gm=");
+        out += last ? "0;" : "1;";
+        out.append(b64, at, 4096);
+        out += "\x1b\\";
+    }
+    return out;
+}
+
+bool TakeKittyAnswer(std::string& bytes) {
+    const std::size_t at = bytes.find("\x1b_Gi=31;");
+    if (at == std::string::npos) return false;
+    const std::size_t end = bytes.find("\x1b\\", at);
+    if (end == std::string::npos) return false;
+    bytes.erase(at, end + 2 - at);
+    return true;
 }
 
 bool Da1ListsSixel(const std::string& answer) {

@@ -77,7 +77,7 @@ public:
         if (graphicsShown_) {  // back from a graphics page: the text screen as it was
             graphicsShown_ = false;
             full_ = true;
-            out = "\x1b[0m\x1b[2J";
+            out = form_ == GraphicsForm::Kitty ? "\x1b_Ga=d,q=2\x1b\\\x1b[0m\x1b[2J" : "\x1b[0m\x1b[2J";
         }
         RenderDiff(Screen(), shown_, full_, out);
         full_ = false;
@@ -160,23 +160,39 @@ public:
     bool Headless() const override { return false; }
 
 private:
-    // Shows the graphics page when it changed: sixel when the terminal says
-    // (DA1) that it draws them, else half blocks.
+    // Shows the graphics page when it changed, in the best form the
+    // terminal has: VELKOR_GRAPHICS, else the form the session keeps, else
+    // what the terminal answers (found once per session).
     void PresentGraphics(int cols, int rows) {
-        if (!da1Asked_) {
-            da1Asked_ = true;
-            WriteOut("\x1b[c", 3);
-            std::string answer;
-            for (int tries = 0; tries < 10 && !TakeDa1Answer(pending_, answer); ++tries) ReadInput(50);
-            sixel_ = Da1ListsSixel(answer);
+        if (!formKnown_) {
+            formKnown_ = true;
+            if (!GraphicsFormNamed(Env("VELKOR_GRAPHICS"), form_) && !SessionGraphicsForm(form_)) {
+                form_ = AskGraphicsForm();
+                KeepSessionGraphicsForm(form_);
+            }
         }
         const uint64_t gen = Graphics().generation;
         if (graphicsShown_ && gen == shownGeneration_ && !full_) return;
-        const std::string out = GraphicsFrame(sixel_, cols, rows);
+        const std::string out = GraphicsFrame(form_, cols, rows);
         WriteOut(out.data(), out.size());
         graphicsShown_ = true;
         shownGeneration_ = gen;
         full_ = false;
+    }
+
+    // Asks the kitty query, then DA1, which every terminal answers, and
+    // in order: the DA1 answer ends the wait.
+    GraphicsForm AskGraphicsForm() {
+        WriteOut(std::string(kKittyQuery) + "\x1b[c");
+        bool kitty = false;
+        std::string answer;
+        for (int tries = 0; tries < 10; ++tries) {
+            kitty = TakeKittyAnswer(pending_) || kitty;
+            if (TakeDa1Answer(pending_, answer)) break;
+            ReadInput(50);
+        }
+        kitty = TakeKittyAnswer(pending_) || kitty;
+        return BestGraphicsForm(kitty, answer, Env("TERM"));
     }
 
     // One key from the bytes read so far; 0 when they hold none yet.
@@ -209,7 +225,8 @@ private:
     RateLimit bellAt_{std::chrono::milliseconds(250)};
     TextScreen shown_;
     bool full_ = true;
-    bool graphicsShown_ = false, da1Asked_ = false, sixel_ = false;
+    bool graphicsShown_ = false, formKnown_ = false;
+    GraphicsForm form_ = GraphicsForm::Cells;
     uint64_t shownGeneration_ = 0;
     int noticeCols_ = 0, noticeRows_ = 0;  // the size the small-terminal notice was written for
     std::string pending_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -239,6 +240,105 @@ TEST(TerminalSize, ASmallTerminalIsToldInLinesItHoldsAndAResizeRedrawsAtOnce) {
     pane.Settle(200, std::chrono::seconds(5), true);
     EXPECT_EQ(pane.Capture().find("enlarge"), std::string::npos) << pane.Capture();
     EXPECT_NE(pane.Capture().find("Digital Filter Design and Analysis"), std::string::npos) << pane.Capture();
+}
+
+}  // namespace
+
+namespace {
+
+// The number of braille characters (U+2801 to U+28FF) in a text.
+int BrailleDots(const std::string& text) {
+    int n = 0;
+    for (std::size_t i = 0; i + 2 < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) == 0xE2 && (static_cast<unsigned char>(text[i + 1]) & 0xFC) == 0xA0 &&
+            !(text[i + 1] == '\xa0' && text[i + 2] == '\x80'))
+            ++n;
+    return n;
+}
+
+// The column (0-based) where `text` starts in a row of the pane, counted in
+// characters; npos when it is not there.
+std::size_t Column(const std::string& row, const std::string& text) {
+    const std::size_t at = row.find(text);
+    if (at == std::string::npos) return at;
+    std::size_t col = 0;
+    for (std::size_t i = 0; i < at; ++i) col += (static_cast<unsigned char>(row[i]) & 0xC0) != 0x80;
+    return col;
+}
+
+std::string Line(const std::string& pane, int row) {
+    std::istringstream in(pane);
+    std::string line;
+    for (int i = 0; i < row && std::getline(in, line); ++i) {}
+    return line;
+}
+
+TEST(GraphicsInTheTerminal, APageOfFieldsReadsAsTextAtItsCellsInEveryForm) {
+    const struct {
+        const char* form;  // VELKOR_GRAPHICS, "" for the form tmux is found to have
+        const char* sent;  // in what the program wrote
+        bool cells;        // the pane reads as text
+    } forms[] = {
+        {"", "\x1b[6;1H", true},   // tmux answers no kitty query and lists no sixel: cells
+        {"blocks", "\xe2\x96\x80", true},
+        {"sixel", "\x1bP0;0;0q", false},
+        {"kitty", "\x1b_Ga=T,f=100", false},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        const std::string folder = e2e::NewFolder("pagefields");
+        // A moment for the output to be recorded from the start.
+        const std::string command =
+            "sleep 0.3; export VELKOR_GRAPHICS=" + std::string(f.form) + "; " + ProgramCommand(folder, "pagefields");
+        const e2e::TmuxPane pane(folder + ".io", command);
+        if (pane.Failure() == "no tmux") GTEST_SKIP() << pane.Failure();
+        ASSERT_EQ(pane.Failure(), "");
+        const std::string out = folder + ".io/out.bin";
+        pane.RecordOutput(out);
+        if (f.cells) {
+            ASSERT_TRUE(pane.WaitFor("Sampling frequency  :  8000", 10000)) << pane.Capture();
+            pane.Settle(200, std::chrono::seconds(5), true);
+            const std::string shown = pane.Capture();
+            // The texts at their cells; the frame as dots or blocks.
+            EXPECT_EQ(Column(Line(shown, 3), "SPECIFICATION FORM"), 29u) << shown;
+            EXPECT_EQ(Column(Line(shown, 6), "Sampling frequency  :  8000"), 4u) << shown;
+            EXPECT_EQ(Column(Line(shown, 22), "Esc to leave"), 4u) << shown;
+            if (std::string(f.form) == "blocks")
+                EXPECT_EQ(BrailleDots(shown), 0) << shown;
+            else
+                EXPECT_GT(BrailleDots(shown), 150) << shown;
+        } else {
+            pane.Settle(300, std::chrono::seconds(5), false);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (e2e::ReadFile(out).find(f.sent) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_NE(e2e::ReadFile(out).find(f.sent), std::string::npos);
+        // The key that leaves the page works as ever.
+        pane.Type("{Esc}");
+        EXPECT_TRUE(pane.WaitFor("LEFT THE PAGE", 10000)) << pane.Capture();
+        EXPECT_EQ(BrailleDots(pane.Capture()), 0) << pane.Capture();
+        pane.Type("x");
+    }
+}
+
+TEST(GraphicsInTheTerminal, APlotShowsItsFrameCurveAndGlyphLabelsAsDots) {
+    const std::string folder = e2e::NewFolder("plotdemo");
+    const e2e::TmuxPane pane(folder + ".io", ProgramCommand(folder, "plotdemo"));
+    if (pane.Failure() == "no tmux") GTEST_SKIP() << pane.Failure();
+    ASSERT_EQ(pane.Failure(), "");
+    ASSERT_TRUE(pane.WaitFor("PLOT DEMO", 10000)) << pane.Capture();
+    pane.Type("x");
+    pane.Settle(300, std::chrono::seconds(10), true);
+    const std::string plot = pane.Capture();
+    EXPECT_GT(BrailleDots(plot), 300) << plot;
+    // The frame's left edge runs down the rows of the plot area.
+    int rowsWithDots = 0;
+    for (int r = 1; r <= 22; ++r) rowsWithDots += BrailleDots(Line(plot, r)) > 0;
+    EXPECT_GE(rowsWithDots, 20) << plot;
+    pane.Type("x");
+    EXPECT_TRUE(pane.WaitFor("BACK FROM THE PLOT", 10000)) << pane.Capture();
+    pane.Type("x");
 }
 
 }  // namespace

@@ -9,9 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/internal/machine_state.h"
+#include "platform/graphics.h"
+#include "platform/graphics_encode.h"
+#include "platform/internal/graphics_present.h"
 #include "platform/internal/rate_limit.h"
+#include "platform/png.h"
 #include "platform/internal/signals.h"
 #include "platform/internal/tty_terminal.h"
 
@@ -245,6 +250,192 @@ TEST(TtySmallTerminal, TheNoticeFitsAnyWidthAndKeepsItsWords) {
     const auto narrow = pc::internal::SmallTerminalNotice(12, 24);
     EXPECT_EQ(narrow[0], "VELKOR needs");
     EXPECT_EQ(narrow[1], "a terminal");
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of what EncodeCells sends, escape sequences left out.
+std::vector<std::string> CellRows(const std::string& out) {
+    std::vector<std::string> rows;
+    for (std::size_t i = 0; i < out.size();) {
+        if (out[i] == '\x1b') {
+            std::size_t j = i + 2;
+            while (j < out.size() && !(out[j] >= '@' && out[j] <= '~')) ++j;
+            if (out[j] == 'H') rows.emplace_back();
+            i = j + 1;
+            continue;
+        }
+        if (!rows.empty()) rows.back() += out[i];
+        ++i;
+    }
+    return rows;
+}
+
+// Each UTF-8 character of a row, as a string of its own.
+std::vector<std::string> Chars(const std::string& row) {
+    std::vector<std::string> cs;
+    for (std::size_t i = 0; i < row.size();) {
+        const auto b = static_cast<unsigned char>(row[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        cs.push_back(row.substr(i, n));
+        i += n;
+    }
+    return cs;
+}
+
+TEST(PageText, TextAtCellsIsKeptBesideThePixelsUntilAFillCoversIt) {
+    for (auto [mode, rows] : {std::pair{pc::GraphicsMode::Ega640x350, 25}, std::pair{pc::GraphicsMode::Vga640x480, 30},
+                              std::pair{pc::GraphicsMode::Cga640x200, 25}}) {
+        pc::SetScreenMode(mode);
+        pc::GraphicsPage& page = pc::Graphics();
+        EXPECT_EQ(page.textCols, 80);
+        EXPECT_EQ(page.textRows, rows);
+        pc::GraphicsPrint(rows, 79, "ABC", 1);  // the C falls off the page
+        EXPECT_EQ(pc::TextAt(page, rows, 79), (pc::PageTextCell{'A', 1}));
+        EXPECT_EQ(pc::TextAt(page, rows, 80), (pc::PageTextCell{'B', 1}));
+        EXPECT_EQ(pc::TextAt(page, rows, 81), pc::PageTextCell{});
+    }
+    pc::SetScreenMode(pc::GraphicsMode::Ega640x350);
+    pc::GraphicsPage& page = pc::Graphics();
+    pc::GraphicsPrint(3, 5, "Fs =", 14);
+    EXPECT_EQ(pc::TextAt(page, 3, 5).ch, 'F');
+    EXPECT_EQ(pc::TextAt(page, 3, 5).colour, 14);
+    // A line over it leaves the text; a box filled over part of a cell too.
+    pc::Line(page, 0, 30, 639, 30, 15);
+    pc::Line(page, 33, 28, 40, 41, 0, pc::LineShape::FilledBox);
+    EXPECT_EQ(pc::TextAt(page, 3, 5).ch, 'F');
+    // A box filled over the cells whole takes their text.
+    pc::Line(page, 40, 28, 63, 41, 0, pc::LineShape::FilledBox);
+    EXPECT_EQ(pc::TextAt(page, 3, 5).ch, 'F');
+    EXPECT_EQ(pc::TextAt(page, 3, 6), pc::PageTextCell{});
+    EXPECT_EQ(pc::TextAt(page, 3, 8), pc::PageTextCell{});
+    pc::ClearViewport(page);
+    EXPECT_EQ(pc::TextAt(page, 3, 5), pc::PageTextCell{});
+    pc::SetScreenMode(pc::GraphicsMode::Text);
+}
+
+TEST(PageCells, TextShowsAtItsCellsAndLinesAsBrailleOrHalfBlocks) {
+    pc::GraphicsPage page = pc::MakeGraphicsPage(pc::GraphicsMode::Ega640x350);
+    pc::SetScreenMode(pc::GraphicsMode::Ega640x350);
+    pc::GraphicsPrint(2, 3, "Hi", 14);
+    page = pc::Graphics();
+    pc::Line(page, 0, 100, 639, 100, 15);  // row 8 of the cells, 2 pixels down
+    pc::Line(page, 4, 0, 4, 349, 10);     // column 1, the right half of its dots
+    const auto rows = CellRows(pc::EncodeCells(page, 80, 25, true));
+    ASSERT_EQ(rows.size(), 25u);
+    const auto row2 = Chars(rows[1]), row8 = Chars(rows[7]), row20 = Chars(rows[19]);
+    ASSERT_EQ(row2.size(), 80u);
+    EXPECT_EQ(row2[2] + row2[3], "Hi");
+    EXPECT_EQ(row8[40], "⠉");  // dots 1 and 4: the top quarter of the cell
+    EXPECT_EQ(row8[0], "⢹");   // the line across, and the right column all down
+    EXPECT_EQ(row20[0], "⢸");
+    EXPECT_EQ(row20[1], " ");
+    // The text's colour, then the line's.
+    EXPECT_NE(pc::EncodeCells(page, 80, 25, true).find("\x1b[38;2;255;255;85mH"), std::string::npos);
+    const auto blocks = CellRows(pc::EncodeCells(page, 80, 25, false));
+    EXPECT_EQ(Chars(blocks[7])[40], "▀");
+    EXPECT_EQ(Chars(blocks[19])[0], "█");
+    EXPECT_EQ(Chars(blocks[1])[2], "H");
+    pc::SetScreenMode(pc::GraphicsMode::Text);
+}
+
+TEST(PageCells, AVgaPageSharesItsThirtyRowsOutOnTwentyFive) {
+    pc::SetScreenMode(pc::GraphicsMode::Vga640x480);
+    pc::GraphicsPrint(1, 1, "top", 15);
+    pc::GraphicsPrint(30, 1, "bottom", 15);
+    const auto rows = CellRows(pc::EncodeCells(pc::Graphics(), 80, 25, true));
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(rows[0].substr(0, 3), "top");
+    EXPECT_EQ(rows[24].substr(0, 6), "bottom");
+    EXPECT_EQ(CellRows(pc::EncodeCells(pc::Graphics(), 100, 40, true)).size(), 30u);
+    pc::SetScreenMode(pc::GraphicsMode::Text);
+}
+
+std::string Base64Decode(const std::string& in) {
+    std::string out;
+    uint32_t acc = 0;
+    int bits = 0;
+    for (char c : in) {
+        const char* set = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        const char* p = std::strchr(set, c);
+        if (c == '=' || !p) break;
+        acc = acc << 6 | static_cast<uint32_t>(p - set);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<char>((acc >> bits) & 0xFF));
+        }
+    }
+    return out;
+}
+
+TEST(PageKitty, ThePngGoesInChunksOfTheProtocolScaledOntoTheTerminal) {
+    pc::GraphicsPage page = pc::MakeGraphicsPage(pc::GraphicsMode::Ega640x350);
+    for (int i = 0; i < 200; ++i) pc::Line(page, i * 3, 0, 639 - i, 349, i % 16);  // enough for several chunks
+    const std::string out = pc::EncodeKitty(page, 80, 25);
+    ASSERT_EQ(out.rfind("\x1b_Ga=d,q=2\x1b\\\x1b_Ga=T,f=100,q=2,c=80,r=25,m=1;", 0), 0u) << out.substr(0, 60);
+    std::string payload;
+    std::size_t chunks = 0, at = out.find("\x1b_Ga=T");
+    bool last = false;
+    while (at != std::string::npos) {
+        const std::size_t semi = out.find(';', at), end = out.find("\x1b\\", at);
+        ASSERT_LE(end - semi - 1, 4096u);
+        last = out.compare(semi - 3, 3, "m=0") == 0;
+        payload += out.substr(semi + 1, end - semi - 1);
+        ++chunks;
+        at = out.find("\x1b_G", end);
+    }
+    EXPECT_GT(chunks, 1u);
+    EXPECT_TRUE(last);
+    EXPECT_EQ(Base64Decode(payload), pc::EncodePng(page));
+}
+
+TEST(GraphicsForms, TheTerminalsAnswersOrVelkorGraphicsChooseTheForm) {
+    using pc::internal::GraphicsForm;
+    const struct {
+        std::string bytes;  // what the terminal sent after the two queries
+        const char* term;
+        GraphicsForm form;
+        std::string keys;   // the bytes left for the keyboard
+    } table[] = {
+        {"a\x1b_Gi=31;OK\x1b\\\x1b[?62;22cb", "xterm-kitty", GraphicsForm::Kitty, "ab"},
+        {"\x1b_Gi=31;ENOTSUPPORTED:no\x1b\\\x1b[?62;4;22c", "xterm", GraphicsForm::Kitty, ""},
+        {"\x1b[?62;4;22c", "xterm", GraphicsForm::Sixel, ""},
+        {"x\x1b[?1;2c", "screen", GraphicsForm::Cells, "x"},
+        {"\x1b[?6c", "linux", GraphicsForm::Blocks, ""},
+        {"", "xterm", GraphicsForm::Cells, ""},  // no answer at all
+    };
+    for (const auto& t : table) {
+        std::string bytes = t.bytes, answer;
+        const bool kitty = pc::TakeKittyAnswer(bytes);
+        pc::TakeDa1Answer(bytes, answer);
+        EXPECT_EQ(pc::internal::BestGraphicsForm(kitty, answer, t.term), t.form) << testing::PrintToString(t.bytes);
+        EXPECT_EQ(bytes, t.keys);
+    }
+    const struct {
+        const char* name;
+        bool named;
+        GraphicsForm form;
+    } names[] = {{"kitty", true, GraphicsForm::Kitty},   {"sixel", true, GraphicsForm::Sixel},
+                 {"cells", true, GraphicsForm::Cells},   {"blocks", true, GraphicsForm::Blocks},
+                 {"", false, GraphicsForm::Cells},       {"Sixel", false, GraphicsForm::Cells},
+                 {"braille", false, GraphicsForm::Cells}};
+    for (const auto& n : names) {
+        GraphicsForm form = GraphicsForm::Cells;
+        EXPECT_EQ(pc::internal::GraphicsFormNamed(n.name, form), n.named) << n.name;
+        EXPECT_EQ(form, n.form) << n.name;
+    }
+}
+
+TEST_F(TerminalModeTest, TheGraphicsFormIsKeptInTheSession) {
+    using pc::internal::GraphicsForm;
+    GraphicsForm form = GraphicsForm::Cells;
+    EXPECT_FALSE(pc::internal::SessionGraphicsForm(form));
+    pc::internal::KeepSessionGraphicsForm(GraphicsForm::Sixel);
+    ASSERT_TRUE(pc::internal::SessionGraphicsForm(form));
+    EXPECT_EQ(form, GraphicsForm::Sixel);
 }
 
 }  // namespace
