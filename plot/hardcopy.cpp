@@ -104,6 +104,12 @@ std::string EpsonPhaseBandLabel(int band, bool ega) {
     return std::string(" \x0f") + text + "\x12";
 }
 
+std::string LaserPhaseLabels(int top) {
+    return "\x1b*p2180x" + std::to_string(top) + "Y+180 deg\r\n" + "\x1b*p2180x" +
+           std::to_string(top + 653) + "Y   0 deg\r\n" + "\x1b*p2180x" + std::to_string(top + 1300) +
+           "Y-180 deg\r\n";
+}
+
 std::string EpsonLabel(std::string_view label) {
     if (label.size() > static_cast<std::size_t>(kEpsonLabelMax))
         label = label.substr(0, kEpsonLabelMax);

@@ -72,6 +72,10 @@ struct LaserLabelOptions {
 
 // Small-font label line centred, the normal font again, page eject.
 std::string LaserLabel(std::string_view label, const LaserLabelOptions& options = {});
+// The LaserJet's phase-scale labels to the right of the image (the response
+// and spectrum plots): "+180 deg", "   0 deg" and "-180 deg" at dot x 2180
+// and dot y top, top + 653 and top + 1300 (ESC *p2180x<y>Y text CR LF each).
+std::string LaserPhaseLabels(int top);
 // How many times pixel row y is printed on the LaserJet.
 int LaserRowRepeat(int y, bool ega);
 

@@ -89,20 +89,6 @@ std::string LaserPlotHeader(const PlotCopyFacts& f) {
     return out;
 }
 
-std::string EpsonPhaseLabel(int band, bool ega) {
-    const int top = 0, middle = ega ? 19 : 22, bottom = ega ? 39 : 44;
-    const char* text = band == top      ? " +180 deg."
-                       : band == middle ? " 0 deg."
-                       : band == bottom ? " -180 deg."
-                                        : nullptr;
-    if (text == nullptr) return "";
-    return std::string(" ") + kSi + text + kDc2;
-}
-
-std::string LaserPhaseLabels() {
-    return "\x1b*p2180x200Y+180 deg\r\n\x1b*p2180x853Y   0 deg\r\n\x1b*p2180x1500Y-180 deg\r\n";
-}
-
 HardCopyJob PlotCopyJob(const PlotCopyFacts& f, bool ega, const std::string& printerType) {
     HardCopyJob job;
     const bool laser = GraphicsPrinterFor(printerType) == GraphicsPrinter::LaserJet;
@@ -111,10 +97,10 @@ HardCopyJob PlotCopyJob(const PlotCopyFacts& f, bool ega, const std::string& pri
     job.printerType = printerType;
     job.epson.width = EpsonImageWidth::Dots640;
     if (f.phaseLabels)
-        job.epson.bandSuffix = [ega](int band) { return EpsonPhaseLabel(band, ega); };
+        job.epson.bandSuffix = [ega](int band) { return EpsonPhaseBandLabel(band, ega); };
     job.laser.selectFont = false;
     job.laser.columnOffset = 1;
-    if (f.phaseLabels) job.laser.afterLabel = LaserPhaseLabels();
+    if (f.phaseLabels) job.laser.afterLabel = LaserPhaseLabels(kLaserPhaseTop);
     return job;
 }
 

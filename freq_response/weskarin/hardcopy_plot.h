@@ -26,10 +26,8 @@ PlotCopyFacts PlotCopyFactsOf(const WeskarinState& s);
 // The header bytes before the image, for the dot-matrix printer and the LaserJet.
 std::string EpsonPlotHeader(const PlotCopyFacts& f);
 std::string LaserPlotHeader(const PlotCopyFacts& f);
-// The text after band b's image on the dot-matrix printer ("" for most bands).
-std::string EpsonPhaseLabel(int band, bool ega);
-// The LaserJet's phase labels to the right of the image.
-std::string LaserPhaseLabels();
+// The LaserJet's phase labels stand from dot row 200, whatever the header's length.
+inline constexpr int kLaserPhaseTop = 200;
 
 // The job for the page on the screen: header, image form and label form.
 HardCopyJob PlotCopyJob(const PlotCopyFacts& f, bool ega, const std::string& printerType);

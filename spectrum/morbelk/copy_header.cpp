@@ -108,10 +108,4 @@ CopyHeader SpectrumCopyHeader(const MorbelkState& s, bool laser, const std::stri
     return h;
 }
 
-std::string LaserPhaseLabels(int lines) {
-    const int y = 50 * lines;
-    return "\x1b*p2180x" + std::to_string(y) + "Y+180 deg\r\n" + "\x1b*p2180x" + std::to_string(y + 653) +
-           "Y   0 deg\r\n" + "\x1b*p2180x" + std::to_string(y + 1300) + "Y-180 deg\r\n";
-}
-
 }  // namespace velkor::morbelk

@@ -19,7 +19,4 @@ struct CopyHeader {
 CopyHeader SpectrumCopyHeader(const MorbelkState& s, bool laser, const std::string& date,
                               const std::string& time);
 
-// The LaserJet's three phase labels beside the image, L header lines down.
-std::string LaserPhaseLabels(int lines);
-
 }  // namespace velkor::morbelk

@@ -112,7 +112,7 @@ void HardCopySpectrumPlot(MorbelkState& s) {
     if (phase) job.epson.bandSuffix = [ega](int band) { return EpsonPhaseBandLabel(band, ega); };
     job.laser.selectFont = false;
     job.laser.columnOffset = 2;
-    if (phase) job.laser.afterLabel = LaserPhaseLabels(h.lines);
+    if (phase) job.laser.afterLabel = LaserPhaseLabels(50 * h.lines);
     job.editLabel = [](int row, int col, int maxLength) {
         const EditFieldResult r = EditAt(row, col, "", maxLength);
         return r.key == 27 ? std::string() : r.text;

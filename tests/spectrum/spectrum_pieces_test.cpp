@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "plot/hardcopy.h"
 #include "plot/plot_axes.h"
 #include "spectrum/morbelk/copy_header.h"
 #include "spectrum/morbelk/listing_rules.h"
@@ -257,8 +258,9 @@ TEST(SpectrumCopyHeader, ResponseLinesOfEachKindAndTheLineCount) {
               "A1 <> 1; Canonic-Form Topology; L2 norm; Dbl-len accum...rounding...saturated");
     EXPECT_EQ(l[10], "");
     EXPECT_EQ(h.lines, 2 + 9);
-    EXPECT_EQ(LaserPhaseLabels(11), "\x1b*p2180x550Y+180 deg\r\n\x1b*p2180x1203Y   0 deg\r\n"
-                                    "\x1b*p2180x1850Y-180 deg\r\n");
+    EXPECT_EQ(LaserPhaseLabels(50 * 11),
+              "\x1b*p2180x550Y+180 deg\r\n\x1b*p2180x1203Y   0 deg\r\n"
+              "\x1b*p2180x1850Y-180 deg\r\n");
 
     const std::vector<std::string> p = Lines(SpectrumCopyHeader(ResponseState("P", "IIR"), false, "d", "t").text);
     EXPECT_EQ(p[5].substr(19, 38), "Frequency (Hz) = 1000 , Amplitude = 2 ");

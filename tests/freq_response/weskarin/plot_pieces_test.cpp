@@ -171,16 +171,16 @@ TEST(PlotCopy, HeadersOfBothPrinters) {
 }
 
 TEST(PlotCopy, PhaseLabelsOnTheirBands) {
-    EXPECT_EQ(EpsonPhaseLabel(0, true), std::string(" \x0f +180 deg.\x12"));
-    EXPECT_EQ(EpsonPhaseLabel(19, true), std::string(" \x0f 0 deg.\x12"));
-    EXPECT_EQ(EpsonPhaseLabel(39, true), std::string(" \x0f -180 deg.\x12"));
-    EXPECT_EQ(EpsonPhaseLabel(22, false), std::string(" \x0f 0 deg.\x12"));
-    EXPECT_EQ(EpsonPhaseLabel(44, false), std::string(" \x0f -180 deg.\x12"));
-    EXPECT_EQ(EpsonPhaseLabel(20, true), "");
+    EXPECT_EQ(EpsonPhaseBandLabel(0, true), std::string(" \x0f +180 deg.\x12"));
+    EXPECT_EQ(EpsonPhaseBandLabel(19, true), std::string(" \x0f 0 deg.\x12"));
+    EXPECT_EQ(EpsonPhaseBandLabel(39, true), std::string(" \x0f -180 deg.\x12"));
+    EXPECT_EQ(EpsonPhaseBandLabel(22, false), std::string(" \x0f 0 deg.\x12"));
+    EXPECT_EQ(EpsonPhaseBandLabel(44, false), std::string(" \x0f -180 deg.\x12"));
+    EXPECT_EQ(EpsonPhaseBandLabel(20, true), "");
     PlotCopyFacts f;
     f.phaseLabels = true;
     const HardCopyJob job = PlotCopyJob(f, true, "HPLASER");
-    EXPECT_EQ(job.laser.afterLabel, LaserPhaseLabels());
+    EXPECT_EQ(job.laser.afterLabel, LaserPhaseLabels(kLaserPhaseTop));
     EXPECT_FALSE(job.laser.selectFont);
     // A label of 20 characters starts at column round(56 + 1) = 57.
     const std::string label = LaserLabel(std::string(20, 'L'), job.laser);
@@ -196,7 +196,7 @@ TEST(PlotCopy, The640DotImage) {
     pc::PSet(page, 639, 349, 15);
     EpsonImageOptions o;
     o.width = EpsonImageWidth::Dots640;
-    o.bandSuffix = [](int band) { return EpsonPhaseLabel(band, true); };
+    o.bandSuffix = [](int band) { return EpsonPhaseBandLabel(band, true); };
     const std::string image = EpsonImage(page, true, o);
     const std::string band0 = std::string(11, ' ') +
                               "\x1b"
