@@ -2,10 +2,12 @@
 // same coefficients (fixtures of float_reference.py), their flush to zero, and
 // the convergence of the fixed-point model to them at 23 bits.
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <sstream>
 
 #include "test_support.h"
+#include "time_response/compfxfp/kernel_views.h"
 
 namespace velkor::timetest {
 namespace {
@@ -98,6 +100,39 @@ TEST(FloatKernels, ImpulseStepAndSineMatchTheReferenceFilters) {
                             .ok);
             EXPECT_EQ(z, y);
             EXPECT_EQ(overflows, 0);
+        }
+    }
+}
+
+// The whole-buffer FIR runs 32 outputs at a time, on AVX2 where the
+// processor has it: outputs, delay line and flags are those of the sample
+// steps to the bit, for lengths around the lane count, across two buffers
+// (the second continuing from the first's delay line), on either build.
+TEST(FloatKernels, BufferFirHasTheBitsOfTheSampleSteps) {
+    std::vector<float> x(2 * 1000 + 37);
+    for (std::size_t n = 0; n < x.size(); ++n)
+        x[n] = static_cast<float>(std::sin(0.013 * n) + 0.3 * std::cos(1.7 * n) + 1e-3 * (n % 7));
+    for (int taps : {1, 2, 31, 32, 33, 500}) {
+        std::vector<float> h(static_cast<std::size_t>(taps));
+        for (int n = 0; n < taps; ++n)
+            h[static_cast<std::size_t>(n)] = static_cast<float>(std::cos(0.1 * n) / (1 + n % 5));
+        StatePtr steps = MakeFloatFir(h);
+        const std::vector<float> want = RunSteps(*steps, x);
+        for (bool vector : {false, true}) {
+            SCOPED_TRACE(testing::Message() << taps << " taps, vector " << vector);
+            StatePtr st = MakeFloatFir(h);
+            st->OverflowFlag[1](1) = 1;
+            std::vector<float> y(x.size());
+            std::vector<float> history(static_cast<std::size_t>(taps) - 1 + x.size());
+            detail::FirView v = detail::MakeFirView(*st, false);
+            const int first = 1000 + taps % 3;
+            detail::FloatFirBlock(v, x.data(), y.data(), first, history.data(), vector);
+            detail::FloatFirBlock(v, x.data() + first, y.data() + first,
+                                  static_cast<int>(x.size()) - first, history.data(), vector);
+            EXPECT_EQ(std::memcmp(y.data(), want.data(), y.size() * sizeof(float)), 0);
+            for (int n = 0; n < taps; ++n)
+                ASSERT_EQ(st->FirDelay(n), steps->FirDelay(n)) << "delay " << n;
+            EXPECT_EQ(st->OverflowFlag[1](1), 0);
         }
     }
 }

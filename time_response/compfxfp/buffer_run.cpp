@@ -1,6 +1,7 @@
 // The public kernel entry points: the input check, the per-sample steps and
 // the whole-buffer loop, all over the views of kernel_views.h.
 #include <initializer_list>
+#include <vector>
 
 #include "time_response/compfxfp/kernel_views.h"
 #include "time_response/compfxfp/kernels.h"
@@ -186,8 +187,8 @@ float KernelOutput(const TimeResponseState& st, KernelKind kind) {
     return st.SectionSignal(st.SectionCount);
 }
 
-Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input,
-                           float* output, int32_t count, int32_t& overflowSamples) {
+Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* input, float* output,
+                       int32_t count, int32_t& overflowSamples) {
     overflowSamples = 0;
     if (count < 0) return Status::Fail("negative sample count");
     if (count > 0 && (input == nullptr || output == nullptr))
@@ -197,6 +198,15 @@ Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* inpu
     FixedModel m;
     if (IsFixed(kind)) MakeFixedModel(st, m);
     int32_t overflows = 0;
+    if (kind == KernelKind::kFloatFir) {
+        if (count == 0) return Status::Ok();
+        detail::FirView v = detail::MakeFirView(st, false);
+        std::vector<float> history(static_cast<std::size_t>(v.n - 1 + count));
+        detail::FloatFirBlock(v, input, output, count, history.data(), true);
+        st.InputSample = history.back();
+        st.FirOutput = output[count - 1];
+        return Status::Ok();
+    }
     if (IsFirKind(kind)) {
         detail::FirView v = detail::MakeFirView(st, IsFixed(kind));
         for (int32_t n = 0; n < count; ++n) {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "time_response/compfxfp/fixed_arithmetic.h"
 #include "suite/private_state.h"
+#include "time_response/compfxfp/fixed_arithmetic.h"
 
 namespace velkor::detail {
 
@@ -44,5 +44,10 @@ bool FixedFirSample(FirView& v, const FixedModel& m, float input, float& output)
 void FloatCanonicSample(IirView& v, float input);
 void FloatMergedSample(IirView& v, float input);
 float FloatFirSample(FirView& v, float input);
+// FloatFirSample over a whole buffer, with its outputs and delay line to the
+// bit, 32 outputs at a time (AVX2 where `vector` and the processor has it).
+// history holds v.n - 1 + count floats.
+void FloatFirBlock(FirView& v, const float* input, float* output, int count, float* history,
+                   bool vector);
 
 }  // namespace velkor::detail
