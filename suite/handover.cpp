@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/byte_codec.h"
+#include "suite/codes.h"
 
 namespace velkor {
 namespace {
@@ -261,11 +262,35 @@ std::string EncodeHandOver(const HandOver& b) {
     return std::move(w.w.out);
 }
 
+namespace {
+
+// The fields programs use as an index into a table, or as the count of a
+// fixed table's entries they go through: a value outside the table (a
+// damaged or foreign block) is taken as the fresh start's value.
+void KeepIndexFieldsInRange(HandOver& b) {
+    const HandOver fresh;
+    const auto inRange = [](int16_t& v, int lo, int hi, int16_t start) {
+        if (v < lo || v > hi) v = start;
+    };
+    inRange(b.LastMenuColumn, 0, 6, fresh.LastMenuColumn);
+    inRange(b.SpecBandType, 0, kBandMultiband, fresh.SpecBandType);
+    inRange(b.LastBandType, 0, kBandMultiband, fresh.LastBandType);
+    inRange(b.spec.BandCount, 0, static_cast<int>(b.spec.BandDesired.size()) - 1, fresh.spec.BandCount);
+    inRange(b.proto.IirBandType, 0, kBandBandstop, fresh.proto.IirBandType);
+    inRange(b.proto.ApproximationIndex, 0, 4, fresh.proto.ApproximationIndex);
+    inRange(b.timeResp.BreakpointCount, 0, kMaxBreakpoints, fresh.timeResp.BreakpointCount);
+    inRange(b.timeResp.NextBreakpoint, 0, kMaxBreakpoints, fresh.timeResp.NextBreakpoint);
+    inRange(b.timeResp.ResponseType, 0, 3, fresh.timeResp.ResponseType);
+}
+
+}  // namespace
+
 bool DecodeHandOver(const std::string& bytes, HandOver& b) {
     HandOver tmp;
     Reader r{pc::ByteReader(bytes)};
     VisitFields(r, tmp);
     if (!r.r.ok || r.r.Left() != 0) return false;
+    KeepIndexFieldsInRange(tmp);
     b = std::move(tmp);
     return true;
 }

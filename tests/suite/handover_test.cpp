@@ -189,3 +189,33 @@ TEST(HandOverDump, AnUnreadableLineIsNamedAndLeavesTheBlockAlone) {
         EXPECT_EQ(b, Filled());
     }
 }
+
+// A field a program indexes a table with, out of its table in a foreign or
+// damaged block, reads back as the fresh start's value; its edges stay.
+TEST(HandOver, IndexFieldsOutsideTheirTablesReadBackAsAFreshStart) {
+    const struct {
+        const char* name;
+        int16_t* (*field)(HandOver&);
+        int16_t lo, hi;
+    } fields[] = {
+        {"LastMenuColumn", [](HandOver& b) { return &b.LastMenuColumn; }, 0, 6},
+        {"SpecBandType", [](HandOver& b) { return &b.SpecBandType; }, 0, 5},
+        {"LastBandType", [](HandOver& b) { return &b.LastBandType; }, 0, 5},
+        {"BandCount", [](HandOver& b) { return &b.spec.BandCount; }, 0, 7},
+        {"IirBandType", [](HandOver& b) { return &b.proto.IirBandType; }, 0, 4},
+        {"ApproximationIndex", [](HandOver& b) { return &b.proto.ApproximationIndex; }, 0, 4},
+        {"BreakpointCount", [](HandOver& b) { return &b.timeResp.BreakpointCount; }, 0, 10},
+        {"NextBreakpoint", [](HandOver& b) { return &b.timeResp.NextBreakpoint; }, 0, 10},
+        {"ResponseType", [](HandOver& b) { return &b.timeResp.ResponseType; }, 0, 3},
+    };
+    const HandOver fresh;
+    for (const auto& f : fields) {
+        for (int16_t v : {int16_t(f.lo - 1), f.lo, f.hi, int16_t(f.hi + 1), int16_t(300), int16_t(-32768)}) {
+            HandOver in = Filled(), out;
+            *f.field(in) = v;
+            ASSERT_TRUE(velkor::DecodeHandOver(velkor::EncodeHandOver(in), out));
+            const bool inside = v >= f.lo && v <= f.hi;
+            EXPECT_EQ(*f.field(out), inside ? v : *f.field(const_cast<HandOver&>(fresh))) << f.name << " " << v;
+        }
+    }
+}
