@@ -198,6 +198,15 @@ Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* inpu
     FixedModel m;
     if (IsFixed(kind)) MakeFixedModel(st, m);
     int32_t overflows = 0;
+    if (kind == KernelKind::kFixedFir) {
+        if (count == 0) return Status::Ok();
+        detail::FirView v = detail::MakeFirView(st, true);
+        std::vector<float> history(static_cast<std::size_t>(v.n - 1 + count));
+        overflowSamples = detail::FixedFirBlock(v, m, input, output, count, history.data(), true);
+        st.InputSample = input[count - 1];
+        st.FirOutput = output[count - 1];
+        return Status::Ok();
+    }
     if (kind == KernelKind::kFloatFir) {
         if (count == 0) return Status::Ok();
         detail::FirView v = detail::MakeFirView(st, false);

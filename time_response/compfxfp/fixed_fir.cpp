@@ -6,12 +6,16 @@
 
 #include "time_response/compfxfp/kernel_views.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace velkor::detail {
 
 namespace {
 
 template <QuantMode kMode>
-inline float QuantizeAs(float x, float inverse) {
+inline __attribute__((always_inline)) float QuantizeAs(float x, float inverse) {
     float s = x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f);
     float q = std::fabs(x) * inverse;
     if constexpr (kMode == QuantMode::kRound) q = q + 0.5f;
@@ -85,6 +89,224 @@ bool FixedFirSample(FirView& v, const FixedModel& m, float input, float& output)
     if (accOverflow) *v.flag1 = -1;
     if (outOverflow) *v.flag2 = -1;
     return accOverflow || outOverflow;
+}
+
+namespace {
+
+// kFixedLanes consecutive samples of the FIR at once over the forward history
+// x of scaled inputs (x[p] the first sample's, x[p - n] the one n samples
+// earlier): each lane is SumSingle or SumDouble of its sample, term by term
+// in the same order; a lane whose sum leaves the range is saturated or
+// wrapped at that term as the one-at-a-time sum does, and remembers it.
+constexpr int kFixedLanes = 32;
+
+#define VELKOR_LANES_INLINE inline __attribute__((always_inline))
+
+template <QuantMode kMode>
+VELKOR_LANES_INLINE void FixedLanesSingle(const float* h, int taps, const float* x, int p,
+                                          const FixedModel& m, float* acc, bool* any) {
+    const float high = m.high;
+    const float low = m.low;
+    const float inverse = m.inverse;
+    for (int q = 0; q < kFixedLanes; ++q) {
+        acc[q] = 0.0f;
+        any[q] = false;
+    }
+    for (int n = taps - 1; n >= 0; --n) {
+        const float hn = h[n];
+        const float* xn = x + p - n;
+        int out = 0;
+        for (int q = 0; q < kFixedLanes; ++q) {
+            acc[q] = acc[q] + QuantizeAs<kMode>(hn * xn[q], inverse);
+            out |= static_cast<int>(acc[q] > high) | static_cast<int>(acc[q] < low);
+        }
+        if (out != 0)
+            for (int q = 0; q < kFixedLanes; ++q) any[q] |= OverflowSingle(acc[q], m);
+    }
+}
+
+VELKOR_LANES_INLINE void FixedLanesDouble(const double* h, int taps, const float* x, int p,
+                                          const FixedModel& m, double* acc, bool* any) {
+    const double high = m.saturate ? m.satHigh : m.wideHigh;
+    const double low = m.saturate ? m.satLow : m.wideLow;
+    for (int q = 0; q < kFixedLanes; ++q) {
+        acc[q] = 0.0;
+        any[q] = false;
+    }
+    for (int n = taps - 1; n >= 0; --n) {
+        const double hn = h[n];
+        const float* xn = x + p - n;
+        int out = 0;
+        for (int q = 0; q < kFixedLanes; ++q) {
+            acc[q] = static_cast<double>(xn[q]) * hn + acc[q];
+            out |= static_cast<int>(acc[q] > high) | static_cast<int>(acc[q] < low);
+        }
+        if (out != 0)
+            for (int q = 0; q < kFixedLanes; ++q) any[q] |= OverflowDouble(acc[q], m);
+    }
+}
+
+// One block of kFixedLanes samples: their outputs and how many of them
+// overflowed; the flags are left as the last sample of the block sets them.
+struct LaneResult {
+    int overflows = 0;
+    bool lastAcc = false;
+    bool lastOut = false;
+};
+
+VELKOR_LANES_INLINE LaneResult FixedLanes(const FirView& v, const FixedModel& m, const float* x,
+                                          int p, float* output) {
+    LaneResult r;
+    bool any[kFixedLanes];
+    if (!m.doubleLength) {
+        float acc[kFixedLanes];
+        switch (m.quant) {
+            case QuantMode::kRound:
+                FixedLanesSingle<QuantMode::kRound>(v.h, v.n, x, p, m, acc, any);
+                break;
+            case QuantMode::kTruncate:
+                FixedLanesSingle<QuantMode::kTruncate>(v.h, v.n, x, p, m, acc, any);
+                break;
+            default:
+                FixedLanesSingle<QuantMode::kSignMagnitude>(v.h, v.n, x, p, m, acc, any);
+                break;
+        }
+        for (int q = 0; q < kFixedLanes; ++q) output[q] = acc[q] * v.pf;
+    } else {
+        double acc[kFixedLanes];
+        FixedLanesDouble(v.hd, v.n, x, p, m, acc, any);
+        for (int q = 0; q < kFixedLanes; ++q)
+            output[q] = QuantizeWide(static_cast<double>(v.pf) * acc[q], m);
+    }
+    for (int q = 0; q < kFixedLanes; ++q) {
+        const bool out = OverflowSingle(output[q], m);
+        r.overflows += any[q] || out ? 1 : 0;
+        r.lastAcc = any[q];
+        r.lastOut = out;
+    }
+    return r;
+}
+
+LaneResult FixedLanesPortable(const FirView& v, const FixedModel& m, const float* x, int p,
+                              float* output) {
+    return FixedLanes(v, m, x, p, output);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The single-length sums eight lanes to a register, for processors with
+// AVX2: the sign as 1, -1 or 0, |h x| / S (plus 1/2 when rounding), its floor,
+// the product and the sum, the operations of QuantizeAs and SumSingle.
+template <QuantMode kMode>
+__attribute__((target("avx2"))) void SingleLanesAvx2(const float* h, int taps, const float* x,
+                                                     int p, const FixedModel& m, float* acc,
+                                                     bool* any) {
+    constexpr int kGroups = kFixedLanes / 8;
+    const __m256 inverse = _mm256_set1_ps(m.inverse);
+    const __m256 high = _mm256_set1_ps(m.high);
+    const __m256 low = _mm256_set1_ps(m.low);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 minusOne = _mm256_set1_ps(-1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    __m256 sum[kGroups];
+    for (int g = 0; g < kGroups; ++g) sum[g] = zero;
+    for (int q = 0; q < kFixedLanes; ++q) any[q] = false;
+    for (int n = taps - 1; n >= 0; --n) {
+        const __m256 hn = _mm256_set1_ps(h[n]);
+        const float* xn = x + p - n;
+        __m256 out = zero;
+        for (int g = 0; g < kGroups; ++g) {
+            const __m256 prod = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 8 * g));
+            const __m256 s =
+                _mm256_or_ps(_mm256_and_ps(_mm256_cmp_ps(prod, zero, _CMP_GT_OQ), one),
+                             _mm256_and_ps(_mm256_cmp_ps(prod, zero, _CMP_LT_OQ), minusOne));
+            __m256 v = _mm256_mul_ps(_mm256_and_ps(prod, absMask), inverse);
+            if constexpr (kMode == QuantMode::kRound) v = _mm256_add_ps(v, half);
+            __m256 f = _mm256_round_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+            if constexpr (kMode == QuantMode::kTruncate) {
+                const __m256 up = _mm256_round_ps(_mm256_add_ps(v, one),
+                                                  _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+                const __m256 bump = _mm256_and_ps(_mm256_cmp_ps(s, zero, _CMP_LT_OQ),
+                                                  _mm256_cmp_ps(v, f, _CMP_NEQ_UQ));
+                f = _mm256_blendv_ps(f, up, bump);
+            }
+            sum[g] = _mm256_add_ps(sum[g], _mm256_mul_ps(s, f));
+            out = _mm256_or_ps(out, _mm256_or_ps(_mm256_cmp_ps(sum[g], high, _CMP_GT_OQ),
+                                                 _mm256_cmp_ps(sum[g], low, _CMP_LT_OQ)));
+        }
+        if (_mm256_movemask_ps(out) != 0) {
+            for (int g = 0; g < kGroups; ++g) _mm256_storeu_ps(acc + 8 * g, sum[g]);
+            for (int q = 0; q < kFixedLanes; ++q) any[q] |= OverflowSingle(acc[q], m);
+            for (int g = 0; g < kGroups; ++g) sum[g] = _mm256_loadu_ps(acc + 8 * g);
+        }
+    }
+    for (int g = 0; g < kGroups; ++g) _mm256_storeu_ps(acc + 8 * g, sum[g]);
+}
+
+__attribute__((target("avx2"))) LaneResult FixedLanesAvx2(const FirView& v, const FixedModel& m,
+                                                          const float* x, int p, float* output) {
+    if (m.doubleLength) return FixedLanes(v, m, x, p, output);
+    float acc[kFixedLanes];
+    bool any[kFixedLanes];
+    switch (m.quant) {
+        case QuantMode::kRound:
+            SingleLanesAvx2<QuantMode::kRound>(v.h, v.n, x, p, m, acc, any);
+            break;
+        case QuantMode::kTruncate:
+            SingleLanesAvx2<QuantMode::kTruncate>(v.h, v.n, x, p, m, acc, any);
+            break;
+        default:
+            SingleLanesAvx2<QuantMode::kSignMagnitude>(v.h, v.n, x, p, m, acc, any);
+            break;
+    }
+    LaneResult r;
+    for (int q = 0; q < kFixedLanes; ++q) {
+        output[q] = acc[q] * v.pf;
+        const bool out = OverflowSingle(output[q], m);
+        r.overflows += any[q] || out ? 1 : 0;
+        r.lastAcc = any[q];
+        r.lastOut = out;
+    }
+    return r;
+}
+bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
+#else
+constexpr auto FixedLanesAvx2 = FixedLanesPortable;
+bool HasAvx2() { return false; }
+#endif
+
+}  // namespace
+
+int FixedFirBlock(FirView& v, const FixedModel& m, const float* input, float* output, int count,
+                  float* history, bool vector) {
+    if (count <= 0) return 0;
+    const int taps = v.n;
+    float* d = v.delay;
+    const int past = taps - 1;
+    for (int n = 1; n <= past; ++n) history[past - n] = d[n];
+    for (int i = 0; i < count; ++i) history[past + i] = RoundScaled(input[i], m.scale);
+    const auto lanes = vector && HasAvx2() ? FixedLanesAvx2 : FixedLanesPortable;
+    int overflows = 0;
+    int i = 0;
+    for (; i + kFixedLanes <= count; i += kFixedLanes) {
+        const LaneResult r = lanes(v, m, history, past + i, output + i);
+        overflows += r.overflows;
+        *v.flag1 = r.lastAcc ? -1 : 0;
+        *v.flag2 = r.lastOut ? -1 : 0;
+    }
+    // The rest one at a time, through the delay line as the sample step runs.
+    const int last = past + i - 1;
+    if (i > 0) {
+        for (int n = 1; n <= past; ++n) d[n] = history[last - n + 1];
+        d[0] = history[last];
+    }
+    for (; i < count; ++i) {
+        float out = 0.0f;
+        overflows += FixedFirSample(v, m, input[i], out) ? 1 : 0;
+        output[i] = out;
+    }
+    return overflows;
 }
 
 }  // namespace velkor::detail

@@ -49,5 +49,9 @@ float FloatFirSample(FirView& v, float input);
 // history holds v.n - 1 + count floats.
 void FloatFirBlock(FirView& v, const float* input, float* output, int count, float* history,
                    bool vector);
+// FixedFirSample over a whole buffer, likewise to the bit with its flags (as
+// the last sample leaves them); returns the samples that overflowed.
+int FixedFirBlock(FirView& v, const FixedModel& m, const float* input, float* output, int count,
+                  float* history, bool vector);
 
 }  // namespace velkor::detail

@@ -1,0 +1,96 @@
+// The whole-buffer fixed-point FIR runs 32 samples at a time (the single-
+// length sums eight to a register where the processor has AVX2): outputs,
+// delay line, overflow flags and the count of overflowing samples are those
+// of the sample steps to the bit, in every quantization, addition and
+// accumulation, with overflows in the sums and at the output, across two
+// buffers on either build.
+#include <cstring>
+
+#include "test_support.h"
+#include "time_response/compfxfp/kernel_views.h"
+
+namespace velkor::timetest {
+namespace {
+
+TEST(FixedFirBlock, HasTheBitsAndFlagsOfTheSampleSteps) {
+    std::vector<float> x(2 * 700 + 29);
+    for (std::size_t n = 0; n < x.size(); ++n)
+        x[n] = static_cast<float>(0.9 * std::sin(0.021 * n) + 0.3 * std::cos(2.3 * n));
+    for (int taps : {1, 33, 301}) {
+        // Taps large enough that some sums leave the range and wrap or saturate.
+        std::vector<float> h(static_cast<std::size_t>(taps));
+        for (int n = 0; n < taps; ++n)
+            h[static_cast<std::size_t>(n)] =
+                static_cast<float>(0.9 * std::cos(0.05 * n) * (n % 3 == 0 ? 1 : -0.4));
+        for (const char* quant : {"RD", "TR", "SM"})
+            for (const char* add : {"U", "S"})
+                for (const char* acc : {"S", "D"}) {
+                    FixedSetup s;
+                    s.b = 11;
+                    s.c = 13;
+                    s.quant = quant;
+                    s.add = add;
+                    s.acc = acc;
+                    StatePtr steps = MakeFixedFir(h, s);
+                    std::vector<float> want(x.size());
+                    int wantOverflows = 0;
+                    for (std::size_t n = 0; n < x.size(); ++n) {
+                        steps->InputSample = x[n];
+                        wantOverflows += StepKernel(*steps, KernelKind::kFixedFir) ? 1 : 0;
+                        want[n] = KernelOutput(*steps, KernelKind::kFixedFir);
+                    }
+                    for (bool vector : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << taps << " taps " << quant << add << acc
+                                                        << " vector " << vector);
+                        StatePtr st = MakeFixedFir(h, s);
+                        FixedModel m;
+                        ASSERT_TRUE(MakeFixedModel(*st, m).ok);
+                        detail::FirView v = detail::MakeFirView(*st, true);
+                        std::vector<float> y(x.size());
+                        std::vector<float> history(static_cast<std::size_t>(taps) - 1 + x.size());
+                        const int first = 700 + taps % 5;
+                        int overflows = detail::FixedFirBlock(v, m, x.data(), y.data(), first,
+                                                              history.data(), vector);
+                        overflows += detail::FixedFirBlock(v, m, x.data() + first, y.data() + first,
+                                                           static_cast<int>(x.size()) - first,
+                                                           history.data(), vector);
+                        EXPECT_EQ(std::memcmp(y.data(), want.data(), y.size() * sizeof(float)), 0);
+                        EXPECT_EQ(overflows, wantOverflows);
+                        EXPECT_EQ(st->OverflowFlag[1](1), steps->OverflowFlag[1](1));
+                        EXPECT_EQ(st->OverflowFlag[2](1), steps->OverflowFlag[2](1));
+                        for (int n = 0; n < taps; ++n)
+                            ASSERT_EQ(st->FirDelay(n), steps->FirDelay(n)) << "delay " << n;
+                    }
+                    EXPECT_GT(wantOverflows, 0) << "the case overflows";
+                }
+    }
+}
+
+// RunKernelBuffer takes the block path and counts the same overflows.
+TEST(FixedFirBlock, BufferRunCountsTheSampleStepsOverflows) {
+    std::vector<float> h(64, 0.3f);
+    std::vector<float> x(1000);
+    for (std::size_t n = 0; n < x.size(); ++n) x[n] = static_cast<float>(std::sin(0.05 * n));
+    FixedSetup s;
+    s.b = 11;
+    StatePtr steps = MakeFixedFir(h, s);
+    int want = 0;
+    for (float v : x) {
+        steps->InputSample = v;
+        want += StepKernel(*steps, KernelKind::kFixedFir) ? 1 : 0;
+    }
+    StatePtr st = MakeFixedFir(h, s);
+    std::vector<float> y(x.size());
+    int32_t overflows = -1;
+    ASSERT_TRUE(RunKernelBuffer(*st, KernelKind::kFixedFir, x.data(), y.data(),
+                                static_cast<int32_t>(x.size()), overflows)
+                    .ok);
+    EXPECT_EQ(overflows, want);
+    EXPECT_GT(want, 0);
+    EXPECT_EQ(y.back(), KernelOutput(*steps, KernelKind::kFixedFir));
+    EXPECT_EQ(st->FirOutput, steps->FirOutput);
+    EXPECT_EQ(st->InputSample, x.back());
+}
+
+}  // namespace
+}  // namespace velkor::timetest
