@@ -1,6 +1,8 @@
 #include "platform/session.h"
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,7 +32,12 @@ bool WriteStateFile(const std::string& name, uint64_t fingerprint, const std::st
     w.Put<uint64_t>(Fnv1a(payload.data(), payload.size()));
     const std::string path = SessionDir() + "/" + name;
     const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A cleaner of the temporary area may have taken the folder of a long
+    // session away: made again (ours alone, never one found in its place),
+    // the session goes on.
+    if (fd < 0 && errno == ENOENT && ::mkdir(SessionDir().c_str(), 0700) == 0)
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     std::size_t done = 0;
     while (done < w.out.size()) {

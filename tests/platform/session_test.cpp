@@ -54,6 +54,20 @@ TEST_F(SessionTest, StateFilesRoundTripAndRefuseDamage) {
     EXPECT_EQ(back, payload);  // untouched by the failed reads
 }
 
+TEST_F(SessionTest, AFolderTakenAwayIsMadeAgainButNeverOneFoundInItsPlace) {
+    fs::remove_all(dir_);
+    ASSERT_TRUE(pc::WriteStateFile("x.st", 42, "after"));
+    EXPECT_EQ(fs::status(dir_).permissions() & fs::perms::all, fs::perms::owner_all);
+    std::string back;
+    EXPECT_EQ(pc::ReadStateFile("x.st", 42, back), pc::StateFile::Loaded);
+    EXPECT_EQ(back, "after");
+    // A name taken by something else meanwhile is not written through.
+    fs::remove_all(dir_);
+    std::ofstream(dir_.string()) << "not a folder";
+    EXPECT_FALSE(pc::WriteStateFile("x.st", 42, "after"));
+    fs::remove(dir_);
+}
+
 TEST_F(SessionTest, MachineStateCarriesScreenCursorAndScriptPosition) {
     pc::Screen() = pc::TextScreen{};
     pc::CellAt(3, 4) = pc::Cell{'Q', 78};
