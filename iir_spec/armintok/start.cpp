@@ -26,21 +26,9 @@ void ChooseDesignMode(ArmintokState& s) {
 }
 
 void CheckDisplay(ArmintokState& s) {
-    switch (PlotDisplayFor(VideoDetect())) {
-        case PlotDisplay::Refused:
-            Message(s, kUnsupportedAdapterText, 21);
-            ChainUnsupportedDisplay(s);
-        case PlotDisplay::Cga:
-            s.display = DisplayMode::Cga;
-            break;
-        case PlotDisplay::Ega:
-            s.display = DisplayMode::Ega;
-            break;
-        case PlotDisplay::EgaUnidentified:
-            Message(s, kUnidentifiedAdapterText, 21);
-            s.display = DisplayMode::Ega;
-            break;
-    }
+    const PlotDisplay d = CheckDisplayAdapter(s.save, MessageBoxForm::ShiftedLeft);
+    if (d == PlotDisplay::Refused) ChainUnsupportedDisplay(s);
+    s.display = d == PlotDisplay::Cga ? DisplayMode::Cga : DisplayMode::Ega;
 }
 
 void InitialTexts(ArmintokState& s) {
