@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/time_response/bench_sections.h"
 #include "companions/voskitra/screen_dump.h"
 #include "platform/graphics.h"
 #include "platform/test_keys.h"
@@ -18,14 +19,7 @@ namespace {
 void PlotTenBlocksOfThousand(benchmark::State& state) {
     velkor::galunder::GalunderState s;
     velkor::TimeResponseState& st = s.tr();
-    velkor::DimensionIirArrays(st, 30);
-    for (int k = 1; k <= st.SectionCount; ++k) {
-        st.SectionA(k) = 0.12f;
-        st.SectionD(k) = 2.0f;
-        st.SectionE(k) = 1.0f;
-        st.SectionB(k) = -1.0f + 0.01f * static_cast<float>(k);
-        st.SectionC(k) = 0.5f;
-    }
+    velkor::bench::FillFifteenSections(st);
     velkor::SetFloatingPointArithmetic(st, "C");
     st.AForm = 2;
     velkor::FormWorkingCoefficients(st);
