@@ -92,20 +92,18 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
         ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
 
         std::vector<std::string> same = {"after.txt"};  // the modes that must read as before.txt
+        if (c.end != End::NestedSuite) {
+            pane.Type(chainAndBack);
+            ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
+        }
         switch (c.end) {
             case End::Exit:
-                pane.Type(chainAndBack);
-                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
                 pane.Type(e2e::kShellLeave);
                 break;
             case End::Signal:
-                pane.Type(chainAndBack);
-                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
                 ::kill(pid, c.signal);
                 break;
             case End::StopAndContinue:
-                pane.Type(chainAndBack);
-                ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
                 ::kill(pid, SIGTSTP);
                 ASSERT_TRUE(pane.WaitFor("Stopped", 10000)) << pane.Capture();
                 pane.TypeLine("stty -a > stopped.txt; echo ST''OPPED");
@@ -120,7 +118,7 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
                 pane.Type(e2e::kShellLeave);
                 break;
             case End::ShellToDos:
-                pane.Type(chainAndBack + "{Right}{Down}{Enter}{Down}{Enter}");
+                pane.Type("{Right}{Down}{Enter}{Down}{Enter}");
                 ASSERT_TRUE(pane.WaitFor("..type exit to return to VELKOR", 10000)) << pane.Capture();
                 pane.TypeLine("stty -a > inside.txt; exit");
                 same.push_back("inside.txt");
@@ -129,7 +127,7 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
                 break;
             case End::NamedProgram:
                 // Its output stays on the terminal until a key.
-                pane.Type(chainAndBack + "{Right}{Down}{Enter}{Down}{Down}{Enter}HELLO{Enter}{Down}{Down}{Enter}");
+                pane.Type("{Right}{Down}{Enter}{Down}{Down}{Enter}HELLO{Enter}{Down}{Down}{Enter}");
                 ASSERT_TRUE(pane.WaitFor("HELLO FROM " + folder, 10000)) << pane.Capture();
                 ASSERT_TRUE(pane.WaitFor("..strike a key to return to VELKOR", 10000)) << pane.Capture();
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
