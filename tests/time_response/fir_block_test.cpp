@@ -4,6 +4,7 @@
 // of the sample steps to the bit, in every quantization, addition and
 // accumulation, with overflows in the sums and at the output, across two
 // buffers on either build.
+#include <cmath>
 #include <cstring>
 
 #include "test_support.h"
@@ -90,6 +91,55 @@ TEST(FixedFirBlock, BufferRunCountsTheSampleStepsOverflows) {
     EXPECT_EQ(y.back(), KernelOutput(*steps, KernelKind::kFixedFir));
     EXPECT_EQ(st->FirOutput, steps->FirOutput);
     EXPECT_EQ(st->InputSample, x.back());
+}
+
+// The merged float cascade over a buffer runs as a wavefront over the
+// sections: outputs, states and partial terms are those of the sample steps
+// to the bit, for one to sixteen sections, across two buffers, on either
+// build, including a tail that decays into the flush to zero.
+TEST(FloatCascadeBlock, HasTheBitsOfTheSampleSteps) {
+    std::vector<float> x(3000, 0.0f);
+    for (std::size_t n = 0; n < 1200; ++n)
+        x[n] = static_cast<float>(0.7 * std::sin(0.031 * n) + 0.2 * std::cos(1.9 * n));
+    for (int sections : {1, 2, 7, 15, 16}) {
+        std::vector<float> coefs;
+        for (int k = 1; k <= sections; ++k)
+            for (float c : {0.12f, 2.0f, 1.0f, -1.0f + 0.01f * static_cast<float>(k), 0.5f})
+                coefs.push_back(c);
+        StatePtr steps = MakeFloatIir(2 * sections, coefs, "M", 2);
+        std::vector<float> want(x.size());
+        for (std::size_t n = 0; n < x.size(); ++n) {
+            steps->InputSample = x[n];
+            StepKernel(*steps, KernelKind::kFloatMerged);
+            want[n] = KernelOutput(*steps, KernelKind::kFloatMerged);
+        }
+        EXPECT_EQ(want.back(), 0.0f) << "the tail reaches the flush";
+        for (bool vector : {false, true}) {
+            SCOPED_TRACE(testing::Message() << sections << " sections, vector " << vector);
+            StatePtr st = MakeFloatIir(2 * sections, coefs, "M", 2);
+            detail::IirView v = detail::MakeIirView(*st, false);
+            std::vector<float> y(x.size());
+            const int first = 1000 + sections;
+            ASSERT_TRUE(detail::FloatMergedBlock(v, x.data(), y.data(), first, vector));
+            ASSERT_TRUE(detail::FloatMergedBlock(v, x.data() + first, y.data() + first,
+                                                 static_cast<int>(x.size()) - first, vector));
+            EXPECT_EQ(std::memcmp(y.data(), want.data(), y.size() * sizeof(float)), 0);
+            for (int k = 0; k <= sections; ++k) {
+                EXPECT_EQ(st->SectionSignal(k), steps->SectionSignal(k)) << k;
+                EXPECT_EQ(st->YNm1(k), steps->YNm1(k)) << k;
+                EXPECT_EQ(st->YNm2(k), steps->YNm2(k)) << k;
+                for (int i = 1; i <= 4; ++i)
+                    EXPECT_EQ(st->PartialTerm[i](k), steps->PartialTerm[i](k)) << i << " " << k;
+            }
+        }
+    }
+    // A first-order section or more than sixteen sections keep the sample steps.
+    StatePtr odd =
+        MakeFloatIir(3, {0.1f, 1.0f, 0.0f, -0.5f, 0.2f, 0.3f, 1.0f, 0.0f, 0.0f, -0.4f}, "M", 2);
+    detail::IirView v = detail::MakeIirView(*odd, false);
+    float in = 1.0f, out = -1.0f;
+    EXPECT_FALSE(detail::FloatMergedBlock(v, &in, &out, 1, true));
+    EXPECT_EQ(out, -1.0f);
 }
 
 }  // namespace

@@ -229,6 +229,11 @@ Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* inpu
         }
     } else {
         detail::IirView v = detail::MakeIirView(st, IsFixed(kind));
+        if (kind == KernelKind::kFloatMerged && count > 0 &&
+            detail::FloatMergedBlock(v, input, output, count, true)) {
+            st.InputSample = input[count - 1];
+            return Status::Ok();
+        }
         const float* out = v.x + st.SectionCount;
         for (int32_t n = 0; n < count; ++n) {
             st.InputSample = input[n];

@@ -49,6 +49,11 @@ float FloatFirSample(FirView& v, float input);
 // history holds v.n - 1 + count floats.
 void FloatFirBlock(FirView& v, const float* input, float* output, int count, float* history,
                    bool vector);
+// FloatMergedSample over a whole buffer, to the bit with its states and
+// partial terms, the sections computed as a wavefront (AVX2 where `vector`
+// and the processor has it). Returns false, doing nothing, for cascades with
+// a first-order section or more than 16 sections.
+bool FloatMergedBlock(IirView& v, const float* input, float* output, int count, bool vector);
 // FixedFirSample over a whole buffer, likewise to the bit with its flags (as
 // the last sample leaves them); returns the samples that overflowed.
 int FixedFirBlock(FirView& v, const FixedModel& m, const float* input, float* output, int count,
