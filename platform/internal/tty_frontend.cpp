@@ -153,7 +153,9 @@ public:
         TakeTerminal(user_, false);
         WriteOut("\r\n" + prompt);
         FlushKeys();  // only a key struck from now on
-        while (WaitKey(-1) == 0) {}
+        // Any byte is a key struck; nothing is drawn over the output meanwhile.
+        while (!ReadInput(-1)) {}
+        pending_.clear();
         GiveTerminalBack();
     }
 
