@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "plot/hardcopy.h"
+#include "plot/hardcopy_dialog.h"
 #include "iir_realize/solve_quadratic.h"
 #include "lib/banner_line.h"
 #include "lib/dialogs.h"
-#include "lib/field_editor.h"
 #include "lib/listing_lines.h"
 #include "lib/number_text.h"
 #include "lib/wait_line.h"
@@ -227,18 +227,7 @@ PoleZeroPlotResult PlotPolesZeros(const PoleZeroSections& sections,
         job.header = options.hardCopyHeader;
         job.ega = ega;
         job.printerType = options.printerType;
-        job.editLabel = [](int row, int col, int maxLength) {
-            pc::Locate(row, col);
-            std::string label;
-            int length = maxLength, end = 0;
-            EditField(length, label, -1, end);
-            return end == pc::kKeyEsc ? std::string() : label;
-        };
-        job.showNotReady = [&save] {
-            MessageBox("...printer not ready...", save,
-                       {.row = 20, .form = MessageBoxForm::ShiftedLeft});
-        };
-        switch (PrintGraphicsHardCopy(pc::Graphics(), job)) {
+        switch (HardCopyScreenPlot(job, save, {.form = MessageBoxForm::ShiftedLeft, .writeFailed = ""})) {
             case HardCopyStatus::Printed:
                 result = PoleZeroPlotResult::Printed;
                 break;

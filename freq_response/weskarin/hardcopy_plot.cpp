@@ -1,12 +1,11 @@
 #include "freq_response/weskarin/hardcopy_plot.h"
 
 #include "freq_response/weskarin/screen_parts.h"
-#include "lib/dialogs.h"
-#include "lib/field_editor.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/number_format.h"
 #include "platform/screen.h"
+#include "plot/hardcopy_dialog.h"
 
 namespace velkor::weskarin {
 namespace {
@@ -105,21 +104,7 @@ HardCopyJob PlotCopyJob(const PlotCopyFacts& f, bool ega, const std::string& pri
 }
 
 void HardCopyPlot(WeskarinState& s, bool ega) {
-    HardCopyJob job = PlotCopyJob(PlotCopyFactsOf(s), ega, s.printerType);
-    job.editLabel = [](int row, int col, int maxLength) {
-        pc::Locate(row, col);
-        int maxLen = maxLength;
-        std::string text;
-        int key = 0;
-        EditField(maxLen, text, -1, key);
-        return key == 27 ? std::string() : text;
-    };
-    job.showNotReady = [&s] { ShowMessage(s, "...printer not ready...", 20); };
-    const pc::GraphicsPage page = pc::Graphics();
-    if (PrintGraphicsHardCopy(page, job) == HardCopyStatus::WriteFailed)
-        ShowMessage(s, " The printer stopped taking data...the copy is incomplete ", 20);
-    pc::SetScreenMode(pc::GraphicsMode::Text);
-    pc::Color(15, 1);
+    HardCopyScreenPlot(PlotCopyJob(PlotCopyFactsOf(s), ega, s.printerType), s.save);
 }
 
 }  // namespace velkor::weskarin

@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
-#include "plot/hardcopy.h"
+#include "plot/hardcopy_dialog.h"
 #include "spectrum/morbelk/copy_header.h"
 #include "spectrum/morbelk/menu.h"
 #include "spectrum/morbelk/options_dialog.h"
@@ -113,16 +113,7 @@ void HardCopySpectrumPlot(MorbelkState& s) {
     job.laser.selectFont = false;
     job.laser.columnOffset = 2;
     if (phase) job.laser.afterLabel = LaserPhaseLabels(50 * h.lines);
-    job.editLabel = [](int row, int col, int maxLength) {
-        const EditFieldResult r = EditAt(row, col, "", maxLength);
-        return r.key == 27 ? std::string() : r.text;
-    };
-    job.showNotReady = [&s] { ShowMessage(s, "...printer not ready...", 20); };
-    const pc::GraphicsPage page = pc::Graphics();
-    if (PrintGraphicsHardCopy(page, job) == HardCopyStatus::WriteFailed)
-        ShowMessage(s, " The printer stopped taking data...the copy is incomplete ", 20);
-    pc::SetScreenMode(pc::GraphicsMode::Text);
-    pc::Color(15, 1);
+    HardCopyScreenPlot(job, s.save, {.form = MessageBoxForm::ShiftedLeft});
 }
 
 }  // namespace velkor::morbelk

@@ -12,7 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
-#include "plot/hardcopy.h"
+#include "plot/hardcopy_dialog.h"
 #include "plot/plot_axes.h"
 #include "plot/select_plot_scales.h"
 #include "time_plot/sample_copy_header.h"
@@ -191,17 +191,7 @@ void HardCopySamplePlot(ZamburelState& s, bool ega) {
     job.printerType = f.printerType;
     job.epson.width = EpsonImageWidth::Dots640;
     job.laser.selectFont = false;
-    job.editLabel = [](int row, int col, int maxLength) {
-        pc::Locate(row, col);
-        const EditFieldResult r = EditField("", maxLength);
-        return r.key == 27 ? std::string() : r.text;
-    };
-    job.showNotReady = [&s] { ShowMessage(s, "...printer not ready...", 20); };
-    const pc::GraphicsPage page = pc::Graphics();
-    if (PrintGraphicsHardCopy(page, job) == HardCopyStatus::WriteFailed)
-        ShowMessage(s, " The printer stopped taking data...the copy is incomplete ", 20);
-    pc::SetScreenMode(pc::GraphicsMode::Text);
-    pc::Color(15, 1);
+    HardCopyScreenPlot(job, s.save);
 }
 
 namespace {
