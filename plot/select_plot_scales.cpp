@@ -43,6 +43,16 @@ struct Ranges {
 
 }  // namespace
 
+void ShowPlotSummaryHeading(std::string_view plotted) {
+    pc::Color(15, 1);
+    pc::Cls();
+    ClearWindow(1, 1, 2, 80, 31);
+    Put(1, 10, "After " + std::string(plotted) + " is plotted:  strike P key for hard copy output, ");
+    Put(2, 38, "strike any other key to clear screen.");
+    PaintAttribute(1, 1, 2, 80, 95);
+    pc::Color(15, 1);
+}
+
 bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, const ScaleDialogAxes& ax,
                       std::string& key, ScreenSaveBuffer& save) {
     bool refused = false;
@@ -74,13 +84,7 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
 
     for (;;) {
         // The summary screen; Esc in the later steps comes back here.
-        pc::Color(15, 1);
-        pc::Cls();
-        ClearWindow(1, 1, 2, 80, 31);
-        Put(1, 10, "After response is plotted:  strike P key for hard copy output, ");
-        Put(2, 38, "strike any other key to clear screen.");
-        PaintAttribute(1, 1, 2, 80, 95);
-        pc::Color(15, 1);
+        ShowPlotSummaryHeading("response");
         pc::Locate(4, 1);
         Coloured(f.dataHeading, 14);
         pc::PrintItem(f.dataExtent);

@@ -31,6 +31,11 @@ struct PlotScaleState {
 void SelectPlotScales(std::span<const float> values, const LoadedDesign& design, const ResponseSet& response,
                       PlotOptions& options, PlotScaleState& state, std::string& key, ScreenSaveBuffer& save);
 
+// The top of a plot's summary screen: the screen cleared in 15 on 1, then
+// "After <plotted> is plotted:  strike P key for hard copy output, " and
+// "strike any other key to clear screen." on rows 1 and 2 in attribute 95.
+void ShowPlotSummaryHeading(std::string_view plotted);
+
 // One plot's form of the dialog: its texts, its tables, how a range of the
 // horizontal axis becomes an amplitude range and which entries it refuses.
 struct ScaleDialogForm {

@@ -13,6 +13,7 @@
 #include "platform/number_format.h"
 #include "platform/screen.h"
 #include "plot/plot_scales.h"
+#include "plot/select_plot_scales.h"
 #include "spectrum/morbelk/plot.h"
 #include "spectrum/morbelk/plot_rules.h"
 #include "spectrum/morbelk/screen_parts.h"
@@ -43,13 +44,7 @@ void Summary(const MorbelkState& s, float maximum, float minimum) {
     const SpectrumState& st = s.spectrum;
     const PlotState& p = s.plot;
     const float half = st.DataSamplingFrequency / 2;
-    pc::Color(15, 1);
-    pc::Cls();
-    ClearWindow(1, 1, 2, 80, 31);
-    PutAt(1, 10, "After spectrum is plotted:  strike P key for hard copy output, ");
-    PutAt(2, 38, "strike any other key to clear screen.");
-    PaintAttribute(1, 1, 2, 80, 95);
-    pc::Color(15, 1);
+    ShowPlotSummaryHeading("spectrum");
     pc::Locate(3, 1);
     pc::NewLine();
     pc::NewLine();

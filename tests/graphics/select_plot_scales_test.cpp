@@ -107,3 +107,23 @@ TEST(SelectPlotScales, AFlatResponseIsReportedAsAnAxisError) {
 }
 
 }  // namespace
+
+// The summary screens of the response and spectrum plots open with one heading band.
+TEST(PlotSummaryHeading, TheHardCopyHintOnRowsOneAndTwo) {
+    for (const std::string plotted : {"response", "spectrum"}) {
+        pc::Screen() = pc::TextScreen{};
+        pc::Locate(10, 1);
+        pc::PrintItem("left from before");
+        velkor::ShowPlotSummaryHeading(plotted);
+        EXPECT_EQ(pc::RowText(1), std::string(9, ' ') + "After " + plotted +
+                                      " is plotted:  strike P key for hard copy output," +
+                                      std::string(80 - 9 - 54 - plotted.size(), ' '));
+        EXPECT_EQ(pc::RowText(2), std::string(37, ' ') + "strike any other key to clear screen." + std::string(6, ' '));
+        EXPECT_EQ(pc::RowText(10), std::string(80, ' '));
+        for (int col : {1, 40, 80}) {
+            EXPECT_EQ(pc::ScreenAttr(1, col), 95);
+            EXPECT_EQ(pc::ScreenAttr(2, col), 95);
+            EXPECT_EQ(pc::ScreenAttr(3, col), 15 + 16 * 1);
+        }
+    }
+}
