@@ -8,6 +8,7 @@
 #include "platform/number_format.h"
 #include "platform/numbers.h"
 #include "suite/codes.h"
+#include "suite/edge_options.h"
 
 namespace velkor {
 
@@ -128,17 +129,10 @@ TransitionAdjustment ProposeTransitionAdjustment(int bandType, const SpecExtensi
 
 bool ApplyTransitionAdjustment(int bandType, int option, const TransitionAdjustment& a,
                                SpecExtension& s) {
-    if (option < 1 || option > 3 || !a.allowed[static_cast<std::size_t>(option)]) return false;
+    const bool allowed = option >= 1 && option <= 3 && a.allowed[static_cast<std::size_t>(option)];
     const bool pass = bandType == kBandBandpass;
-    float& lower = pass ? s.FA1 : s.FP1;
-    float& upper = pass ? s.FA2 : s.FP2;
-    if (option == 1) lower = a.option1;
-    if (option == 2) upper = a.option2;
-    if (option == 3) {
-        lower = a.option3Lower;
-        upper = a.option3Upper;
-    }
-    return true;
+    return ApplyEdgeOption(option, allowed, {a.option1, a.option2, a.option3Lower, a.option3Upper},
+                           pass ? s.FA1 : s.FP1, pass ? s.FA2 : s.FP2);
 }
 
 bool TransitionsTooDissimilar(const SpecExtension& s) {

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "suite/edge_options.h"
+
 namespace velkor {
 
 bool EdgeAllowed(float value, float fs) { return !(value < 0.0f || value >= fs / 2.0f); }
@@ -74,18 +76,11 @@ TransitionProposal ProposeEqualTransitions(int bandType, const KaiserEdges& edge
 
 bool ApplyTransitionOption(int bandType, int option, const TransitionProposal& p,
                            KaiserEdges& edges) {
-    if (!p.needed || option < 1 || option > 3) return false;
     const int bit = option == 3 ? 4 : option;
-    if ((p.mask & bit) == 0) return false;
-    float& lower = bandType == kBandBandpass ? edges.fa1 : edges.fp1;
-    float& upper = bandType == kBandBandpass ? edges.fa2 : edges.fp2;
-    if (option == 1) lower = p.option1;
-    if (option == 2) upper = p.option2;
-    if (option == 3) {
-        lower = p.option3Lower;
-        upper = p.option3Upper;
-    }
-    return true;
+    const bool allowed = p.needed && (p.mask & bit) != 0;
+    const bool pass = bandType == kBandBandpass;
+    return ApplyEdgeOption(option, allowed, {p.option1, p.option2, p.option3Lower, p.option3Upper},
+                           pass ? edges.fa1 : edges.fp1, pass ? edges.fa2 : edges.fp2);
 }
 
 KaiserBandValues ComputeKaiserBandValues(const KaiserBandTable& table, float delta) {
