@@ -14,6 +14,12 @@ constexpr double kPi = 3.14159265358979;
 constexpr double kDegreesPerRadian = 57.29577951308238;
 constexpr float kTiny = 1e-20f;
 
+bool AllFinite(std::span<const float> values) {
+    for (float v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 }  // namespace
 
 float PhaseAngle(float re, float im) {
@@ -85,6 +91,10 @@ Status TransformWork(SpectrumState& st, const TransformPlan& plan, std::vector<f
         return Status::Fail("work array shorter than the FFT size");
     FreqStatus f = Fft(std::span<float>(work), plan.fftHalf, plan.fftStages);
     if (!f.ok) return Status::Fail(f.message);
+    // Samples near the largest single-precision value can add up beyond it:
+    // such a transform is no spectrum, and the earlier one stays.
+    if (!AllFinite(std::span<const float>(work.data(), static_cast<std::size_t>(n))))
+        return Status::Fail("the transform exceeds the single-precision range");
 
     // The transform has run: the state now describes this spectrum.
     st.FftSize = plan.fftSize;
@@ -120,6 +130,12 @@ Status ScaleAndMagnitude(SpectrumState& st, std::vector<float>& work, const Spec
     MagnitudeAndPhase(work, n, st.SpectrumMagnitude, st.SpectrumPhase);
     std::vector<float>().swap(work);
     zeroMagnitude = MagnitudeToDb(st.SpectrumMagnitude, st.SpectrumDb);
+    if (!AllFinite(st.SpectrumMagnitude)) {
+        // The scaled magnitudes passed the single-precision range: the
+        // transform's settings are already this spectrum's, so none is left.
+        st.SpectrumComputed = 0;
+        return Status::Fail("scaled values exceed the single-precision range");
+    }
     return Status::Ok();
 }
 

@@ -40,7 +40,9 @@ bool MagnitudeToDb(const std::vector<float>& magnitude, std::vector<float>& db);
 // FillWorkArray, windowed or not) and stores the plan's settings (size,
 // quantization, window) in the state, which from now on describes this
 // spectrum (SpectrumComputed). The work array then holds the packed,
-// unscaled transform.
+// unscaled transform. A transform that is not finite everywhere (samples
+// near the largest single-precision value) is refused: the state is then
+// unchanged.
 Status TransformWork(SpectrumState& st, const TransformPlan& plan, std::vector<float>& work);
 
 // The step after the transform: the scaling of the mode, then the magnitude,
@@ -48,6 +50,9 @@ Status TransformWork(SpectrumState& st, const TransformPlan& plan, std::vector<f
 // was exactly 0 (its dB value is -500). The work array is consumed (released
 // on return). Refuses a work array shorter than the state's FFT size and a
 // T scaling by a sampling frequency of 0 (the state is then unchanged).
+// Magnitudes the scaling takes past the single-precision range are refused
+// too, after the state took the transform's settings: SpectrumComputed is
+// then false.
 Status ScaleAndMagnitude(SpectrumState& st, std::vector<float>& work, const SpectrumScaling& scaling,
                          bool& zeroMagnitude);
 

@@ -185,7 +185,10 @@ void ComputeItem(MorbelkState& s) {
     PaintAttribute(14, 1, 14, 15, 223);
     pc::PresentScreen();
     const float t0 = pc::Timer();
-    if (!TransformWork(st, plan, work).ok) return;
+    if (Status t = TransformWork(st, plan, work); !t.ok) {
+        ShowMessage(s, " ..." + t.message + "...no spectrum.. ", 23);
+        return;
+    }
     const float t1 = pc::Timer();
     pc::Locate(14, 1);
     pc::PrintLine(Num(plan.fftSize) + "real-point FFT...Elapsed time =" + Num(t1 - t0) + " seconds");
@@ -193,7 +196,10 @@ void ComputeItem(MorbelkState& s) {
     const SpectrumScaling scaling = ChooseScaling(s);
     pc::PrintLine("** Computing magnitude & phase...");
     bool zero = false;
-    ScaleAndMagnitude(st, work, scaling, zero);
+    if (Status m = ScaleAndMagnitude(st, work, scaling, zero); !m.ok) {
+        ShowMessage(s, " ..." + m.message + "...no spectrum.. ", 23);
+        return;
+    }
     ShowMessage(s, zero ? " NOTE: zero-valued magnitudes are arbitrarily set to -500 dB " : "  ", 23);
 }
 
