@@ -36,6 +36,8 @@ sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "quantize", "data"))
 from fixed_reference import Fir, Iir, Machine  # noqa: E402  the fixed-point model
 from make_quantized_texts import quantize  # noqa: E402  the coefficient rounding rule
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(HERE)), "tools"))
+import fdf_text  # noqa: E402  the lines of the filter data files
 
 F = np.float32
 
@@ -45,19 +47,11 @@ def f32(x):
 
 
 def write(name, lines):
-    with open(os.path.join(HERE, name), "w", newline="") as f:
-        f.write("\r\n".join(lines) + "\r\n")
+    fdf_text.write_lines(os.path.join(HERE, name), lines)
 
 
 def iir_head(order, fs, pb, sb):
-    return ['"<S>IIR Filter Specifications -- BUTTERWORTH"',
-            '"   Type=","LOWPASS"',
-            '"   Order= ",%d' % order,
-            '"   Sampling frequency=",%s' % f32(fs),
-            '"   Passband:",%s,0' % f32(pb),
-            '"   Stopband:",%s,0' % f32(sb),
-            '"   Passband ripple:",0.5',
-            '"   Stopband loss:",40']
+    return fdf_text.iir_spec_lines("BUTTERWORTH", "LOWPASS", order, fs, (pb, 0), (sb, 0), 0.5, 40, f32)
 
 
 def butter_file(name, order, cutoff, fs):
@@ -67,26 +61,15 @@ def butter_file(name, order, cutoff, fs):
     for p in sorted([p for p in poles if p.imag > 1e-12], key=lambda p: abs(p)):
         B, C = -2 * p.real, abs(p) ** 2
         secs.append(((1 + B + C) / 4, 2.0, 1.0, B, C))
-    lines = iir_head(order, fs, cutoff * fs / 2, cutoff * fs)
-    lines.append('"<C>Coefficients (A,D,E,B,C) for wordlength ",24')
-    for i, s in enumerate(secs, 1):
-        lines.append("%d,%s" % (i, ",".join(f32(v) for v in s)))
+    lines = iir_head(order, fs, cutoff * fs / 2, cutoff * fs) + fdf_text.iir_section_lines(secs, f32)
     write(name, lines)
 
 
 def fir_file(name, taps, fs):
     n = len(taps)
-    lines = ['"<S>FIR Filter Specifications -- Kaiser Window Linear Phase"',
-             '"   Type = ","LOWPASS"',
-             '"   Length = ",%d' % n,
-             '"   Sampling Frequency = ",%s' % f32(fs),
-             '"   No. of bands = ",2',
-             '"   Band Data: #,Flow(Hz),Type,Fhigh(Hz),Att/Ripple(dB),Deviation,Weight"',
-             '1,0,"PASS",0.100000001,0.0868000016,0.00499999989,1',
-             '2,0.150000006,"STOP",0.5,46.0205994,0.00499999989,1',
-             '"<C>Coefficients (first half only...rest by symmetry) for wordlength ",24',
-             " ".join(f32(t) for t in taps[:(n + 1) // 2]) + " 0 "]
-    write(name, lines)
+    run = " ".join(f32(t) for t in taps[:(n + 1) // 2]) + " 0 "
+    bands = [(0, "PASS", 0.1, 0.0868, 0.005, 1), (0.15, "STOP", 0.5, 46.0206, 0.005, 1)]
+    write(name, fdf_text.fir_lines("Kaiser Window Linear Phase", "LOWPASS", n, fs, bands, run, f32))
 
 
 def excitation_file(name, label, samples):
@@ -171,7 +154,7 @@ def main():
     write("NOCOEF.FDF", iir_head(4, 8000.0, 800.0, 1600.0))
     # Poles of radius 1.1: the response grows without bound.
     write("UNSTAB02.FDF", iir_head(2, 8000.0, 800.0, 1600.0) + [
-        '"<C>Coefficients (A,D,E,B,C) for wordlength ",24', "1,0.1,2,1,-2.2,1.21"])
+        fdf_text.IIR_COEFFICIENTS_HEADING, "1,0.1,2,1,-2.2,1.21"])
     excitation_file("RAMP300.EXC", "RAMP OF 300, PEAK 3", [((n % 40) - 20) * 3 / 20 for n in range(300)])
     excitation_file("LONG.EXC", "SINE OF 20000", [0.5 * math.sin(0.01 * n) for n in range(20000)])
     excitation_file("SPIKE.EXC", "ONE SAMPLE AT 99", [0.9 if n == 99 else 0.0 for n in range(300)])

@@ -14,11 +14,15 @@ Run with Debian's python3-scipy:  /usr/bin/python3 make_fixtures.py
 """
 import math
 import os
+import sys
 
 import numpy as np
 from scipy import signal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # leave no cache beside the scripts
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+import fdf_text  # noqa: E402
 PROVENANCE = "# provenance: make_fixtures.py (scipy %s, numpy %s)\n"
 
 
@@ -53,19 +57,8 @@ def f32(x):
 
 
 def iir_file(path, approx, typename, order, fs, p1, p2, s1, s2, amax, amin, sections):
-    lines = ['"<S>IIR Filter Specifications -- %s"' % approx,
-             '"   Type=","%s"' % typename,
-             '"   Order= ",%d' % order,
-             '"   Sampling frequency=",%s' % num(fs),
-             '"   Passband:",%s,%s' % (num(p1), num(p2)),
-             '"   Stopband:",%s,%s' % (num(s1), num(s2)),
-             '"   Passband ripple:",%s' % num(amax),
-             '"   Stopband loss:",%s' % num(amin),
-             '"<C>Coefficients (A,D,E,B,C) for wordlength ",24']
-    for k, (a, d, e, b, c) in enumerate(sections, 1):
-        lines.append("%d,%s,%s,%s,%s,%s" % (k, num(a), num(d), num(e), num(b), num(c)))
-    with open(os.path.join(HERE, path), "w", newline="") as f:
-        f.write("\r\n".join(lines) + "\r\n")
+    lines = fdf_text.iir_spec_lines(approx, typename, order, fs, (p1, p2), (s1, s2), amax, amin, num)
+    fdf_text.write_lines(os.path.join(HERE, path), lines + fdf_text.iir_section_lines(sections, num))
 
 
 def to_sections(zpk):
@@ -100,19 +93,8 @@ def to_sections(zpk):
 def fir_file(path, method, typename, taps, fs, bands, extra=""):
     n = len(taps)
     half = [f32(t) for t in taps[: (n + 1) // 2]]
-    lines = ['"<S>FIR Filter Specifications -- %s"' % method,
-             '"   Type = ","%s"' % typename,
-             '"   Length = ",%d' % n,
-             '"   Sampling Frequency = ",%s' % num(fs),
-             '"   No. of bands = ",%d' % len(bands),
-             '"   Band Data: #,Flow(Hz),Type,Fhigh(Hz),Att/Ripple(dB),Deviation,Weight"']
-    for k, (lo, kind, hi, loss, dev, w) in enumerate(bands, 1):
-        lines.append('%d,%s,"%s",%s,%s,%s,%s' % (k, num(lo), kind, num(hi), num(loss), num(dev), num(w)))
-    lines.append('"<C>Coefficients (first half only...rest by symmetry) for wordlength ",24')
     run = "".join(run_number(t) for t in half) + " 0 "
-    lines.append(run)
-    with open(os.path.join(HERE, path), "w", newline="") as f:
-        f.write("\r\n".join(lines) + "\r\n" + extra)
+    fdf_text.write_lines(os.path.join(HERE, path), fdf_text.fir_lines(method, typename, n, fs, bands, run, num), extra)
     return half
 
 

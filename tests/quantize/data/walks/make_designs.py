@@ -18,7 +18,10 @@ import numpy as np
 from scipy import signal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # leave no cache beside the scripts
 sys.path.insert(0, os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+import fdf_text  # noqa: E402
 from make_quantized_texts import quantize  # noqa: E402  the one rounding rule of the references
 
 
@@ -54,35 +57,14 @@ def iir_sections(zpk):
 
 
 def write_iir(name, approx, band, order, fs, pb, sb, ripple, loss, sections):
-    lines = ['"<S>IIR Filter Specifications -- %s"' % approx,
-             '"   Type=","%s"' % band,
-             '"   Order= ",%d' % order,
-             '"   Sampling frequency=",%s' % f32(fs),
-             '"   Passband:",%s,%s' % (f32(pb[0]), f32(pb[1])),
-             '"   Stopband:",%s,%s' % (f32(sb[0]), f32(sb[1])),
-             '"   Passband ripple:",%s' % f32(ripple),
-             '"   Stopband loss:",%s' % f32(loss),
-             '"<C>Coefficients (A,D,E,B,C) for wordlength ",24']
-    for i, s in enumerate(sections, 1):
-        lines.append("%d,%s" % (i, ",".join(f32(v) for v in s)))
-    with open(os.path.join(HERE, name), "w", newline="") as f:
-        f.write("\r\n".join(lines) + "\r\n")
+    lines = fdf_text.iir_spec_lines(approx, band, order, fs, pb, sb, ripple, loss, f32)
+    fdf_text.write_lines(os.path.join(HERE, name), lines + fdf_text.iir_section_lines(sections, f32))
     return [np.float32(v) for s in sections for v in s]
 
 
 def write_fir(name, method, band, length, fs, bands, taps):
-    lines = ['"<S>FIR Filter Specifications -- %s"' % method,
-             '"   Type = ","%s"' % band,
-             '"   Length = ",%d' % length,
-             '"   Sampling Frequency = ",%s' % f32(fs),
-             '"   No. of bands = ",%d' % len(bands),
-             '"   Band Data: #,Flow(Hz),Type,Fhigh(Hz),Att/Ripple(dB),Deviation,Weight"']
-    for i, (lo, kind, hi, loss, dev, w) in enumerate(bands, 1):
-        lines.append('%d,%s,"%s",%s,%s,%s,%s' % (i, f32(lo), kind, f32(hi), f32(loss), f32(dev), f32(w)))
-    lines.append('"<C>Coefficients (first half only...rest by symmetry) for wordlength ",24')
-    lines.append(" ".join(f32(t) for t in taps) + " 0 ")
-    with open(os.path.join(HERE, name), "w", newline="") as f:
-        f.write("\r\n".join(lines) + "\r\n")
+    run = " ".join(f32(t) for t in taps) + " 0 "
+    fdf_text.write_lines(os.path.join(HERE, name), fdf_text.fir_lines(method, band, length, fs, bands, run, f32))
     return [np.float32(t) for t in taps]
 
 
