@@ -136,7 +136,47 @@ __attribute__((target("avx2"))) void ComplexTransformAvx2(float* x, int n, int m
     for (int stage = 0; stage < m; ++stage) {
         const int le2 = le / 2;
         const int offset = StageOffset(n, stage);
-        if (le2 < 4) {
+        if ((le2 == 1 || le2 == 2) && n >= 8) {
+            // Short runs: the u and v points of several blocks gathered into
+            // one register each, the same butterfly on them, and put back.
+            const float* wr = t.pairCos.data() + 2 * offset;
+            const float* wi = t.pairMinusSin.data() + 2 * offset;
+            const __m256 wre =
+                le2 == 1 ? _mm256_set1_ps(wr[0])
+                         : _mm256_setr_ps(wr[0], wr[1], wr[2], wr[3], wr[0], wr[1], wr[2], wr[3]);
+            const __m256 wim =
+                le2 == 1 ? _mm256_set1_ps(wi[0])
+                         : _mm256_setr_ps(wi[0], wi[1], wi[2], wi[3], wi[0], wi[1], wi[2], wi[3]);
+            for (int i = 0; i < 2 * n; i += 16) {
+                const __m256 a = _mm256_loadu_ps(x + i);
+                const __m256 b = _mm256_loadu_ps(x + i + 8);
+                __m256 u, v;
+                if (le2 == 1) {  // blocks of two points: u v u v in each register
+                    u = _mm256_castpd_ps(
+                        _mm256_unpacklo_pd(_mm256_castps_pd(a), _mm256_castps_pd(b)));
+                    v = _mm256_castpd_ps(
+                        _mm256_unpackhi_pd(_mm256_castps_pd(a), _mm256_castps_pd(b)));
+                } else {  // blocks of four points: u u v v in each register
+                    u = _mm256_permute2f128_ps(a, b, 0x20);
+                    v = _mm256_permute2f128_ps(a, b, 0x31);
+                }
+                const __m256 d = _mm256_sub_ps(u, v);
+                const __m256 sum = _mm256_add_ps(u, v);
+                const __m256 p = _mm256_mul_ps(d, wre);
+                const __m256 q = _mm256_mul_ps(_mm256_permute_ps(d, 0xB1), wim);
+                const __m256 prod = _mm256_addsub_ps(p, q);
+                if (le2 == 1) {
+                    _mm256_storeu_ps(x + i, _mm256_castpd_ps(_mm256_unpacklo_pd(
+                                                _mm256_castps_pd(sum), _mm256_castps_pd(prod))));
+                    _mm256_storeu_ps(x + i + 8,
+                                     _mm256_castpd_ps(_mm256_unpackhi_pd(_mm256_castps_pd(sum),
+                                                                         _mm256_castps_pd(prod))));
+                } else {
+                    _mm256_storeu_ps(x + i, _mm256_permute2f128_ps(sum, prod, 0x20));
+                    _mm256_storeu_ps(x + i + 8, _mm256_permute2f128_ps(sum, prod, 0x31));
+                }
+            }
+        } else if (le2 < 4) {
             const float* wr = t.stageCos.data() + offset;
             const float* wi = t.stageMinusSin.data() + offset;
             for (int block = 0; block <= n - 1; block += le)
