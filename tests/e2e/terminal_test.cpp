@@ -47,7 +47,9 @@ std::string ShellCommand(const std::string& folder) {
 }
 
 TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
-    const std::string chainAndBack = "{Enter}{Enter}";  // to the missing ARMINTOK, and back to the menu
+    // To a stand-in and back (two programs started by a chain), then to a
+    // program that is not installed: the menu stays on the Time-Response column.
+    const std::string chainAndBack = "{Enter}x{Right}{Right}{Right}{Down}{Down}{Enter}{Enter}";
     const struct {
         const char* name;
         End end;
@@ -66,12 +68,7 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string folder = e2e::NewFolder(std::string("term-") + c.name);
-        // A nested suite chains on to a stand-in afterwards; the others chain
-        // to a program that is not installed.
-        e2e::Options options{.programs = {{"chaindemo", "chaindemo"}}};
-        if (c.end == End::NestedSuite) options.programs = {{"armintok", "chaindemo"}};
-        const std::string bin = e2e::internal::ProgramFolder(folder, options);
-        if (c.end != End::NestedSuite) fs::remove(bin + "/armintok");
+        const std::string bin = e2e::internal::ProgramFolder(folder, {.programs = {{"armintok", "chaindemo"}}});
         const std::string velkor = e2e::Quote(bin + "/velkor25");
 
         fs::create_directories(folder + "/tools");
@@ -83,7 +80,14 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
         ASSERT_TRUE(pane.WaitFor("$", 10000)) << pane.Capture();
         pane.TypeLine("stty -a > before.txt; echo RE''ADY");
         ASSERT_TRUE(pane.WaitFor("READY", 10000)) << pane.Capture();
-        pane.TypeLine("sh -c 'echo $$ > pid; exec '" + e2e::Quote(velkor) + "; echo EX''ITED $?");
+        // The suite's pid is kept; stty right after it ends reads the mode it
+        // left, before the interactive shell puts back a mode of its own. A
+        // stop must reach the job itself, so it runs the suite alone.
+        const std::string start = "echo $$ > pid; exec " + velkor;
+        if (c.end == End::StopAndContinue)
+            pane.TypeLine("sh -c " + e2e::Quote(start));
+        else
+            pane.TypeLine("sh -c " + e2e::Quote("sh -c " + e2e::Quote(start) + "; stty -a > direct.txt"));
         ASSERT_TRUE(pane.WaitFor("Enter one of the above drive letters", 10000)) << pane.Capture();
         pane.Settle(300, std::chrono::seconds(10), true);
         const pid_t pid = std::atoi(e2e::ReadFile(folder + "/pid").c_str());
@@ -91,11 +95,11 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
         pane.Type(e2e::kShellSetUp);
         ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
 
-        std::vector<std::string> same = {"after.txt"};  // the modes that must read as before.txt
-        if (c.end != End::NestedSuite) {
-            pane.Type(chainAndBack);
-            ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
-        }
+        // The modes that must read as before.txt.
+        std::vector<std::string> same = {"after.txt"};
+        if (c.end != End::StopAndContinue) same.push_back("direct.txt");
+        pane.Type(chainAndBack);
+        ASSERT_TRUE(pane.WaitFor("Compute Impulse", 10000)) << pane.Capture();
         switch (c.end) {
             case End::Exit:
                 pane.Type(e2e::kShellLeave);
@@ -112,13 +116,13 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
                 pane.TypeLine("fg");
                 // Redrawn whole, and the keys move the menu again.
                 ASSERT_TRUE(pane.WaitFor("ESC to exit", 10000)) << pane.Capture();
-                EXPECT_EQ(pane.Capture().find("Tambic/Shell"), std::string::npos);
+                EXPECT_EQ(pane.Capture().find("Fourier Spectrum"), std::string::npos);
                 pane.Type("{Right}");
-                EXPECT_TRUE(pane.WaitFor("Tambic/Shell", 10000)) << pane.Capture();
+                EXPECT_TRUE(pane.WaitFor("Fourier Spectrum", 10000)) << pane.Capture();
                 pane.Type(e2e::kShellLeave);
                 break;
             case End::ShellToDos:
-                pane.Type("{Right}{Down}{Enter}{Down}{Enter}");
+                pane.Type("{Left}{Left}{Down}{Enter}{Down}{Enter}");
                 ASSERT_TRUE(pane.WaitFor("..type exit to return to VELKOR", 10000)) << pane.Capture();
                 pane.TypeLine("stty -a > inside.txt; exit");
                 same.push_back("inside.txt");
@@ -127,7 +131,7 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
                 break;
             case End::NamedProgram:
                 // Its output stays on the terminal until a key.
-                pane.Type("{Right}{Down}{Enter}{Down}{Down}{Enter}HELLO{Enter}{Down}{Down}{Enter}");
+                pane.Type("{Left}{Left}{Down}{Enter}{Down}{Down}{Enter}HELLO{Enter}{Down}{Down}{Enter}");
                 ASSERT_TRUE(pane.WaitFor("HELLO FROM " + folder, 10000)) << pane.Capture();
                 ASSERT_TRUE(pane.WaitFor("..strike a key to return to VELKOR", 10000)) << pane.Capture();
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -137,7 +141,7 @@ TEST(TerminalGivenBack, OnEveryWayOutAndAcrossAChain) {
                 pane.Type(e2e::kShellLeave);
                 break;
             case End::NestedSuite:
-                pane.Type("{Right}{Down}{Enter}{Down}{Enter}");
+                pane.Type("{Left}{Left}{Down}{Enter}{Down}{Enter}");
                 ASSERT_TRUE(pane.WaitFor("type", 10000)) << pane.Capture();
                 pane.Settle(300, std::chrono::seconds(10), false);
                 pane.TypeLine(velkor);
