@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "plot/plot_axes.h"
+#include "plot/plot_screen.h"
 
 namespace velkor::weskarin {
 
@@ -303,20 +304,11 @@ void DrawResponsePlot(WeskarinState& s, pc::GraphicsPage& page, std::span<const 
     AxisScale& x = s.scales.FrequencyAxis;
     AxisScale& y = s.scales.AmplitudeAxis;
     const bool ega = o.EgaGraphics != kFalse;
-    if (ega) {
-        pc::SetDrawColour(page, 15);
-        pc::Palette(page, 0, 1);
-    }
-    DrawPlotAxes(page, o.ScaleMode == "U" ? 'U' : 'A', x, y,
-                 {.EgaGraphics = ega,
-                  .DrawGrid = o.DrawGrid != kFalse,
-                  .MagnitudeScale = o.MagnitudeScale == "L" ? 'L' : 'D'});
-
+    StartPlotPage(page, o.ScaleMode == "U" ? 'U' : 'A', x, y,
+                  {.EgaGraphics = ega,
+                   .DrawGrid = o.DrawGrid != kFalse,
+                   .MagnitudeScale = o.MagnitudeScale == "L" ? 'L' : 'D'});
     uint16_t style = 0xFFFF;
-    if (ega)
-        pc::View(page, 64, 1, 638, 315);
-    else
-        pc::View(page, 64, 0, 639, 180);
     PlotCurve(page, values, r.LastIndex, r.LowFreq, r.HighFreq, x.Bottom, x.Top, y.Bottom, y.Top,
               style, 15, ega, false);
     if (o.DrawBands) {
@@ -352,11 +344,9 @@ void DrawResponsePlot(WeskarinState& s, pc::GraphicsPage& page, std::span<const 
 void PlotResponse(WeskarinState& s, std::span<const float> values) {
     const bool ega = s.plot.EgaGraphics != kFalse;
     pc::SetScreenMode(ega ? pc::GraphicsMode::Ega640x350 : pc::GraphicsMode::Cga640x200);
-    DrawResponsePlot(s, pc::Graphics(), values);
-    pc::FlushKeys();
-    const int key = pc::WaitKey();
-    const bool print = key > 0 && key < 256 && std::toupper(key) == 'P';
-    if (print && s.printerType != "FILE") HardCopyPlot(s, ega);
+    pc::GraphicsPage& page = pc::Graphics();
+    DrawResponsePlot(s, page, values);
+    if (EndPlotScreen(page, s.printerType)) HardCopyPlot(s, ega);
     pc::SetScreenMode(pc::GraphicsMode::Text);
     pc::Color(15, 1);
 }

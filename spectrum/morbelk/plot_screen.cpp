@@ -5,7 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "plot/plot_axes.h"
+#include "plot/plot_screen.h"
 #include "spectrum/morbelk/plot.h"
 #include "spectrum/spectrum_curve.h"
 #include "suite/codes.h"
@@ -70,32 +70,22 @@ void PlotSpectrum(MorbelkState& s, std::span<const float> p) {
     const SpectrumState& st = s.spectrum;
     PlotState& ps = s.plot;
     const bool ega = st.GraphicsClass != kFalse;
-    pc::SetScreenMode(ega ? pc::GraphicsMode::Ega640x350 : pc::GraphicsMode::Cga640x200);
-    pc::GraphicsPage& page = pc::Graphics();
-    if (ega) {
-        pc::SetDrawColour(page, 15);
-        pc::Palette(page, 0, 1);
-    }
-    DrawPlotAxes(page, ps.ScaleMode == "U" ? 'U' : 'A', ps.freq, ps.mag,
-                 {.EgaGraphics = ega,
-                  .DrawGrid = ps.DrawGrid == 2,
-                  .MagnitudeScale = ps.MagnitudeScaleKind == "D" ? 'D' : 'L',
-                  .NumberForm = AxisNumberForm::EFromFive,
-                  .YTitle = ps.MagnitudeScaleKind == "D" ? "SPECTRUM MAGNITUDE-DB" : " SPECTRUM MAGNITUDE  ",
-                  .YTitleRow = 3,
-                  .Frame = PlotFrameForm::Spectrum});
-    pc::View(page, 64, 0, 639, ega ? 315 : 180);
+    pc::GraphicsPage& page =
+        OpenPlotScreen(ps.ScaleMode == "U" ? 'U' : 'A', ps.freq, ps.mag,
+                       {.EgaGraphics = ega,
+                        .DrawGrid = ps.DrawGrid == 2,
+                        .MagnitudeScale = ps.MagnitudeScaleKind == "D" ? 'D' : 'L',
+                        .NumberForm = AxisNumberForm::EFromFive,
+                        .YTitle = ps.MagnitudeScaleKind == "D" ? "SPECTRUM MAGNITUDE-DB" : " SPECTRUM MAGNITUDE  ",
+                        .YTitleRow = 3,
+                        .Frame = PlotFrameForm::Spectrum});
     const double half = st.DataSamplingFrequency / 2;
     PlotSpectrumCurve(s, p, st.FftHalf, 0, half, ps.freq.Bottom, ps.freq.Top, ps.mag.Bottom, ps.mag.Top, 0xFFFF, 15,
                       false);
     if (ps.PlotPhase == "Y")
         PlotSpectrumCurve(s, st.SpectrumPhase, st.FftHalf, 0, half, ps.freq.Bottom, ps.freq.Top, -180, 180, 0xCCCC,
                           13, true);
-    pc::ViewAll(page);
-    pc::WindowOff(page);
-    pc::FlushKeys();
-    const int key = pc::WaitKey();
-    if ((key == 'P' || key == 'p') && s.printerType != "FILE") HardCopySpectrumPlot(s);
+    if (EndPlotScreen(page, s.printerType)) HardCopySpectrumPlot(s);
 }
 
 }  // namespace velkor::morbelk

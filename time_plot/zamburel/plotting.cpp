@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "plot/hardcopy_dialog.h"
 #include "plot/plot_axes.h"
+#include "plot/plot_screen.h"
 #include "plot/select_plot_scales.h"
 #include "time_plot/sample_copy_header.h"
 #include "time_plot/sample_values.h"
@@ -132,32 +133,18 @@ void PlotSamples(ZamburelState& s, std::span<const float> values) {
 
 void ShowPlotScreen(ZamburelState& s, std::span<const float> values) {
     const bool ega = s.egaGraphics;
-    pc::SetScreenMode(ega ? pc::GraphicsMode::Ega640x350 : pc::GraphicsMode::Cga640x200);
-    pc::GraphicsPage& page = pc::Graphics();
-    if (ega) {
-        pc::SetDrawColour(page, 15);
-        pc::Palette(page, 0, 1);
-    }
-    DrawPlotAxes(page, s.scaleMode == "U" ? 'U' : 'A', s.indexAxis, s.amplitudeAxis,
-                 {.EgaGraphics = ega,
-                  .DrawGrid = s.gridLines == 1,
-                  .MagnitudeScale = s.amplitudeScale == "D" ? 'D' : 'L',
-                  .NumberForm = AxisNumberForm::PointZeroE,
-                  .XTitle = "T I M E   S A M P L E   I N D E X",
-                  .XTitleColumn = 27,
-                  .YTitle = s.amplitudeScale == "D" ? "AMPLITUDE-DB" : "  AMPLITUDE ",
-                  .YTitleRow = 7});
-    if (ega)
-        pc::View(page, 64, 1, 638, 315);
-    else
-        pc::View(page, 64, 0, 639, 180);
+    pc::GraphicsPage& page =
+        OpenPlotScreen(s.scaleMode == "U" ? 'U' : 'A', s.indexAxis, s.amplitudeAxis,
+                       {.EgaGraphics = ega,
+                        .DrawGrid = s.gridLines == 1,
+                        .MagnitudeScale = s.amplitudeScale == "D" ? 'D' : 'L',
+                        .NumberForm = AxisNumberForm::PointZeroE,
+                        .XTitle = "T I M E   S A M P L E   I N D E X",
+                        .XTitleColumn = 27,
+                        .YTitle = s.amplitudeScale == "D" ? "AMPLITUDE-DB" : "  AMPLITUDE ",
+                        .YTitleRow = 7});
     PlotSamples(s, values);
-    pc::ViewAll(page);
-    pc::WindowOff(page);
-    pc::FlushKeys();
-    const int key = pc::WaitKey();
-    const bool print = key > 0 && key < 256 && std::toupper(key) == 'P';
-    if (print && PrinterType(s) != "FILE") HardCopySamplePlot(s, ega);
+    if (EndPlotScreen(page, PrinterType(s))) HardCopySamplePlot(s, ega);
 }
 
 void HardCopySamplePlot(ZamburelState& s, bool ega) {
