@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -140,16 +141,21 @@ void TmuxPane::Settle(int quietMs, std::chrono::milliseconds cap, bool drawn) co
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + cap;
     std::string last = Capture();
+    std::vector<std::string> seen{last};
     auto since = clock::now();
     while (clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        const std::string pane = Capture();
+        std::string pane = Capture();
+        const bool blank = pane.find_first_not_of(" \n\r") == std::string::npos;
         if (pane != last) {
-            last = pane;
+            // Back to a picture shown since the wait began: the pane cycles
+            // (a cursor blinking on a graphics page) and is as still as it gets.
+            if ((!drawn || !blank) && std::find(seen.begin(), seen.end(), pane) != seen.end()) return;
+            seen.push_back(pane);
+            last = std::move(pane);
             since = clock::now();
             continue;
         }
-        const bool blank = last.find_first_not_of(" \n\r") == std::string::npos;
         if ((!drawn || !blank) && clock::now() - since >= std::chrono::milliseconds(quietMs)) return;
     }
 }
@@ -164,7 +170,7 @@ bool TmuxPane::Type(const std::string& script) const {
             Tmux("send-keys -t v " + std::string(name));
         else
             Tmux("send-keys -t v -l " + Quote(std::string(1, static_cast<char>(k.code))));
-        Settle(k.code == pc::kKeyEsc ? 300 : 150, std::chrono::seconds(10), false);
+        Settle(k.code == pc::kKeyEsc ? 300 : 150, std::chrono::seconds(3), false);
     }
     return true;
 }
