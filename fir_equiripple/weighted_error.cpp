@@ -6,12 +6,31 @@
 #include "fir_equiripple/equiripple_sizes.h"
 
 namespace velkor {
+namespace {
+
+// The grid of an even length holds D / cos(pi f) and W cos(pi f): undone
+// here. At f = 1/2 the response of an even symmetric filter is 0 by
+// construction and the point carries no information: false.
+bool FilterPoint(bool odd, double f, double& desired, double& weight) {
+    if (odd) return true;
+    const double c = std::cos(std::numbers::pi * f);
+    if (!(c > 0.0)) return false;
+    desired *= c;
+    weight /= c;
+    return true;
+}
+
+}  // namespace
 
 double MeasureWeightedError(const EquirippleExtension& ext, int firLength, int gridPoints) {
+    return MeasureTapErrors(ext, firLength, gridPoints).weighted;
+}
+
+TapErrors MeasureTapErrors(const EquirippleExtension& ext, int firLength, int gridPoints) {
     const int m = CosineTermCount(firLength);
     const bool odd = firLength % 2 != 0;
     const float* h = ext.HalfImpulseResponse.data();
-    double worst = 0.0;
+    TapErrors worst;
     for (int i = 1; i <= gridPoints; ++i) {
         const double f = static_cast<double>(ext.GridFrequency(i));
         const double theta = 2.0 * std::numbers::pi * f;
@@ -43,17 +62,26 @@ double MeasureWeightedError(const EquirippleExtension& ext, int firLength, int g
         }
         double desired = static_cast<double>(ext.GridDesired(i));
         double weight = static_cast<double>(ext.GridWeight(i));
-        if (!odd) {
-            // The grid holds D / cos(pi f) and W cos(pi f); at f = 1/2 the
-            // response of an even symmetric filter is 0 by construction and
-            // the point carries no information.
-            const double c = std::cos(std::numbers::pi * f);
-            if (!(c > 0.0)) continue;
-            desired *= c;
-            weight /= c;
-        }
+        if (!FilterPoint(odd, f, desired, weight)) continue;
+        const double plain = std::fabs(response - desired);
         const double e = std::fabs(weight * (response - desired));
-        if (e > worst) worst = e;
+        if (e > worst.weighted) worst.weighted = e;
+        if (plain > worst.plain) worst.plain = plain;
+    }
+    return worst;
+}
+
+TapErrors ZeroTapsErrors(const EquirippleExtension& ext, int firLength, int gridPoints) {
+    const bool odd = firLength % 2 != 0;
+    TapErrors worst;
+    for (int i = 1; i <= gridPoints; ++i) {
+        double desired = static_cast<double>(ext.GridDesired(i));
+        double weight = static_cast<double>(ext.GridWeight(i));
+        if (!FilterPoint(odd, static_cast<double>(ext.GridFrequency(i)), desired, weight))
+            continue;
+        const double e = std::fabs(weight * desired);
+        if (e > worst.weighted) worst.weighted = e;
+        if (std::fabs(desired) > worst.plain) worst.plain = std::fabs(desired);
     }
     return worst;
 }

@@ -15,4 +15,16 @@ namespace velkor {
 // recurrence per grid point, without allocation. 0 when G < 1.
 double MeasureWeightedError(const EquirippleExtension& ext, int firLength, int gridPoints);
 
+// The largest errors of a set of taps over the grid: weighted as the exchange
+// weighs them, and plain.
+struct TapErrors {
+    double weighted = 0;  // max |W(i) (H(f(i)) - D(i))|
+    double plain = 0;     // max |H(f(i)) - D(i)|
+};
+// Both maxima in one pass, over the grid points MeasureWeightedError looks at.
+TapErrors MeasureTapErrors(const EquirippleExtension& ext, int firLength, int gridPoints);
+// The errors of taps all 0, whose response is 0: max |W(i) D(i)| and
+// max |D(i)| over the same points. 0 when G < 1.
+TapErrors ZeroTapsErrors(const EquirippleExtension& ext, int firLength, int gridPoints);
+
 }  // namespace velkor

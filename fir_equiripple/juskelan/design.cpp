@@ -87,7 +87,8 @@ std::vector<EdgeLine> EdgeLines(const std::string& t) {
 }  // namespace
 
 std::vector<ReportLine> ReportLines(const JuskelanState& s, ListingDevice device,
-                                    const std::string& date, const std::string& time) {
+                                    const std::string& date, const std::string& time,
+                                    bool withNote) {
     const SpecExtension& spec = s.block.spec;
     std::vector<ReportLine> out;
     const std::string title = "EQUIRIPPLE FIR " + spec.BandTypeName + " FILTER OF LENGTH" +
@@ -140,7 +141,7 @@ std::vector<ReportLine> ReportLines(const JuskelanState& s, ListingDevice device
         out.push_back({""});
         out.push_back({ListingLine().At(21, "Zero-order-hold distortion compensated").Text()});
     }
-    if (!s.note.empty()) {
+    if (withNote && !s.note.empty()) {
         out.push_back({""});
         out.push_back({s.note});
     }

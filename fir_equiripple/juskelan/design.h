@@ -28,9 +28,11 @@ struct ReportLine {
     std::string text;
     int band = 0;  // the band number of a band row, else 0
 };
-// The specification report, without line ends.
+// The specification report, without line ends; the note closes it when
+// withNote (the result screen shows it on its own row instead).
 std::vector<ReportLine> ReportLines(const JuskelanState& s, ListingDevice device,
-                                    const std::string& date, const std::string& time);
+                                    const std::string& date, const std::string& time,
+                                    bool withNote = true);
 
 // The filter data file of the design with the taps as given; dmr when a
 // desired-magnitude copy goes with it.

@@ -19,6 +19,7 @@
 #include "shell/datafiles.h"
 #include "shell/doshelpers.h"
 #include "shell/stored_message.h"
+#include "suite/equiripple_extension.h"
 
 namespace velkor::juskelan {
 namespace {
@@ -35,8 +36,9 @@ void Figures(JuskelanState& s) {
 
 // The report to an open channel; on the screen the rows of even bands are
 // painted.
-void WriteReport(JuskelanState& s, ChannelLines& out, ListingDevice device) {
-    for (const ReportLine& line : ReportLines(s, device, pc::DateText(), pc::TimeText())) {
+void WriteReport(JuskelanState& s, ChannelLines& out, ListingDevice device, bool withNote = true) {
+    for (const ReportLine& line :
+         ReportLines(s, device, pc::DateText(), pc::TimeText(), withNote)) {
         const int row = pc::CsrLin();
         out.Line(line.text);
         if (device == ListingDevice::Screen && line.band % 2 == 0 && line.band != 0)
@@ -44,12 +46,12 @@ void WriteReport(JuskelanState& s, ChannelLines& out, ListingDevice device) {
     }
 }
 
-void ReportOnScreen(JuskelanState& s) {
+void ReportOnScreen(JuskelanState& s, bool withNote = true) {
     pc::FileChannel ch;
     pc::OpenFile("SCRN:", pc::FileMode::Output, ch);
     pc::Locate(1, 1);
     ChannelLines out{ch};
-    WriteReport(s, out, ListingDevice::Screen);
+    WriteReport(s, out, ListingDevice::Screen, withNote);
     pc::CloseFile(ch);
 }
 
@@ -76,6 +78,12 @@ void FailureCheck(JuskelanState& s) {
     pc::PrintLine("zero-valued.   The design process may have failed, and the");
     pc::PrintTab(17);
     pc::PrintLine("coefficient values may be invalid.");
+    // A design the exchange itself found broken down: why.
+    const EquirippleExtension& e = s.block.equi;
+    if (e.ExchangeOutcomeCode == kExchangeEndFailed && !e.ExchangeReason.empty()) {
+        pc::PrintTab(17);
+        pc::PrintLine("(" + e.ExchangeReason + ")");
+    }
     pc::NewLine();
     static const std::array<std::string, 4> items = {
         "Select next action", "Proceed with this design (attenuation values will be meaningless.)",
@@ -266,7 +274,9 @@ void ResultsMain(JuskelanState& s) {
         pc::Color(15, 1);
         pc::Cls();
         ShowBannerLine(kSuiteBanner, BannerForm::Painted);
-        ReportOnScreen(s);
+        // The note goes on row 24, below the box, not at the report's end,
+        // which the box may cover.
+        ReportOnScreen(s, false);
         if (!s.note.empty()) {
             pc::Locate(24, 1);
             pc::PrintItem(s.note);

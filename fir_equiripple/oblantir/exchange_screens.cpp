@@ -22,7 +22,8 @@ std::string Count(int n) { return pc::NumberText(static_cast<float>(n)); }
 
 }  // namespace
 
-int16_t OutcomeCode(ExchangeOutcome outcome) {
+int16_t OutcomeCode(ExchangeOutcome outcome, bool brokeDown) {
+    if (brokeDown) return kExchangeEndFailed;
     switch (outcome) {
         case ExchangeOutcome::Converged: return kExchangeEndConverged;
         case ExchangeOutcome::NoConvergence: return kExchangeEndNoConvergence;
@@ -34,7 +35,8 @@ int16_t OutcomeCode(ExchangeOutcome outcome) {
     return kExchangeEndFailed;
 }
 
-std::string EndReason(const ExchangeResult& r) {
+std::string EndReason(const ExchangeResult& r, bool brokeDown) {
+    if (brokeDown) return "exchange broke down in iteration" + Count(r.iterations);
     switch (r.outcome) {
         case ExchangeOutcome::Converged:
             return "converged in" + Count(r.iterations) + " iterations";
@@ -50,7 +52,8 @@ std::string EndReason(const ExchangeResult& r) {
     return r.message;
 }
 
-std::string EndText(ExchangeOutcome outcome) {
+std::string EndText(ExchangeOutcome outcome, bool brokeDown) {
+    if (brokeDown) return "...PMR computation has broken down...";
     switch (outcome) {
         case ExchangeOutcome::Converged: return "...PMR computation has converged...";
         case ExchangeOutcome::NoConvergence: return "...PMR computation has NOT converged...";
@@ -169,7 +172,7 @@ void ShowExchangeEnd(OblantirState& s, const ExchangeResult& r) {
         pc::Locate(23, 1);
         pc::PrintLine("** NO CONVERGENCE **");
     }
-    PrintCentered(EndText(r.outcome), 15);
+    PrintCentered(EndText(r.outcome, s.handedOn.brokeDown), 15);
     pc::PresentScreen();
     const std::string text =
         TimingText(pc::TimeText(), ElapsedSeconds(s.startSeconds, pc::Timer()));

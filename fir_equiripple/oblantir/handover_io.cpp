@@ -1,7 +1,6 @@
 #include "fir_equiripple/oblantir/handover_io.h"
 
 #include "fir_equiripple/oblantir/screens.h"
-#include "fir_equiripple/weighted_error.h"
 #include "shell/program.h"
 #include "suite/codes.h"
 
@@ -17,22 +16,25 @@ void StartOblantir(OblantirState& s) {
 }
 
 ExchangeResult RunExchange(OblantirState& s, const ExchangePoll& poll) {
-    return RemezExchange(s.block.spec, s.block.equi, s.work, poll);
+    const ExchangeResult r = RemezExchange(s.block.spec, s.block.equi, s.work, poll);
+    if (r.ok)
+        s.handedOn = HandOnDesign(s.block.equi, s.work, s.block.spec.FirLength, s.gridPoints);
+    return r;
 }
 
 void RecordExchangeEnd(OblantirState& s, const ExchangeResult& r) {
     EquirippleExtension& e = s.block.equi;
-    const int n = s.block.spec.FirLength;
+    const bool brokeDown = s.handedOn.brokeDown;  // only ever set when r.ok
     if (r.ok) {
-        FillHalfImpulseResponse(e, s.work, n);
-        e.MeasuredError = MeasureWeightedError(e, n, s.gridPoints);
+        e.MeasuredError = s.handedOn.measuredError;
+        if (brokeDown) MarkExchangeBrokeDown(e);
     } else {
         MarkExchangeFailed(e);
         e.MeasuredError = 0;
     }
-    e.ExchangeOutcomeCode = OutcomeCode(r.outcome);
+    e.ExchangeOutcomeCode = OutcomeCode(r.outcome, brokeDown);
     e.ExchangeIterations = static_cast<int16_t>(r.iterations);
-    e.ExchangeReason = EndReason(r);
+    e.ExchangeReason = EndReason(r, brokeDown);
 }
 
 void ChainToResults(OblantirState& s) { ChainTo(kJuskelan, s.block); }

@@ -10,11 +10,14 @@ namespace velkor::oblantir {
 // the working storage from FirLength and reads G from E(M+1).
 void StartOblantir(OblantirState& s);
 
-// Runs the exchange on the block's grid with the program's poll.
+// Runs the exchange on the block's grid with the program's poll; when it
+// gave coefficients, the taps go into the block and are measured and judged
+// (s.handedOn).
 ExchangeResult RunExchange(OblantirState& s, const ExchangePoll& poll);
 
-// After the exchange: the taps (or the failed design's zeros), the measured
-// weighted error of those taps and the end's outcome, iterations and reason.
+// After the exchange: the measured weighted error of the taps (a failed
+// design's zeros, or a broken-down design's deviation 0 with its taps kept)
+// and the end's outcome, iterations and reason.
 void RecordExchangeEnd(OblantirState& s, const ExchangeResult& r);
 
 // The results program with the design; ZohCompensated and

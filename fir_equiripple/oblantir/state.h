@@ -2,6 +2,7 @@
 // buffer, the exchange's working storage and what the iterations showed.
 #pragma once
 
+#include "fir_equiripple/handed_on_design.h"
 #include "fir_equiripple/remez_exchange.h"
 #include "lib/lowlevel.h"
 #include "suite/handover.h"
@@ -16,6 +17,7 @@ struct OblantirState {
     int lastChoice = 1;       // the X box opens on the answer given last
     bool acceptAfterEvaluation = false;  // Accept struck before the first set was evaluated
     float startSeconds = 0;   // seconds since midnight when the iterations began
+    HandedOnDesign handedOn;  // the taps' measured error and whether the exchange broke down
 };
 
 }  // namespace velkor::oblantir

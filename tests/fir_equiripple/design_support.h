@@ -9,6 +9,7 @@
 
 #include "fir_equiripple/dense_grid.h"
 #include "fir_equiripple/equiripple_sizes.h"
+#include "fir_equiripple/handed_on_design.h"
 #include "fir_equiripple/remez_exchange.h"
 #include "suite/spec_extension.h"
 
@@ -39,6 +40,7 @@ inline SpecExtension MakeSpec(const BandSpec& b) {
 struct Design {
     GridResult grid;
     ExchangeResult exchange;
+    HandedOnDesign handedOn;  // the taps' measured error and whether the exchange broke down
     EquirippleExtension ext;
     std::vector<double> taps;  // all N taps
     // All N taps unfolded from the exchange's cosine series before their
@@ -71,7 +73,7 @@ inline Design RunDesign(const BandSpec& b, const ExchangePoll& poll = {},
     if (d.exchange.outcome == ExchangeOutcome::Failed ||
         d.exchange.outcome == ExchangeOutcome::Modify)
         return d;
-    FillHalfImpulseResponse(d.ext, work, b.length);
+    d.handedOn = HandOnDesign(d.ext, work, b.length, d.grid.gridPoints);
     const int m = CosineTermCount(b.length);
     std::vector<double> half(static_cast<std::size_t>(m) + 1, 0.0);
     for (int j = 1; j <= m; ++j) half[static_cast<std::size_t>(j)] = d.ext.HalfImpulseResponse(j);

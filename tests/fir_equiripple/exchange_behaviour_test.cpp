@@ -57,6 +57,9 @@ TEST(ExchangeOutcome, EachEndIsToldApart) {
         } else {
             EXPECT_TRUE(AllFinite(d)) << c.what;
             EXPECT_TRUE(d.exchange.message.empty()) << c.what;
+            // Poor as the ends that are not convergence are, their taps do
+            // better than no filter at all.
+            EXPECT_FALSE(d.handedOn.brokeDown) << c.what << ": " << d.handedOn.measuredError;
         }
     }
 }
@@ -68,6 +71,8 @@ TEST(ExchangeOutcome, ZeroDeviationConvergesWithZeroCoefficients) {
     EXPECT_EQ(d.exchange.iterations, 1);
     EXPECT_EQ(d.ext.Deviation, 0.0);
     for (double t : d.taps) EXPECT_EQ(t, 0.0);
+    // Nothing to approximate: no better than no filter, a failed design.
+    EXPECT_TRUE(d.handedOn.brokeDown);
 }
 
 TEST(ExchangePoll, SeesEveryIterationWithTheDeviationSoFar) {
@@ -109,6 +114,7 @@ TEST(ExchangePoll, AcceptUsesTheLastEvaluatedSetAndModifyLeavesNoCoefficients) {
     EXPECT_EQ(late.exchange.iterations, 2);
     EXPECT_EQ(late.ext.Deviation, shown);
     EXPECT_TRUE(AllFinite(late));
+    EXPECT_FALSE(late.handedOn.brokeDown);
     // Not yet optimal, but a filter: its error is of the order of the deviation.
     const double fine = FineGridMaxError(kLowpass31, late.taps);
     EXPECT_GT(fine, late.ext.Deviation);

@@ -70,6 +70,7 @@ TEST_P(ReferenceDesign, ConvergesToTheReferenceAndIsEquiripple) {
     ASSERT_EQ(d.exchange.outcome, ExchangeOutcome::Converged) << d.exchange.message;
     EXPECT_GT(d.exchange.iterations, 0);
     EXPECT_GT(d.exchange.errorEvaluations, 0);
+    EXPECT_FALSE(d.handedOn.brokeDown) << "taps' error " << d.handedOn.measuredError;
     ASSERT_EQ(d.taps.size(), ref.taps.size());
 
     double largest = 0.0, worst = 0.0;

@@ -66,6 +66,7 @@ TEST_P(LongBandLimitedDesign, MeetsTheReferenceErrorOnAFineGrid) {
     ASSERT_FALSE(ref.spec.edges.front() == 0.0 && ref.spec.edges.back() == 0.5);
     const Design d = RunDesign(ref.spec);
     ASSERT_EQ(d.exchange.outcome, ExchangeOutcome::Converged) << d.exchange.message;
+    EXPECT_FALSE(d.handedOn.brokeDown) << "taps' error " << d.handedOn.measuredError;
     const double dev = d.ext.Deviation;
 
     const double series = FineGridMaxError(ref.spec, d.seriesTaps, 8);

@@ -38,6 +38,13 @@ TEST(OblantirTexts, EachEndIsToldAsItIs) {
         EXPECT_EQ(EndText(c.outcome), c.line);
         EXPECT_EQ(EndReason(r), c.reason);
     }
+    // Whatever the end, taps that do no better than no filter are a failed design.
+    ExchangeResult r;
+    r.outcome = ExchangeOutcome::NoConvergence;
+    r.iterations = 2;
+    EXPECT_EQ(OutcomeCode(r.outcome, true), kExchangeEndFailed);
+    EXPECT_EQ(EndText(r.outcome, true), "...PMR computation has broken down...");
+    EXPECT_EQ(EndReason(r, true), "exchange broke down in iteration 2");
 }
 
 TEST(OblantirTexts, ElapsedTimeRoundsToEvenAndCrossesMidnight) {
