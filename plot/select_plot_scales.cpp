@@ -27,13 +27,14 @@ void Coloured(std::string_view text, int fg, int bg = 1) {
 }
 
 // The complaint on row 25, answered by one key.
-void Complain(std::string_view text, int col, std::string& key) {
+void Complain(std::string_view text, int col, std::string& key, bool clearAfter) {
     RejectionTone();
     ClearWindow(25, 1, 25, 80, 31);
     Put(25, col, text);
     PaintAttribute(25, 1, 25, 80, 32);
     const int k = pc::WaitKey();
     key = k > 0 && k < 256 ? std::string(1, static_cast<char>(k)) : std::string();
+    if (clearAfter) ClearWindow(25, 1, 25, 80, 31);
 }
 
 struct Ranges {
@@ -59,36 +60,57 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
     // CheckAxisRange, with the range message and the error flag on a refusal.
     const auto check = [&](double maximum, double minimum, AxisScale& axis, float ratio) {
         if (CheckAxisRange(maximum, minimum, axis, ratio, f.rangeOptions)) return true;
-        MessageBox(kAxisRangeMessage, save, {.row = 20});
+        MessageBox(kAxisRangeMessage, save, {.row = 20, .form = f.messageForm});
         refused = true;
         return false;
     };
     const auto allZero = [&](float maximum, float minimum) {
         if (f.allZeroMessage.empty() || maximum != 0 || minimum != 0) return false;
-        MessageBox(f.allZeroMessage, save, {.row = f.allZeroRow, .form = MessageBoxForm::Standard});
+        MessageBox(f.allZeroMessage, save, {.row = f.allZeroRow, .form = f.messageForm});
         return true;
     };
 
     double plotLow = f.plotLow, plotHigh = f.plotHigh;
     float maximum = 0, minimum = 0;
-    if (f.wholeRange) {
-        ArrayMinMax(values, 0, f.lastPosition, maximum, minimum);
-        ax.dataMaximum = maximum;
-        ax.dataMinimum = minimum;
-        if (f.floorRule) f.floorRule(maximum, minimum);
-    } else {
-        f.rangeMinMax(plotLow, plotHigh, maximum, minimum);
-    }
-    // Rows below the amplitude heading move down by its note line.
+    // The extremes of the plot range; false when a constant whole range was refused.
+    const auto extremes = [&](bool whole) {
+        if (whole) {
+            ArrayMinMax(values, 0, f.lastPosition, maximum, minimum);
+            if (!f.constantMessage.empty() && maximum == minimum) {
+                MessageBox(f.constantMessage, save, {.row = 20, .form = f.messageForm});
+                return false;
+            }
+            ax.dataMaximum = maximum;
+            ax.dataMinimum = minimum;
+            if (f.floorRule) f.floorRule(maximum, minimum);
+        } else {
+            f.rangeMinMax(plotLow, plotHigh, maximum, minimum);
+        }
+        if (f.extremesEachStart) {
+            ax.dataMaximum = maximum;
+            ax.dataMinimum = minimum;
+        }
+        return true;
+    };
+    if (!f.extremesEachStart && !extremes(f.wholeRange)) return false;
+    // Rows below the amplitude heading move down by its note line; rows
+    // below the summary by the summary's note.
     const int note = f.yHeadingNote.empty() ? 0 : 1;
+    const int xHeadingRow = f.summaryRow + 3 + (f.summaryNote.empty() ? 0 : 1);
+    const int xRow = xHeadingRow + 1;
+    const int yHeadingRow = xRow + f.tableGap;
+    const int yRow = yHeadingRow + 1 + note;
+    const int top = yRow + f.tableGap;
 
     for (;;) {
+        if (f.extremesEachStart && !extremes(plotLow == f.wholeLow && plotHigh == f.wholeHigh)) return false;
         // The summary screen; Esc in the later steps comes back here.
-        ShowPlotSummaryHeading("response");
-        pc::Locate(4, 1);
+        ShowPlotSummaryHeading(f.plotName);
+        pc::Locate(f.summaryRow, 1);
         Coloured(f.dataHeading, 14);
         pc::PrintItem(f.dataExtent);
-        Put(5, f.maxColumn, f.maxText + pc::PrintForm(ax.dataMaximum) + " " + f.unitText + f.minText +
+        if (!f.summaryNote.empty()) Put(f.summaryRow + 2, 1, f.summaryNote);
+        Put(f.summaryRow + 1, f.maxColumn, f.maxText + pc::PrintForm(ax.dataMaximum) + " " + f.unitText + f.minText +
                                 pc::PrintForm(ax.dataMinimum) + " " + f.unitText);
 
         if (!check(plotHigh, plotLow, ax.x, f.xRatioLimit)) return false;
@@ -100,11 +122,11 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
         g.autoBottom = static_cast<float>(ax.y.Bottom);
 
         // The horizontal table.
-        pc::Locate(7, 1);
+        pc::Locate(xHeadingRow, 1);
         Coloured(f.xHeading, 14);
         bool xChanged = false, restart = false;
         for (;;) {
-            pc::Locate(8, 1);
+            pc::Locate(xRow, 1);
             std::array<float, 2> v = {g.autoLow, g.autoHigh};
             const ParamTableResult edit = ParamTableEdit(f.xLabels, v, f.xTable);
             if (edit.escaped) {
@@ -120,14 +142,14 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
                     break;
                 }
                 // A refusal here is reported; the caller notices it after the dialog.
-                check(maximum, minimum, ax.y, f.yRatioLimit);
+                if (!check(maximum, minimum, ax.y, f.yRatioLimit) && f.refusalEndsDialog) return false;
                 g.autoTop = static_cast<float>(ax.y.Top);
                 g.autoBottom = static_cast<float>(ax.y.Bottom);
                 break;
             }
             const float low = v[0], high = v[1];
             if (f.refuseRange(low, high)) {
-                Complain(f.xRefusal, 1, key);
+                Complain(f.xRefusal, 1, key, f.clearRefusal);
                 continue;
             }
             xChanged = true;
@@ -152,15 +174,15 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
         if (restart) continue;
 
         // The amplitude table.
-        pc::Locate(11, 1);
+        pc::Locate(yHeadingRow, 1);
         Coloured(f.yHeading, 14);
         if (note) {
-            pc::Locate(12, 1);
+            pc::Locate(yHeadingRow + 1, 1);
             Coloured(f.yHeadingNote, 14);
         }
         bool showChoice = true;
         for (;;) {
-            pc::Locate(12 + note, 1);
+            pc::Locate(yRow, 1);
             std::array<float, 2> v = {g.autoTop, g.autoBottom};
             const ParamTableResult edit = ParamTableEdit(f.yLabels, v, f.yTable);
             if (edit.escaped) {
@@ -177,7 +199,7 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
                 break;
             }
             if (v[0] <= v[1]) {
-                Complain("Amplitude values are inconsistent  [strike a key when ready]", 10, key);
+                Complain(f.yRefusal, 10, key, f.clearRefusal);
                 continue;
             }
             if (!check(v[0], v[1], ax.y, f.yRatioLimit)) return false;
@@ -190,7 +212,6 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
         if (restart) continue;
 
         if (showChoice) {
-            const int top = 15 + note;
             pc::Locate(top, 1);
             Coloured(">> SCALE SELECTION FOR PLOTTING " + std::string(45, '.'), 14);
             pc::Locate(top + 1, 37);
@@ -212,9 +233,12 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
                 pc::PrintTab(42);
                 pc::PrintItem(pc::PrintForm(rows[i].second.first));
                 pc::PrintTab(66);
-                pc::PrintItem(pc::PrintForm(rows[i].second.second));
+                pc::PrintLine(pc::PrintForm(rows[i].second.second));
             }
-            pc::Locate(top + 7, 13);
+            // The prompt two lines below: a dialog whose rows reach the
+            // bottom of the screen scrolls it.
+            pc::NewLine();
+            pc::PrintTab(13);
             Coloured(" Choice for scale (A,U) ... ? ", 14, 4);
             Coloured(" _", 30, 4);
             if (f.hideCursor) pc::ShowCursor(false);
@@ -235,6 +259,11 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
 
         if (key == "U") {
             ax.scaleMode = "U";
+            if (f.userAxis) {
+                ax.x = f.userAxis(g.userLow, g.userHigh);
+                ax.y = f.userAxis(g.userBottom, g.userTop);
+                return !refused;
+            }
             ax.x.Top = g.userHigh;
             ax.x.Bottom = g.userLow;
             ax.y.Top = g.userTop;
@@ -245,6 +274,7 @@ bool SelectPlotScales(std::span<const float> values, const ScaleDialogForm& f, c
             }
         } else {
             ax.scaleMode = "A";
+            if (!f.floatAutoEnds) return !refused;
             ax.x.Top = g.autoHigh;
             ax.x.Bottom = g.autoLow;
             ax.y.Top = g.autoTop;

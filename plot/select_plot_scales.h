@@ -11,6 +11,7 @@
 
 #include "plot/plot_scales.h"
 #include "freq_response/response_state.h"
+#include "lib/dialogs.h"
 #include "lib/lowlevel.h"
 #include "lib/param_table.h"
 
@@ -79,6 +80,38 @@ struct ScaleDialogForm {
     std::string escHint = "[Esc to Exit]";
     int escHintColumn = 33;
     bool hideCursor = true;
+
+    // "After <plotName> is plotted: ..." on row 1.
+    std::string plotName = "response";
+    // The summary's first row; a note line below the extremes ("" none)
+    // moves the rows below it down by one.
+    int summaryRow = 4;
+    std::string summaryNote;
+    // Rows from a table's first row to the next heading.
+    int tableGap = 3;
+    // The refusal of amplitude entries top <= bottom (row 25 from column 10).
+    std::string yRefusal = "Amplitude values are inconsistent  [strike a key when ready]";
+    // Row 25 is cleared again after the key that answers a refusal.
+    bool clearRefusal = false;
+    // The form of the range boxes (the range message, allZeroMessage, constantMessage).
+    MessageBoxForm messageForm = MessageBoxForm::Standard;
+    // A refused amplitude range of the unchanged horizontal range ends the
+    // dialog at once (else the dialog goes on and returns false at its end).
+    bool refusalEndsDialog = false;
+    // The extremes are taken anew at every start of the dialog over the plot
+    // range then stored (whole when it is wholeLow..wholeHigh, not only at the
+    // first start), and the summary shows them (dataMaximum, dataMinimum).
+    bool extremesEachStart = false;
+    double wholeLow = 0, wholeHigh = 0;
+    // When not empty: a whole range whose values are all equal is refused
+    // with this box on row 20 before the summary.
+    std::string constantMessage;
+    // The automatic ends are kept as the single-precision values the tables
+    // show (false: as the axis rule computed them).
+    bool floatAutoEnds = true;
+    // The user's axis of low..high; empty: ten steps, the tick index
+    // rounded, the automatic axis's label digits kept.
+    std::function<AxisScale(double low, double high)> userAxis;
 };
 
 // What the dialog fills for the plot.
