@@ -9,10 +9,12 @@ bool ExchangeBrokeDown(const TapErrors& taps, const TapErrors& zeroTaps) {
 HandedOnDesign HandOnDesign(EquirippleExtension& ext, const ExchangeWork& work, int firLength,
                             int gridPoints) {
     FillHalfImpulseResponse(ext, work, firLength);
-    const TapErrors taps = MeasureTapErrors(ext, firLength, gridPoints);
     HandedOnDesign d;
-    d.measuredError = taps.weighted;
-    d.brokeDown = ExchangeBrokeDown(taps, ZeroTapsErrors(ext, firLength, gridPoints));
+    d.measuredError = MeasureWeightedError(ext, firLength, gridPoints);
+    const TapErrors zeroTaps = ZeroTapsErrors(ext, firLength, gridPoints);
+    // The plain error only matters once the weighted one is no better.
+    if (d.measuredError < zeroTaps.weighted) return d;
+    d.brokeDown = ExchangeBrokeDown(MeasureTapErrors(ext, firLength, gridPoints), zeroTaps);
     return d;
 }
 

@@ -20,17 +20,15 @@ bool FilterPoint(bool odd, double f, double& desired, double& weight) {
     return true;
 }
 
-}  // namespace
-
-double MeasureWeightedError(const EquirippleExtension& ext, int firLength, int gridPoints) {
-    return MeasureTapErrors(ext, firLength, gridPoints).weighted;
-}
-
-TapErrors MeasureTapErrors(const EquirippleExtension& ext, int firLength, int gridPoints) {
+// The grid maxima of the taps' error: the weighted one, and with plain the
+// plain one too (left 0 without it).
+template <bool plain>
+TapErrors Measure(const EquirippleExtension& ext, int firLength, int gridPoints) {
     const int m = CosineTermCount(firLength);
     const bool odd = firLength % 2 != 0;
     const float* h = ext.HalfImpulseResponse.data();
-    TapErrors worst;
+    double worst = 0.0;
+    double worstPlain = 0.0;
     for (int i = 1; i <= gridPoints; ++i) {
         const double f = static_cast<double>(ext.GridFrequency(i));
         const double theta = 2.0 * std::numbers::pi * f;
@@ -63,12 +61,24 @@ TapErrors MeasureTapErrors(const EquirippleExtension& ext, int firLength, int gr
         double desired = static_cast<double>(ext.GridDesired(i));
         double weight = static_cast<double>(ext.GridWeight(i));
         if (!FilterPoint(odd, f, desired, weight)) continue;
-        const double plain = std::fabs(response - desired);
         const double e = std::fabs(weight * (response - desired));
-        if (e > worst.weighted) worst.weighted = e;
-        if (plain > worst.plain) worst.plain = plain;
+        if (e > worst) worst = e;
+        if constexpr (plain) {
+            const double p = std::fabs(response - desired);
+            if (p > worstPlain) worstPlain = p;
+        }
     }
-    return worst;
+    return {worst, worstPlain};
+}
+
+}  // namespace
+
+double MeasureWeightedError(const EquirippleExtension& ext, int firLength, int gridPoints) {
+    return Measure<false>(ext, firLength, gridPoints).weighted;
+}
+
+TapErrors MeasureTapErrors(const EquirippleExtension& ext, int firLength, int gridPoints) {
+    return Measure<true>(ext, firLength, gridPoints);
 }
 
 TapErrors ZeroTapsErrors(const EquirippleExtension& ext, int firLength, int gridPoints) {

@@ -45,6 +45,7 @@ TEST(MeasureWeightedError, AgreesWithTheDeviationOfConvergedDesignsAndAPlainSum)
         const double e = MeasureWeightedError(d.ext, b.length, d.grid.gridPoints);
         EXPECT_NEAR(e, d.ext.Deviation, 0.01 * d.ext.Deviation) << b.length;
         EXPECT_NEAR(e, PlainGridError(d, b.length), 1e-9) << b.length;
+        EXPECT_EQ(MeasureTapErrors(d.ext, b.length, d.grid.gridPoints).weighted, e) << b.length;
     }
 }
 
