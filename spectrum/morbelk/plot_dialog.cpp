@@ -58,9 +58,8 @@ bool PlotDialog(MorbelkState& s, std::span<const float> p) {
     f.yLabels = {"     Top" + magTail, "  Bottom" + magTail};
     f.xTable = f.yTable = {.labelColumn = 5, .engineering = true};
     f.tableGap = 4;
-    // 16-bit tick indexes and no ratio test.
     f.xRatioLimit = f.yRatioLimit = 0;
-    f.rangeOptions = {.indexLimit = 30000, .ratioTest = false};
+    f.rangeOptions = kSpectrumAxisRange;
     f.messageForm = MessageBoxForm::ShiftedLeft;
     f.refusalEndsDialog = true;
     f.extremesEachStart = true;

@@ -8,7 +8,7 @@
 namespace velkor::morbelk {
 
 bool CheckSpectrumAxisRange(double maximum, double minimum, AxisScale& axis) {
-    return CheckAxisRange(maximum, minimum, axis, 0, {.indexLimit = 30000, .ratioTest = false});
+    return CheckAxisRange(maximum, minimum, axis, 0, kSpectrumAxisRange);
 }
 
 std::string FormatSpectrumAxisNumber(int16_t m, int16_t e) {

@@ -10,6 +10,9 @@
 
 namespace velkor::morbelk {
 
+// The spectrum plot's form of the axis rule: 16-bit tick indexes, no ratio test.
+inline constexpr AxisRangeOptions kSpectrumAxisRange = {.indexLimit = 30000, .ratioTest = false};
+
 // The nice axis of maximum..minimum: false for a zero, reversed or
 // non-finite range and for one that needs more than 30000 steps (in its
 // ticks or labels). The caller shows the message.
