@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,43 @@ struct BandSpec {
     std::vector<double> desired;
     std::vector<double> weights;
 };
+
+// The numbers left on a line.
+inline std::vector<double> ReadNumbers(std::istringstream& in) {
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+}
+
+// The designs of a reference file: "design <name> <length>
+// <bands>" opens one, its "bands", "desired" and "weights" lines fill its
+// spec, and any other line goes to more(key, rest of the line, design).
+template <class Reference, class More>
+std::vector<Reference> LoadReferenceDesigns(const std::string& path, More more) {
+    std::ifstream file(path);
+    std::vector<Reference> refs;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream in(line);
+        std::string key;
+        in >> key;
+        if (key == "design") {
+            refs.emplace_back();
+            int bands = 0;
+            in >> refs.back().name >> refs.back().spec.length >> bands;
+        } else if (refs.empty()) {
+            continue;
+        } else if (key == "bands") {
+            refs.back().spec.edges = ReadNumbers(in);
+        } else if (key == "desired") {
+            refs.back().spec.desired = ReadNumbers(in);
+        } else if (key == "weights") {
+            refs.back().spec.weights = ReadNumbers(in);
+        } else {
+            more(key, in, refs.back());
+        }
+    }
+    return refs;
+}
 
 inline SpecExtension MakeSpec(const BandSpec& b) {
     SpecExtension s;

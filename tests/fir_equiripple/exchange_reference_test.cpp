@@ -31,34 +31,11 @@ double OffGridTolerance(const Reference& r, double deviation) {
     return std::max(base, referenceExcess + 0.005);
 }
 
-std::vector<double> ReadNumbers(std::istringstream& in) {
-    std::vector<double> v;
-    for (double x; in >> x;) v.push_back(x);
-    return v;
-}
-
 std::vector<Reference> LoadReferences() {
-    std::ifstream file(std::string(VELKOR_TEST_DATA) + "/remez_reference.txt");
-    std::vector<Reference> refs;
-    for (std::string line; std::getline(file, line);) {
-        std::istringstream in(line);
-        std::string key;
-        in >> key;
-        if (key == "design") {
-            refs.emplace_back();
-            int bands = 0;
-            in >> refs.back().name >> refs.back().spec.length >> bands;
-        } else if (key == "bands") {
-            refs.back().spec.edges = ReadNumbers(in);
-        } else if (key == "desired") {
-            refs.back().spec.desired = ReadNumbers(in);
-        } else if (key == "weights") {
-            refs.back().spec.weights = ReadNumbers(in);
-        } else if (key == "taps") {
-            refs.back().taps = ReadNumbers(in);
-        }
-    }
-    return refs;
+    return LoadReferenceDesigns<Reference>(
+        std::string(VELKOR_TEST_DATA) + "/remez_reference.txt", [](const std::string& key, std::istringstream& in, Reference& r) {
+            if (key == "taps") r.taps = ReadNumbers(in);
+        });
 }
 
 class ReferenceDesign : public ::testing::TestWithParam<Reference> {};

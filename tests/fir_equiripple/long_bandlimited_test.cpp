@@ -25,34 +25,11 @@ struct LongReference {
 
 void PrintTo(const LongReference& r, std::ostream* os) { *os << r.name; }
 
-std::vector<double> Numbers(std::istringstream& in) {
-    std::vector<double> v;
-    for (double x; in >> x;) v.push_back(x);
-    return v;
-}
-
 std::vector<LongReference> LoadLongReferences() {
-    std::ifstream file(std::string(VELKOR_TEST_DATA) + "/long_bandlimited_reference.txt");
-    std::vector<LongReference> refs;
-    for (std::string line; std::getline(file, line);) {
-        std::istringstream in(line);
-        std::string key;
-        in >> key;
-        if (key == "design") {
-            refs.emplace_back();
-            int bands = 0;
-            in >> refs.back().name >> refs.back().spec.length >> bands;
-        } else if (key == "bands") {
-            refs.back().spec.edges = Numbers(in);
-        } else if (key == "desired") {
-            refs.back().spec.desired = Numbers(in);
-        } else if (key == "weights") {
-            refs.back().spec.weights = Numbers(in);
-        } else if (key == "error") {
-            in >> refs.back().error64 >> refs.back().error32;
-        }
-    }
-    return refs;
+    return LoadReferenceDesigns<LongReference>(
+        std::string(VELKOR_TEST_DATA) + "/long_bandlimited_reference.txt", [](const std::string& key, std::istringstream& in, LongReference& r) {
+            if (key == "error") in >> r.error64 >> r.error32;
+        });
 }
 
 // The two designs converge to slightly different extremal sets on their
