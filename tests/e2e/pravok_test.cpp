@@ -52,7 +52,7 @@ std::string ToPravok(const Spec& s, int approximation) {
 
 class PravokWalk : public e2e::WalkTest {};
 
-TEST_F(PravokWalk, EveryBandTypeAndApproximationReachesTheRealizationAsSpecified) {
+TEST_F(PravokWalk, EveryBandTypeAndApproximationReachesTheRealizationWithItsPrototype) {
     for (const Spec& s : kSpecs) {
         for (int a = 1; a <= 4; ++a) {
             SCOPED_TRACE(std::string(s.name) + " " + kCodes[a - 1]);
