@@ -234,23 +234,19 @@ Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* inpu
             st.InputSample = input[count - 1];
             return Status::Ok();
         }
+        if (IsFixed(kind)) {
+            overflowSamples = detail::FixedIirBlock(v, m, kind == KernelKind::kFixedCanonic,
+                                                    input, output, count);
+            if (count > 0) st.InputSample = input[count - 1];
+            return Status::Ok();
+        }
         const float* out = v.x + st.SectionCount;
         for (int32_t n = 0; n < count; ++n) {
             st.InputSample = input[n];
-            switch (kind) {
-                case KernelKind::kFixedCanonic:
-                    overflows += detail::FixedCanonicSample(v, m, input[n]) ? 1 : 0;
-                    break;
-                case KernelKind::kFixedMerged:
-                    overflows += detail::FixedMergedSample(v, m, input[n]) ? 1 : 0;
-                    break;
-                case KernelKind::kFloatCanonic:
-                    detail::FloatCanonicSample(v, input[n]);
-                    break;
-                default:
-                    detail::FloatMergedSample(v, input[n]);
-                    break;
-            }
+            if (kind == KernelKind::kFloatCanonic)
+                detail::FloatCanonicSample(v, input[n]);
+            else
+                detail::FloatMergedSample(v, input[n]);
             output[n] = *out;
         }
     }

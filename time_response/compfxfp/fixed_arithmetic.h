@@ -87,36 +87,56 @@ inline double FloorNonNegative(double m) {
     return m < 4503599627370496.0 ? static_cast<double>(static_cast<int64_t>(m)) : m;
 }
 
-inline float Quantize(float x, const FixedModel& m) {
+// Quantize and QuantizeWide for one mode known at compile time, for loops
+// that choose the mode once. inverse is 1/S (exact: S is a power of two, so
+// multiplying by it gives the same bits as dividing by S).
+template <QuantMode Q>
+inline float QuantizeAs(float x, float inverse) {
     float s = x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f);
-    float q = std::fabs(x) * m.inverse;  // equals |x| / S: S is a power of two
-    switch (m.quant) {
-        case QuantMode::kRound:
-            q = q + 0.5f;
-            break;
-        case QuantMode::kTruncate:
-            if (s < 0.0f && q != FloorNonNegative(q)) q = q + 1.0f;
-            break;
-        case QuantMode::kSignMagnitude:
-            break;
+    float q = std::fabs(x) * inverse;
+    if constexpr (Q == QuantMode::kRound) {
+        q = q + 0.5f;
+    } else if constexpr (Q == QuantMode::kTruncate) {
+        if (s < 0.0f && q != FloorNonNegative(q)) q = q + 1.0f;
     }
     return s * FloorNonNegative(q);
 }
 
-inline float QuantizeWide(double x, const FixedModel& m) {
+template <QuantMode Q>
+inline float QuantizeWideAs(double x, double inverse) {
     double s = x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0);
-    double q = std::fabs(x) / static_cast<double>(m.scale);
+    double q = std::fabs(x) * inverse;
+    if constexpr (Q == QuantMode::kRound) {
+        q = q + 0.5;
+    } else if constexpr (Q == QuantMode::kTruncate) {
+        if (s < 0.0 && q != FloorNonNegative(q)) q = q + 1.0;
+    }
+    return static_cast<float>(s * FloorNonNegative(q));
+}
+
+inline float Quantize(float x, const FixedModel& m) {
     switch (m.quant) {
         case QuantMode::kRound:
-            q = q + 0.5;
-            break;
+            return QuantizeAs<QuantMode::kRound>(x, m.inverse);
         case QuantMode::kTruncate:
-            if (s < 0.0 && q != FloorNonNegative(q)) q = q + 1.0;
-            break;
+            return QuantizeAs<QuantMode::kTruncate>(x, m.inverse);
         case QuantMode::kSignMagnitude:
             break;
     }
-    return static_cast<float>(s * FloorNonNegative(q));
+    return QuantizeAs<QuantMode::kSignMagnitude>(x, m.inverse);
+}
+
+inline float QuantizeWide(double x, const FixedModel& m) {
+    const double inverse = static_cast<double>(m.inverse);
+    switch (m.quant) {
+        case QuantMode::kRound:
+            return QuantizeWideAs<QuantMode::kRound>(x, inverse);
+        case QuantMode::kTruncate:
+            return QuantizeWideAs<QuantMode::kTruncate>(x, inverse);
+        case QuantMode::kSignMagnitude:
+            break;
+    }
+    return QuantizeWideAs<QuantMode::kSignMagnitude>(x, inverse);
 }
 
 // Wraps x into low..high by whole steps (two's-complement wrap-around). fmod
@@ -132,25 +152,35 @@ inline T WrapInto(T x, T step, T high, T low) {
     return r;
 }
 
-// True on overflow; x is then saturated or wrapped.
-inline bool OverflowSingle(float& x, const FixedModel& m) {
+// True on overflow; x is then saturated (Sat) or wrapped.
+template <bool Sat>
+inline bool OverflowSingleAs(float& x, const FixedModel& m) {
     if (!(x > m.high || x < m.low)) return false;
-    if (m.saturate)
+    if constexpr (Sat)
         x = x > m.high ? m.high : m.low;
     else
         x = WrapInto(x, m.wrapStep, m.high, m.low);
     return true;
 }
 
-inline bool OverflowDouble(double& x, const FixedModel& m) {
-    if (m.saturate) {
+template <bool Sat>
+inline bool OverflowDoubleAs(double& x, const FixedModel& m) {
+    if constexpr (Sat) {
         if (!(x > m.satHigh || x < m.satLow)) return false;
         x = x > m.satHigh ? m.satHigh : m.satLow;
-        return true;
+    } else {
+        if (!(x > m.wideHigh || x < m.wideLow)) return false;
+        x = WrapInto(x, m.wideStep, m.wideHigh, m.wideLow);
     }
-    if (!(x > m.wideHigh || x < m.wideLow)) return false;
-    x = WrapInto(x, m.wideStep, m.wideHigh, m.wideLow);
     return true;
+}
+
+inline bool OverflowSingle(float& x, const FixedModel& m) {
+    return m.saturate ? OverflowSingleAs<true>(x, m) : OverflowSingleAs<false>(x, m);
+}
+
+inline bool OverflowDouble(double& x, const FixedModel& m) {
+    return m.saturate ? OverflowDoubleAs<true>(x, m) : OverflowDoubleAs<false>(x, m);
 }
 
 }  // namespace velkor

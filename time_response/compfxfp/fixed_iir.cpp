@@ -16,15 +16,19 @@ namespace velkor::detail {
 
 namespace {
 
+// The modes are template arguments, so that a buffer runs one loop per mode
+// combination with no per-operation dispatch.
+template <QuantMode Mode, bool Sat>
 struct Checker {
     IirView& v;
     const FixedModel& m;
+    double wideInverse;  // 1/S in double
     bool any = false;
 
     // Single-length check i of section k: handle the overflow, store, go on
     // with the handled value.
     float Single(int i, int k, float t) {
-        if (OverflowSingle(t, m)) {
+        if (OverflowSingleAs<Sat>(t, m)) {
             v.flag[i][k] = -1;
             any = true;
         }
@@ -36,19 +40,19 @@ struct Checker {
     // beyond the largest word: that word is handled (and flagged) like a
     // single-length sum, so every stored term stays within -S..S-1.
     float Wide(int i, int k, double& a) {
-        if (OverflowDouble(a, m)) {
+        if (OverflowDoubleAs<Sat>(a, m)) {
             v.flag[i][k] = -1;
             any = true;
         }
-        float t = QuantizeWide(a, m);
-        if (OverflowSingle(t, m)) {
+        float t = QuantizeWideAs<Mode>(a, wideInverse);
+        if (OverflowSingleAs<Sat>(t, m)) {
             v.flag[i][k] = -1;
             any = true;
         }
         v.term[i][k] = t;
         return t;
     }
-    float Q(float p) const { return Quantize(p, m); }
+    float Q(float p) const { return QuantizeAs<Mode>(p, m.inverse); }
 };
 
 void ClearFlags(IirView& v) {
@@ -58,7 +62,8 @@ void ClearFlags(IirView& v) {
 
 inline double W(float x) { return static_cast<double>(x); }
 
-void CanonicSections(IirView& v, Checker& ck, bool wide) {
+template <bool wide, bool fact2bd, class Ck>
+void CanonicSections(IirView& v, Ck& ck) {
     float* x = v.x;
     const float f = v.f;
     for (int k = 1; k <= v.ns; ++k) {
@@ -66,7 +71,7 @@ void CanonicSections(IirView& v, Checker& ck, bool wide) {
         v.wnm1[k] = v.wn[k];
         const float wnm1 = v.wnm1[k];
         const float wnm2 = v.wnm2[k];
-        if (!wide && !v.fact2bd) {
+        if constexpr (!wide && !fact2bd) {
             float t = ck.Q(v.a1[k] * x[k - 1]) - ck.Q(v.b[k] * wnm1);
             t = ck.Single(1, k, t);
             t = ck.Single(2, k, t - ck.Q(v.c[k] * wnm2));
@@ -75,14 +80,14 @@ void CanonicSections(IirView& v, Checker& ck, bool wide) {
             t = ck.Single(4, k, ck.Q(v.a2e[k] * wnm2) + ck.Q(v.a2d[k] * wnm1));
             t = ck.Single(5, k, t + ck.Q(v.a2[k] * v.wn[k]));
             x[k] = ck.Single(6, k, t * f);
-        } else if (!wide) {
+        } else if constexpr (!wide) {
             float t = ck.Single(1, k, ck.Q(v.a1[k] * x[k - 1]) - ck.Q(v.b[k] * wnm1));
             t = ck.Single(2, k, t - ck.Q(v.b[k] * wnm1));
             v.wn[k] = ck.Single(3, k, t - ck.Q(v.c[k] * wnm2));
             t = ck.Single(4, k, ck.Q(v.a2e[k] * wnm2) + ck.Q(v.a2d[k] * wnm1));
             t = ck.Single(5, k, t + ck.Q(v.a2d[k] * wnm1));
             x[k] = ck.Single(6, k, t + ck.Q(v.a2[k] * v.wn[k]));
-        } else if (!v.fact2bd) {
+        } else if constexpr (!fact2bd) {
             double a = W(x[k - 1]) * v.a1w[k] - W(wnm1) * v.bw[k];
             ck.Wide(1, k, a);
             a = a - W(wnm2) * v.cw[k];
@@ -112,13 +117,14 @@ void CanonicSections(IirView& v, Checker& ck, bool wide) {
     }
 }
 
-void CanonicFirstOrder(IirView& v, Checker& ck, bool wide) {
+template <bool wide, bool fact2bd, class Ck>
+void CanonicFirstOrder(IirView& v, Ck& ck) {
     const int k = v.ns + 1;
     float* x = v.x;
     const float g = v.g;
     v.wnm1[k] = v.wn[k];
     const float wnm1 = v.wnm1[k];
-    if (!wide) {
+    if constexpr (!wide) {
         float t = ck.Single(1, k, ck.Q(v.a1[k] * x[k - 1]) - ck.Q(v.c[k] * wnm1));
         v.wn[k] = ck.Single(3, k, t * g);
         t = ck.Single(4, k, ck.Q(v.a2[k] * v.wn[k]) + ck.Q(v.a2e[k] * wnm1));
@@ -135,7 +141,8 @@ void CanonicFirstOrder(IirView& v, Checker& ck, bool wide) {
     }
 }
 
-void MergedSections(IirView& v, Checker& ck, bool wide) {
+template <bool wide, bool fact2bd, class Ck>
+void MergedSections(IirView& v, Ck& ck) {
     float* x = v.x;
     const float f = v.f;
     for (int k = 1; k <= v.ns; ++k) {
@@ -143,20 +150,20 @@ void MergedSections(IirView& v, Checker& ck, bool wide) {
         const float in2 = v.ynm2[k - 1];
         const float out1 = v.ynm1[k];  // its own output history: node k
         const float out2 = v.ynm2[k];
-        if (!wide && !v.fact2bd) {
+        if constexpr (!wide && !fact2bd) {
             float t = ck.Single(1, k, ck.Q(v.a2e[k] * in2) + ck.Q(v.a2d[k] * in1));
             t = ck.Single(2, k, t + ck.Q(v.a2[k] * x[k - 1]));
             t = ck.Single(3, k, t - ck.Q(v.c[k] * out2));
             t = ck.Single(4, k, t - ck.Q(v.b[k] * out1));
             x[k] = ck.Single(5, k, t * f);
-        } else if (!wide) {
+        } else if constexpr (!wide) {
             float t = ck.Single(1, k, ck.Q(v.a2e[k] * in2) + ck.Q(v.a2d[k] * in1));
             t = ck.Single(2, k, t + ck.Q(v.a2d[k] * in1));
             t = ck.Single(3, k, t + ck.Q(v.a2[k] * x[k - 1]));
             t = ck.Single(4, k, t - ck.Q(v.c[k] * out2));
             t = ck.Single(5, k, t - ck.Q(v.b[k] * out1));
             x[k] = ck.Single(6, k, t - ck.Q(v.b[k] * out1));
-        } else if (!v.fact2bd) {
+        } else if constexpr (!fact2bd) {
             double a = W(in2) * v.a2ew[k] + W(in1) * v.a2dw[k];
             ck.Wide(1, k, a);
             a = W(x[k - 1]) * v.a2w[k] + a;
@@ -186,13 +193,14 @@ void MergedSections(IirView& v, Checker& ck, bool wide) {
     }
 }
 
-void MergedFirstOrder(IirView& v, Checker& ck, bool wide) {
+template <bool wide, bool fact2bd, class Ck>
+void MergedFirstOrder(IirView& v, Ck& ck) {
     const int k = v.ns + 1;
     float* x = v.x;
     const float g = v.g;
     const float in1 = v.ynm1[k - 1];
     const float out1 = v.ynm1[k];
-    if (!wide) {
+    if constexpr (!wide) {
         float t = ck.Single(1, k, ck.Q(v.a2e[k] * in1) + ck.Q(v.a2[k] * x[k - 1]));
         t = ck.Single(2, k, t - ck.Q(v.c[k] * out1));
         x[k] = ck.Single(3, k, t * g);
@@ -211,29 +219,105 @@ void MergedFirstOrder(IirView& v, Checker& ck, bool wide) {
     v.ynm1[k - 1] = x[k - 1];
 }
 
-}  // namespace
-
-bool FixedCanonicSample(IirView& v, const FixedModel& m, float input) {
-    Checker ck{v, m};
-    ClearFlags(v);
+// One sample through the cascade. The flags are cleared first unless the
+// caller knows them clear (no overflow since the last clearing).
+template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic>
+bool SampleAs(IirView& v, const FixedModel& m, float input, bool clear) {
+    Checker<Mode, Sat> ck{v, m, static_cast<double>(m.inverse)};
+    if (clear) ClearFlags(v);
     v.x[0] = RoundScaled(input, m.scale);
-    CanonicSections(v, ck, m.doubleLength);
-    if (v.firstOrder) CanonicFirstOrder(v, ck, m.doubleLength);
+    if constexpr (Canonic) {
+        CanonicSections<Wide, Fact2bd>(v, ck);
+        if (v.firstOrder) CanonicFirstOrder<Wide, Fact2bd>(v, ck);
+    } else {
+        MergedSections<Wide, Fact2bd>(v, ck);
+        if (v.firstOrder) {
+            MergedFirstOrder<Wide, Fact2bd>(v, ck);
+        } else {
+            v.ynm2[v.ns] = v.ynm1[v.ns];
+            v.ynm1[v.ns] = v.x[v.ns];
+        }
+    }
     return ck.any;
 }
 
-bool FixedMergedSample(IirView& v, const FixedModel& m, float input) {
-    Checker ck{v, m};
-    ClearFlags(v);
-    v.x[0] = RoundScaled(input, m.scale);
-    MergedSections(v, ck, m.doubleLength);
-    if (v.firstOrder) {
-        MergedFirstOrder(v, ck, m.doubleLength);
-    } else {
-        v.ynm2[v.ns] = v.ynm1[v.ns];
-        v.ynm1[v.ns] = v.x[v.ns];
+template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic>
+int BlockAs(IirView& v, const FixedModel& m, const float* input, float* output, int count) {
+    const float* out = v.x + v.sc;
+    int overflows = 0;
+    bool clear = true;  // flags left by an earlier call
+    for (int n = 0; n < count; ++n) {
+        bool any = SampleAs<Mode, Sat, Wide, Fact2bd, Canonic>(v, m, input[n], clear);
+        overflows += any ? 1 : 0;
+        clear = any;
+        output[n] = *out;
     }
-    return ck.any;
+    return overflows;
+}
+
+using SampleFn = bool (*)(IirView&, const FixedModel&, float, bool);
+using BlockFn = int (*)(IirView&, const FixedModel&, const float*, float*, int);
+
+struct Pair {
+    SampleFn sample;
+    BlockFn block;
+};
+
+template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic>
+Pair PairAs() {
+    return {&SampleAs<Mode, Sat, Wide, Fact2bd, Canonic>,
+            &BlockAs<Mode, Sat, Wide, Fact2bd, Canonic>};
+}
+
+template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd>
+Pair PickTopology(bool canonic) {
+    return canonic ? PairAs<Mode, Sat, Wide, Fact2bd, true>()
+                   : PairAs<Mode, Sat, Wide, Fact2bd, false>();
+}
+
+template <QuantMode Mode, bool Sat, bool Wide>
+Pair PickFact(bool fact2bd, bool canonic) {
+    return fact2bd ? PickTopology<Mode, Sat, Wide, true>(canonic)
+                   : PickTopology<Mode, Sat, Wide, false>(canonic);
+}
+
+template <QuantMode Mode, bool Sat>
+Pair PickWide(const FixedModel& m, bool fact2bd, bool canonic) {
+    return m.doubleLength ? PickFact<Mode, Sat, true>(fact2bd, canonic)
+                          : PickFact<Mode, Sat, false>(fact2bd, canonic);
+}
+
+template <QuantMode Mode>
+Pair PickSat(const FixedModel& m, bool fact2bd, bool canonic) {
+    return m.saturate ? PickWide<Mode, true>(m, fact2bd, canonic)
+                      : PickWide<Mode, false>(m, fact2bd, canonic);
+}
+
+Pair Pick(const FixedModel& m, bool fact2bd, bool canonic) {
+    switch (m.quant) {
+        case QuantMode::kRound:
+            return PickSat<QuantMode::kRound>(m, fact2bd, canonic);
+        case QuantMode::kTruncate:
+            return PickSat<QuantMode::kTruncate>(m, fact2bd, canonic);
+        case QuantMode::kSignMagnitude:
+            break;
+    }
+    return PickSat<QuantMode::kSignMagnitude>(m, fact2bd, canonic);
+}
+
+}  // namespace
+
+bool FixedCanonicSample(IirView& v, const FixedModel& m, float input) {
+    return Pick(m, v.fact2bd, true).sample(v, m, input, true);
+}
+
+bool FixedMergedSample(IirView& v, const FixedModel& m, float input) {
+    return Pick(m, v.fact2bd, false).sample(v, m, input, true);
+}
+
+int FixedIirBlock(IirView& v, const FixedModel& m, bool canonic, const float* input, float* output,
+                  int count) {
+    return Pick(m, v.fact2bd, canonic).block(v, m, input, output, count);
 }
 
 }  // namespace velkor::detail

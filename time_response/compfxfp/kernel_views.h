@@ -54,6 +54,10 @@ void FloatFirBlock(FirView& v, const float* input, float* output, int count, flo
 // and the processor has it). Returns false, doing nothing, for cascades with
 // a first-order section or more than 16 sections.
 bool FloatMergedBlock(IirView& v, const float* input, float* output, int count, bool vector);
+// FixedCanonicSample (canonic) or FixedMergedSample over a whole buffer, the
+// arithmetic modes chosen once; returns the samples that overflowed.
+int FixedIirBlock(IirView& v, const FixedModel& m, bool canonic, const float* input, float* output,
+                  int count);
 // FixedFirSample over a whole buffer, likewise to the bit with its flags (as
 // the last sample leaves them); returns the samples that overflowed.
 int FixedFirBlock(FirView& v, const FixedModel& m, const float* input, float* output, int count,
