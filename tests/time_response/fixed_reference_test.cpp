@@ -130,6 +130,41 @@ TEST(FixedReference, BufferRunEqualsStepByStep) {
     }
 }
 
+// A whole buffer ends with every state, partial term and flag of the IIR
+// sections as the same samples taken one at a time leave them, so a run can
+// go on by either path.
+TEST(FixedReference, BufferRunLeavesTheStatesOfAStepByStepRun) {
+    Table t = Load();
+    for (const Case& c : t.cases) {
+        if (c.kind != "IIR") continue;
+        SCOPED_TRACE(c.Name());
+        StatePtr buffered = Build(c);
+        StatePtr stepped = Build(c);
+        std::vector<float> out(t.input.size());
+        int32_t overflows = 0;
+        ASSERT_TRUE(RunKernelBuffer(*buffered, ChooseKernelKind(*buffered), t.input.data(),
+                                    out.data(), static_cast<int32_t>(out.size()), overflows)
+                        .ok);
+        for (float x : t.input) Step(*stepped, x);
+        const TimeResponseState& a = *buffered;
+        const TimeResponseState& b = *stepped;
+        EXPECT_EQ(a.InputSample, b.InputSample);
+        for (int k = 0; k <= a.SectionCount; ++k) {
+            SCOPED_TRACE("section " + std::to_string(k));
+            EXPECT_EQ(a.WN(k), b.WN(k));
+            EXPECT_EQ(a.WNm1(k), b.WNm1(k));
+            EXPECT_EQ(a.WNm2(k), b.WNm2(k));
+            EXPECT_EQ(a.SectionSignal(k), b.SectionSignal(k));
+            EXPECT_EQ(a.YNm1(k), b.YNm1(k));
+            EXPECT_EQ(a.YNm2(k), b.YNm2(k));
+            for (int i = 1; i <= 6; ++i) {
+                EXPECT_EQ(a.PartialTerm[i](k), b.PartialTerm[i](k)) << "T" << i;
+                EXPECT_EQ(a.OverflowFlag[i](k), b.OverflowFlag[i](k)) << "flag " << i;
+            }
+        }
+    }
+}
+
 // The per-sample dispatch a driver uses: each sample's output and whether it
 // overflowed, as the reference gives them.
 TEST(FixedReference, StepKernelGivesEachSampleAndItsOverflow) {

@@ -9,12 +9,46 @@
 // as the partial term.
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "time_response/compfxfp/kernel_views.h"
 #include "time_response/compfxfp/kernels.h"
 
 namespace velkor::detail {
 
 namespace {
+
+// Four QuantizeAs<Mode> at once, each lane with the scalar operations (SSE2
+// is part of every x86-64 processor; elsewhere the scalar loop).
+template <QuantMode Mode>
+inline void Quantize4(const float* p, float inverse, float* q) {
+#if defined(__SSE2__)
+    const __m128 x = _mm_loadu_ps(p);
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 s = _mm_or_ps(_mm_and_ps(_mm_cmpgt_ps(x, zero), one),
+                               _mm_and_ps(_mm_cmplt_ps(x, zero), _mm_set1_ps(-1.0f)));
+    const __m128 big = _mm_set1_ps(8388608.0f);
+    auto floorNonNegative = [big](__m128 m) {
+        __m128 whole = _mm_cvtepi32_ps(_mm_cvttps_epi32(m));
+        __m128 small = _mm_cmplt_ps(m, big);
+        return _mm_or_ps(_mm_and_ps(small, whole), _mm_andnot_ps(small, m));
+    };
+    __m128 a = _mm_and_ps(x, _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)));
+    a = _mm_mul_ps(a, _mm_set1_ps(inverse));
+    if constexpr (Mode == QuantMode::kRound) {
+        a = _mm_add_ps(a, _mm_set1_ps(0.5f));
+    } else if constexpr (Mode == QuantMode::kTruncate) {
+        __m128 up = _mm_and_ps(_mm_cmplt_ps(x, zero), _mm_cmpneq_ps(a, floorNonNegative(a)));
+        a = _mm_add_ps(a, _mm_and_ps(up, one));
+    }
+    _mm_storeu_ps(q, _mm_mul_ps(s, floorNonNegative(a)));
+#else
+    for (int j = 0; j < 4; ++j) q[j] = QuantizeAs<Mode>(p[j], inverse);
+#endif
+}
 
 // The modes are template arguments, so that a buffer runs one loop per mode
 // combination with no per-operation dispatch.
@@ -53,6 +87,7 @@ struct Checker {
         return t;
     }
     float Q(float p) const { return QuantizeAs<Mode>(p, m.inverse); }
+    void Q4(const float* p, float* q) const { Quantize4<Mode>(p, m.inverse, q); }
 };
 
 void ClearFlags(IirView& v) {
@@ -62,22 +97,27 @@ void ClearFlags(IirView& v) {
 
 inline double W(float x) { return static_cast<double>(x); }
 
+// Second-order section k of the canonic form, one sample.
 template <bool wide, bool fact2bd, class Ck>
-void CanonicSections(IirView& v, Ck& ck) {
+[[gnu::always_inline]] inline void CanonicSection(IirView& v, Ck& ck, int k) {
     float* x = v.x;
     const float f = v.f;
-    for (int k = 1; k <= v.ns; ++k) {
+    {
         v.wnm2[k] = v.wnm1[k];
         v.wnm1[k] = v.wn[k];
         const float wnm1 = v.wnm1[k];
         const float wnm2 = v.wnm2[k];
         if constexpr (!wide && !fact2bd) {
-            float t = ck.Q(v.a1[k] * x[k - 1]) - ck.Q(v.b[k] * wnm1);
+            const float p[4] = {v.a1[k] * x[k - 1], v.b[k] * wnm1, v.a2e[k] * wnm2,
+                                v.a2d[k] * wnm1};
+            float q[4];
+            ck.Q4(p, q);
+            float t = q[0] - q[1];
             t = ck.Single(1, k, t);
             t = ck.Single(2, k, t - ck.Q(v.c[k] * wnm2));
             t = ck.Single(3, k, t * f);
             v.wn[k] = t;
-            t = ck.Single(4, k, ck.Q(v.a2e[k] * wnm2) + ck.Q(v.a2d[k] * wnm1));
+            t = ck.Single(4, k, q[2] + q[3]);
             t = ck.Single(5, k, t + ck.Q(v.a2[k] * v.wn[k]));
             x[k] = ck.Single(6, k, t * f);
         } else if constexpr (!wide) {
@@ -118,7 +158,7 @@ void CanonicSections(IirView& v, Ck& ck) {
 }
 
 template <bool wide, bool fact2bd, class Ck>
-void CanonicFirstOrder(IirView& v, Ck& ck) {
+[[gnu::always_inline]] inline void CanonicFirstOrder(IirView& v, Ck& ck) {
     const int k = v.ns + 1;
     float* x = v.x;
     const float g = v.g;
@@ -141,19 +181,24 @@ void CanonicFirstOrder(IirView& v, Ck& ck) {
     }
 }
 
+// Second-order section k of the merged form, one sample; it also moves the
+// history of its input node k-1.
 template <bool wide, bool fact2bd, class Ck>
-void MergedSections(IirView& v, Ck& ck) {
+[[gnu::always_inline]] inline void MergedSection(IirView& v, Ck& ck, int k) {
     float* x = v.x;
     const float f = v.f;
-    for (int k = 1; k <= v.ns; ++k) {
+    {
         const float in1 = v.ynm1[k - 1];  // input history of the section: node k-1
         const float in2 = v.ynm2[k - 1];
         const float out1 = v.ynm1[k];  // its own output history: node k
         const float out2 = v.ynm2[k];
         if constexpr (!wide && !fact2bd) {
-            float t = ck.Single(1, k, ck.Q(v.a2e[k] * in2) + ck.Q(v.a2d[k] * in1));
-            t = ck.Single(2, k, t + ck.Q(v.a2[k] * x[k - 1]));
-            t = ck.Single(3, k, t - ck.Q(v.c[k] * out2));
+            const float p[4] = {v.a2e[k] * in2, v.a2d[k] * in1, v.a2[k] * x[k - 1], v.c[k] * out2};
+            float q[4];
+            ck.Q4(p, q);
+            float t = ck.Single(1, k, q[0] + q[1]);
+            t = ck.Single(2, k, t + q[2]);
+            t = ck.Single(3, k, t - q[3]);
             t = ck.Single(4, k, t - ck.Q(v.b[k] * out1));
             x[k] = ck.Single(5, k, t * f);
         } else if constexpr (!wide) {
@@ -194,7 +239,7 @@ void MergedSections(IirView& v, Ck& ck) {
 }
 
 template <bool wide, bool fact2bd, class Ck>
-void MergedFirstOrder(IirView& v, Ck& ck) {
+[[gnu::always_inline]] inline void MergedFirstOrder(IirView& v, Ck& ck) {
     const int k = v.ns + 1;
     float* x = v.x;
     const float g = v.g;
@@ -219,43 +264,91 @@ void MergedFirstOrder(IirView& v, Ck& ck) {
     v.ynm1[k - 1] = x[k - 1];
 }
 
-// One sample through the cascade. The flags are cleared first unless the
-// caller knows them clear (no overflow since the last clearing).
-template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic>
-bool SampleAs(IirView& v, const FixedModel& m, float input, bool clear) {
-    Checker<Mode, Sat> ck{v, m, static_cast<double>(m.inverse)};
-    if (clear) ClearFlags(v);
-    v.x[0] = RoundScaled(input, m.scale);
+// Section k (second- or first-order) of the cascade, one sample. Merged
+// sections: the last one also moves the history of the output node when no
+// first-order section follows.
+template <bool Wide, bool Fact2bd, bool Canonic, class Ck>
+[[gnu::always_inline]] inline void SectionAs(IirView& v, Ck& ck, int k) {
     if constexpr (Canonic) {
-        CanonicSections<Wide, Fact2bd>(v, ck);
-        if (v.firstOrder) CanonicFirstOrder<Wide, Fact2bd>(v, ck);
+        if (k <= v.ns)
+            CanonicSection<Wide, Fact2bd>(v, ck, k);
+        else
+            CanonicFirstOrder<Wide, Fact2bd>(v, ck);
     } else {
-        MergedSections<Wide, Fact2bd>(v, ck);
-        if (v.firstOrder) {
-            MergedFirstOrder<Wide, Fact2bd>(v, ck);
+        if (k <= v.ns) {
+            MergedSection<Wide, Fact2bd>(v, ck, k);
+            if (k == v.sc) {
+                v.ynm2[k] = v.ynm1[k];
+                v.ynm1[k] = v.x[k];
+            }
         } else {
-            v.ynm2[v.ns] = v.ynm1[v.ns];
-            v.ynm1[v.ns] = v.x[v.ns];
+            MergedFirstOrder<Wide, Fact2bd>(v, ck);
         }
     }
+}
+
+// One sample through the cascade, the flags cleared first.
+template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic>
+bool SampleAs(IirView& v, const FixedModel& m, float input) {
+    Checker<Mode, Sat> ck{v, m, static_cast<double>(m.inverse)};
+    ClearFlags(v);
+    v.x[0] = RoundScaled(input, m.scale);
+    for (int k = 1; k <= v.sc; ++k) SectionAs<Wide, Fact2bd, Canonic>(v, ck, k);
     return ck.any;
 }
 
+// A whole buffer, computed as a wavefront: in one step section k works on
+// sample n while section k+1 works on sample n-1, and so on, so that the
+// sections' work overlaps instead of waiting on each other. The sections are
+// taken from the last to the first within a step: each one then reads its
+// input node (and, merged, the histories) before the section ahead moves them
+// on, exactly as the sample-by-sample order leaves them. Each section's own
+// operations keep their order; its flags are cleared before each of its
+// samples (when they may be set) and end as the last sample leaves them.
+constexpr int kRing = 64;  // samples in flight at most: sections + 1
+
 template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic>
 int BlockAs(IirView& v, const FixedModel& m, const float* input, float* output, int count) {
-    const float* out = v.x + v.sc;
+    const int sc = v.sc;
+    if (sc + 1 > kRing) {
+        int overflows = 0;
+        for (int n = 0; n < count; ++n) {
+            overflows += SampleAs<Mode, Sat, Wide, Fact2bd, Canonic>(v, m, input[n]) ? 1 : 0;
+            output[n] = v.x[sc];
+        }
+        return overflows;
+    }
+    Checker<Mode, Sat> ck{v, m, static_cast<double>(m.inverse)};
+    bool sampleAny[kRing] = {};
+    bool dirty[kRing];  // the section's flags may be set
+    for (bool& d : dirty) d = true;
     int overflows = 0;
-    bool clear = true;  // flags left by an earlier call
-    for (int n = 0; n < count; ++n) {
-        bool any = SampleAs<Mode, Sat, Wide, Fact2bd, Canonic>(v, m, input[n], clear);
-        overflows += any ? 1 : 0;
-        clear = any;
-        output[n] = *out;
+    for (int d = 0; d < count + sc; ++d) {
+        const int hi = d < sc ? d : sc;
+        const int lo = d - count + 1 > 0 ? d - count + 1 : 0;
+        for (int k = hi; k >= lo; --k) {
+            const int n = d - k;
+            if (k == 0) {
+                v.x[0] = RoundScaled(input[n], m.scale);
+                sampleAny[n % kRing] = false;
+                continue;
+            }
+            if (dirty[k])
+                for (int i = 1; i <= 6; ++i) v.flag[i][k] = 0;
+            ck.any = false;
+            SectionAs<Wide, Fact2bd, Canonic>(v, ck, k);
+            dirty[k] = ck.any;
+            sampleAny[n % kRing] = sampleAny[n % kRing] || ck.any;
+            if (k == sc) {
+                output[n] = v.x[sc];
+                overflows += sampleAny[n % kRing] ? 1 : 0;
+            }
+        }
     }
     return overflows;
 }
 
-using SampleFn = bool (*)(IirView&, const FixedModel&, float, bool);
+using SampleFn = bool (*)(IirView&, const FixedModel&, float);
 using BlockFn = int (*)(IirView&, const FixedModel&, const float*, float*, int);
 
 struct Pair {
@@ -308,11 +401,11 @@ Pair Pick(const FixedModel& m, bool fact2bd, bool canonic) {
 }  // namespace
 
 bool FixedCanonicSample(IirView& v, const FixedModel& m, float input) {
-    return Pick(m, v.fact2bd, true).sample(v, m, input, true);
+    return Pick(m, v.fact2bd, true).sample(v, m, input);
 }
 
 bool FixedMergedSample(IirView& v, const FixedModel& m, float input) {
-    return Pick(m, v.fact2bd, false).sample(v, m, input, true);
+    return Pick(m, v.fact2bd, false).sample(v, m, input);
 }
 
 int FixedIirBlock(IirView& v, const FixedModel& m, bool canonic, const float* input, float* output,
