@@ -27,9 +27,9 @@ SpecExtension LowpassSpec(int n) {
     return s;
 }
 
-void BM_EquirippleLowpass(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const SpecExtension spec = LowpassSpec(n);
+// Grid, exchange and taps of one design, again and again.
+void RunExchange(benchmark::State& state, const SpecExtension& spec) {
+    const int n = spec.FirLength;
     EquirippleExtension ext;
     ExchangeWork work;
     SizeEquirippleArrays(ext, n);
@@ -48,6 +48,10 @@ void BM_EquirippleLowpass(benchmark::State& state) {
     state.counters["deviation"] = ext.Deviation;
 }
 
+void BM_EquirippleLowpass(benchmark::State& state) {
+    RunExchange(state, LowpassSpec(static_cast<int>(state.range(0))));
+}
+
 // Five alternating bands, stop, pass, stop, pass, stop, at 255 taps.
 SpecExtension FiveBandSpec() {
     SpecExtension s;
@@ -62,25 +66,7 @@ SpecExtension FiveBandSpec() {
     return s;
 }
 
-void BM_EquirippleFiveBands(benchmark::State& state) {
-    const SpecExtension spec = FiveBandSpec();
-    const int n = spec.FirLength;
-    EquirippleExtension ext;
-    ExchangeWork work;
-    SizeEquirippleArrays(ext, n);
-    PrepareExchangeWork(work, n);
-    ExchangeResult r;
-    for (auto _ : state) {
-        GridBandRange ranges;
-        BuildDenseGrid(spec, DesiredPointTable{}, ext, ranges);
-        r = RemezExchange(spec, ext, work, {});
-        FillHalfImpulseResponse(ext, work, n);
-        benchmark::DoNotOptimize(ext.HalfImpulseResponse.items.data());
-    }
-    if (r.outcome != ExchangeOutcome::Converged) state.SkipWithError("design did not converge");
-    state.counters["iterations"] = r.iterations;
-    state.counters["deviation"] = ext.Deviation;
-}
+void BM_EquirippleFiveBands(benchmark::State& state) { RunExchange(state, FiveBandSpec()); }
 BENCHMARK(BM_EquirippleFiveBands)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_EquirippleLowpass)

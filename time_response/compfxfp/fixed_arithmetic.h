@@ -90,28 +90,27 @@ inline double FloorNonNegative(double m) {
 // Quantize and QuantizeWide for one mode known at compile time, for loops
 // that choose the mode once. inverse is 1/S (exact: S is a power of two, so
 // multiplying by it gives the same bits as dividing by S).
-template <QuantMode Q>
-inline float QuantizeAs(float x, float inverse) {
-    float s = x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f);
-    float q = std::fabs(x) * inverse;
+// The rounding in the precision of the accumulator it takes, float or double.
+template <QuantMode Q, class Real>
+inline Real QuantizeIn(Real x, Real inverse) {
+    const Real s = x > Real(0) ? Real(1) : (x < Real(0) ? Real(-1) : Real(0));
+    Real q = std::fabs(x) * inverse;
     if constexpr (Q == QuantMode::kRound) {
-        q = q + 0.5f;
+        q = q + Real(0.5);
     } else if constexpr (Q == QuantMode::kTruncate) {
-        if (s < 0.0f && q != FloorNonNegative(q)) q = q + 1.0f;
+        if (s < Real(0) && q != FloorNonNegative(q)) q = q + Real(1);
     }
     return s * FloorNonNegative(q);
 }
 
 template <QuantMode Q>
+inline float QuantizeAs(float x, float inverse) {
+    return QuantizeIn<Q, float>(x, inverse);
+}
+
+template <QuantMode Q>
 inline float QuantizeWideAs(double x, double inverse) {
-    double s = x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0);
-    double q = std::fabs(x) * inverse;
-    if constexpr (Q == QuantMode::kRound) {
-        q = q + 0.5;
-    } else if constexpr (Q == QuantMode::kTruncate) {
-        if (s < 0.0 && q != FloorNonNegative(q)) q = q + 1.0;
-    }
-    return static_cast<float>(s * FloorNonNegative(q));
+    return static_cast<float>(QuantizeIn<Q, double>(x, inverse));
 }
 
 inline float Quantize(float x, const FixedModel& m) {
