@@ -3,7 +3,9 @@
 // reports an accumulator overflow anywhere in the sum, flag (2,1) an overflow
 // of the output after the placement factor.
 #include <cmath>
+#include <type_traits>
 
+#include "time_response/compfxfp/fixed_fir_exact.h"
 #include "time_response/compfxfp/kernel_views.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -154,9 +156,27 @@ struct LaneResult {
     bool lastOut = false;
 };
 
+// The outputs of a block from its accumulators, with the overflow test after
+// the placement factor; any[q] says the sum of output q overflowed.
+template <class Acc>
+VELKOR_LANES_INLINE LaneResult FinishLanes(const FirView& v, const FixedModel& m, const Acc* acc,
+                                           const bool* any, float* output) {
+    LaneResult r;
+    for (int q = 0; q < kFixedLanes; ++q) {
+        if constexpr (std::is_same_v<Acc, float>)
+            output[q] = acc[q] * v.pf;
+        else
+            output[q] = QuantizeWide(static_cast<double>(v.pf) * acc[q], m);
+        const bool out = OverflowSingle(output[q], m);
+        r.overflows += any[q] || out ? 1 : 0;
+        r.lastAcc = any[q];
+        r.lastOut = out;
+    }
+    return r;
+}
+
 VELKOR_LANES_INLINE LaneResult FixedLanes(const FirView& v, const FixedModel& m, const float* x,
                                           int p, float* output) {
-    LaneResult r;
     bool any[kFixedLanes];
     if (!m.doubleLength) {
         float acc[kFixedLanes];
@@ -171,20 +191,11 @@ VELKOR_LANES_INLINE LaneResult FixedLanes(const FirView& v, const FixedModel& m,
                 FixedLanesSingle<QuantMode::kSignMagnitude>(v.h, v.n, x, p, m, acc, any);
                 break;
         }
-        for (int q = 0; q < kFixedLanes; ++q) output[q] = acc[q] * v.pf;
-    } else {
-        double acc[kFixedLanes];
-        FixedLanesDouble(v.hd, v.n, x, p, m, acc, any);
-        for (int q = 0; q < kFixedLanes; ++q)
-            output[q] = QuantizeWide(static_cast<double>(v.pf) * acc[q], m);
+        return FinishLanes(v, m, acc, any, output);
     }
-    for (int q = 0; q < kFixedLanes; ++q) {
-        const bool out = OverflowSingle(output[q], m);
-        r.overflows += any[q] || out ? 1 : 0;
-        r.lastAcc = any[q];
-        r.lastOut = out;
-    }
-    return r;
+    double acc[kFixedLanes];
+    FixedLanesDouble(v.hd, v.n, x, p, m, acc, any);
+    return FinishLanes(v, m, acc, any, output);
 }
 
 LaneResult FixedLanesPortable(const FirView& v, const FixedModel& m, const float* x, int p,
@@ -260,15 +271,7 @@ __attribute__((target("avx2"))) LaneResult FixedLanesAvx2(const FirView& v, cons
             SingleLanesAvx2<QuantMode::kSignMagnitude>(v.h, v.n, x, p, m, acc, any);
             break;
     }
-    LaneResult r;
-    for (int q = 0; q < kFixedLanes; ++q) {
-        output[q] = acc[q] * v.pf;
-        const bool out = OverflowSingle(output[q], m);
-        r.overflows += any[q] || out ? 1 : 0;
-        r.lastAcc = any[q];
-        r.lastOut = out;
-    }
-    return r;
+    return FinishLanes(v, m, acc, any, output);
 }
 bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
 #else
@@ -278,19 +281,34 @@ bool HasAvx2() { return false; }
 
 }  // namespace
 
-int FixedFirBlock(FirView& v, const FixedModel& m, const float* input, float* output, int count,
-                  float* history, bool vector) {
+int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, float* output,
+                         int count, float* history, bool vector, FirPathCounts* counts) {
     if (count <= 0) return 0;
     const int taps = v.n;
     float* d = v.delay;
     const int past = taps - 1;
     for (int n = 1; n <= past; ++n) history[past - n] = d[n];
     for (int i = 0; i < count; ++i) history[past + i] = RoundScaled(input[i], m.scale);
-    const auto lanes = vector && HasAvx2() ? FixedLanesAvx2 : FixedLanesPortable;
+    const bool avx2 = vector && HasAvx2();
+    const auto lanes = avx2 ? FixedLanesAvx2 : FixedLanesPortable;
+    // Double-length blocks whose sums cannot overflow are summed exactly
+    // without the tests (fixed_fir_exact.cpp).
+    static_assert(ExactFirSums::kLanes == kFixedLanes);
+    ExactFirSums exact;
+    if (m.doubleLength && count >= kFixedLanes) exact.Prepare(v.hd, taps, history, past + count, m);
     int overflows = 0;
     int i = 0;
     for (; i + kFixedLanes <= count; i += kFixedLanes) {
-        const LaneResult r = lanes(v, m, history, past + i, output + i);
+        LaneResult r;
+        double acc[kFixedLanes];
+        if (m.doubleLength && exact.Sum(past + i, avx2, acc)) {
+            const bool none[kFixedLanes] = {};
+            r = FinishLanes(v, m, acc, none, output + i);
+            if (counts != nullptr) ++counts->exact;
+        } else {
+            r = lanes(v, m, history, past + i, output + i);
+            if (counts != nullptr) ++counts->definedOrder;
+        }
         overflows += r.overflows;
         *v.flag1 = r.lastAcc ? -1 : 0;
         *v.flag2 = r.lastOut ? -1 : 0;
@@ -307,6 +325,11 @@ int FixedFirBlock(FirView& v, const FixedModel& m, const float* input, float* ou
         output[i] = out;
     }
     return overflows;
+}
+
+int FixedFirBlock(FirView& v, const FixedModel& m, const float* input, float* output, int count,
+                  float* history, bool vector) {
+    return FixedFirBlockCounted(v, m, input, output, count, history, vector, nullptr);
 }
 
 }  // namespace velkor::detail

@@ -1,0 +1,55 @@
+// Internal to the fixed-point FIR: double-length sums of a block of outputs
+// computed without the per-term overflow tests, where a bound shows that the
+// one-at-a-time sum cannot overflow in the block, so that its result is the
+// exact integer sum of the products (see fixed_fir_exact.cpp for the proof).
+// Blocks the bound does not clear keep the one-at-a-time sum.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "time_response/compfxfp/fixed_arithmetic.h"
+#include "time_response/compfxfp/kernel_views.h"
+
+namespace velkor::detail {
+
+// The blocks of a buffer each way summed, for tests and measurements.
+struct FirPathCounts {
+    int definedOrder = 0;  // term by term with the overflow tests
+    int exact = 0;         // by ExactFirSums
+};
+
+// FixedFirBlock, also counting in counts (when not null) the blocks of
+// kFixedLanes outputs each way summed.
+int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, float* output,
+                         int count, float* history, bool vector, FirPathCounts* counts);
+
+// The exact sums of a buffer, prepared once per buffer.
+class ExactFirSums {
+  public:
+    static constexpr int kLanes = 32;
+
+    // h: the taps on the grid (FirCoefficientDouble), x: the forward history
+    // of scaled inputs, length values. Keeps no pointer to either.
+    void Prepare(const double* h, int taps, const float* x, int length, const FixedModel& m);
+    // The accumulators of the kLanes outputs whose first input is x[p], as
+    // the one-at-a-time sum leaves them, true; or false, acc undefined, when
+    // some value of the block's window is not a whole number in 16 bits or
+    // some partial sum may come near the limits: such a block keeps the
+    // one-at-a-time sum. avx2 where the processor has it.
+    // Pre: Prepare ran; p >= taps - 1 and p + kLanes <= length.
+    bool Sum(int p, bool avx2, double* acc) const;
+
+  private:
+    int taps_ = 0;
+    bool usable_ = false;    // every tap a whole number in 16 bits, finite limits
+    double largestTap_ = 0;  // largest |h|
+    double high_ = 0;        // the limits of the addition mode
+    double low_ = 0;
+    std::vector<uint32_t> tapPairs_;    // h(2k) in the low half, h(2k + 1) in the high
+    std::vector<uint32_t> inputPairs_;  // x(i) in the low half, x(i - 1) in the high
+    std::vector<float> chunkMax_;       // largest |x| of each chunk
+    std::vector<uint8_t> chunkNarrow_;  // every x of the chunk a whole number in 16 bits
+};
+
+}  // namespace velkor::detail
