@@ -13,10 +13,21 @@
 #include <emmintrin.h>
 #endif
 
+#include "time_response/compfxfp/fixed_iir.h"
 #include "time_response/compfxfp/kernel_views.h"
 #include "time_response/compfxfp/kernels.h"
+// Last: compiled for AVX2, entered after the processor check.
+#include "time_response/compfxfp/fixed_iir_lanes.h"
 
 namespace velkor::detail {
+
+float WrapSingleLane(float x, const FixedModel& m) {
+    return WrapInto(x, m.wrapStep, m.high, m.low);
+}
+
+double WrapWideLane(double x, const FixedModel& m) {
+    return WrapInto(x, m.wideStep, m.wideHigh, m.wideLow);
+}
 
 namespace {
 
@@ -348,18 +359,38 @@ int BlockAs(IirView& v, const FixedModel& m, const float* input, float* output, 
     return overflows;
 }
 
+// The first-order section (ns + 1) alone, one sample from v.x[ns], its flags
+// cleared first: the step that follows the vector lanes.
+template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic>
+struct FirstOrderAs {
+    static bool Step(IirView& v, const FixedModel& m) {
+        Checker<Mode, Sat> ck{v, m, static_cast<double>(m.inverse)};
+        const int k = v.ns + 1;
+        for (int i = 1; i <= 6; ++i) v.flag[i][k] = 0;
+        SectionAs<Wide, Fact2bd, Canonic>(v, ck, k);
+        return ck.any;
+    }
+};
+
 using SampleFn = bool (*)(IirView&, const FixedModel&, float);
 using BlockFn = int (*)(IirView&, const FixedModel&, const float*, float*, int);
 
 struct Pair {
     SampleFn sample;
     BlockFn block;
+    BlockFn lanes;  // the vector path, or null
 };
 
 template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic>
 Pair PairAs() {
+#if VELKOR_FIXED_IIR_LANES
+    BlockFn lanes = &lanes::RunLanes<Mode, Sat, Wide, Fact2bd, Canonic,
+                                     FirstOrderAs<Mode, Sat, Wide, Fact2bd, Canonic>>;
+#else
+    BlockFn lanes = nullptr;
+#endif
     return {&SampleAs<Mode, Sat, Wide, Fact2bd, Canonic>,
-            &BlockAs<Mode, Sat, Wide, Fact2bd, Canonic>};
+            &BlockAs<Mode, Sat, Wide, Fact2bd, Canonic>, lanes};
 }
 
 template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd>
@@ -408,9 +439,67 @@ bool FixedMergedSample(IirView& v, const FixedModel& m, float input) {
     return Pick(m, v.fact2bd, false).sample(v, m, input);
 }
 
+namespace {
+
+bool HasAvx2() {
+#if VELKOR_FIXED_IIR_LANES
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+}  // namespace
+
+bool FixedIirLanesApply(const IirView& v) {
+    return v.ns >= 1 && v.ns <= 16 && HasAvx2();
+}
+
+int FixedIirBlockPath(IirView& v, const FixedModel& m, bool canonic, const float* input,
+                      float* output, int count, bool vector) {
+    const Pair p = Pick(m, v.fact2bd, canonic);
+    if (vector && count > 0 && p.lanes != nullptr && FixedIirLanesApply(v))
+        return p.lanes(v, m, input, output, count);
+    return p.block(v, m, input, output, count);
+}
+
 int FixedIirBlock(IirView& v, const FixedModel& m, bool canonic, const float* input, float* output,
                   int count) {
-    return Pick(m, v.fact2bd, canonic).block(v, m, input, output, count);
+    return FixedIirBlockPath(v, m, canonic, input, output, count, true);
 }
+
+#if VELKOR_FIXED_IIR_LANES
+namespace {
+
+template <class L>
+bool QuantizeLanesAs(QuantMode mode, const typename L::T* x, int n, float inverse, float* q) {
+    if (!HasAvx2()) return false;
+    switch (mode) {
+        case QuantMode::kRound:
+            lanes::QuantizeAll<L, QuantMode::kRound>(x, n, inverse, q);
+            return true;
+        case QuantMode::kTruncate:
+            lanes::QuantizeAll<L, QuantMode::kTruncate>(x, n, inverse, q);
+            return true;
+        case QuantMode::kSignMagnitude:
+            break;
+    }
+    lanes::QuantizeAll<L, QuantMode::kSignMagnitude>(x, n, inverse, q);
+    return true;
+}
+
+}  // namespace
+
+bool QuantizeLanesSingle(QuantMode mode, const float* x, int n, float inverse, float* q) {
+    return QuantizeLanesAs<lanes::F8>(mode, x, n, inverse, q);
+}
+
+bool QuantizeLanesWide(QuantMode mode, const double* x, int n, float inverse, float* q) {
+    return QuantizeLanesAs<lanes::D4>(mode, x, n, inverse, q);
+}
+#else
+bool QuantizeLanesSingle(QuantMode, const float*, int, float, float*) { return false; }
+bool QuantizeLanesWide(QuantMode, const double*, int, float, float*) { return false; }
+#endif
 
 }  // namespace velkor::detail

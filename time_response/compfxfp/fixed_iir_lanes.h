@@ -1,0 +1,693 @@
+// The fixed-point IIR cascade over a whole buffer with its second-order
+// sections in AVX2 lanes: lane q is section q + 1, eight floats to a register
+// (single length) or four doubles (double length), sixteen lanes at most.
+//
+// The sections run as a wavefront: in step t lane q works on sample t - 2q,
+// taking the output its predecessor produced two steps before, so all lanes
+// of a step are independent and a step waits only on the sections' own
+// feedback. Every lane does the operations of the scalar section in their
+// order: products rounded in the lane's precision, the quantizer of
+// QuantizeIn (a floor of non-negative values, as FloorNonNegative), every
+// check as a compare mask.
+//
+// Overflows are rare, so a step is first computed speculatively, noting only
+// the extremes of its checked values; when one of them lies outside the range
+// the step is computed again exactly from the same state: per check a mask,
+// saturation as min/max, wrap-around by the scalar WrapInto on the flagged
+// lanes, the masks and partial terms kept per lane. The steps that fill and
+// drain the wavefront (where lanes are outside their samples, and where each
+// lane takes its last sample) are always exact.
+//
+// Included by fixed_iir.cpp only, after every other header: everything here is
+// compiled for AVX2 and is entered only after the processor check.
+#pragma once
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VELKOR_FIXED_IIR_LANES 1
+#else
+#define VELKOR_FIXED_IIR_LANES 0
+#endif
+
+#if VELKOR_FIXED_IIR_LANES
+
+#include <immintrin.h>
+
+#include "time_response/compfxfp/kernel_views.h"
+
+namespace velkor::detail {
+
+// The handling of flagged lanes that falls to scalar code (defined outside
+// the AVX2 part, in fixed_iir.cpp).
+float WrapSingleLane(float x, const FixedModel& m);
+double WrapWideLane(double x, const FixedModel& m);
+
+}  // namespace velkor::detail
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+namespace velkor::detail::lanes {
+
+constexpr int kMaxLanes = 16;
+
+// Eight floats to a register.
+struct F8 {
+    using V = __m256;
+    using T = float;
+    static constexpr int kWidth = 8;
+    static V Set(T x) { return _mm256_set1_ps(x); }
+    static V Load(const T* p) { return _mm256_loadu_ps(p); }
+    static void Store(T* p, V x) { _mm256_storeu_ps(p, x); }
+    static V Add(V a, V b) { return _mm256_add_ps(a, b); }
+    static V Sub(V a, V b) { return _mm256_sub_ps(a, b); }
+    static V Mul(V a, V b) { return _mm256_mul_ps(a, b); }
+    static V Min(V a, V b) { return _mm256_min_ps(a, b); }
+    static V Max(V a, V b) { return _mm256_max_ps(a, b); }
+    static V And(V a, V b) { return _mm256_and_ps(a, b); }
+    static V Or(V a, V b) { return _mm256_or_ps(a, b); }
+    static V Blend(V a, V b, V mask) { return _mm256_blendv_ps(a, b, mask); }
+    static V Lt(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_LT_OQ); }
+    static V Gt(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_GT_OQ); }
+    static V Ne(V a, V b) { return _mm256_cmp_ps(a, b, _CMP_NEQ_OQ); }
+    static V Floor(V a) { return _mm256_round_ps(a, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
+    static V SignBit() { return _mm256_set1_ps(-0.0f); }
+    static V Magnitude(V a) { return _mm256_andnot_ps(SignBit(), a); }
+    static int Bits(V mask) { return _mm256_movemask_ps(mask); }
+    // Lane j all ones where bit j of bits is set.
+    static V FromBits(int bits) {
+        const __m256i select = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+        const __m256i b = _mm256_and_si256(_mm256_set1_epi32(bits), select);
+        return _mm256_castsi256_ps(_mm256_cmpeq_epi32(b, select));
+    }
+    // to(q) = from(q - 1) across the registers, to(0) = first.
+    template <int G>
+    static void ShiftIn(const V (&from)[G], V (&to)[G], T first) {
+        const __m256i up = _mm256_setr_epi32(7, 0, 1, 2, 3, 4, 5, 6);
+        V carry = Set(first);
+        for (int g = 0; g < G; ++g) {
+            const V rotated = _mm256_permutevar8x32_ps(from[g], up);
+            to[g] = _mm256_blend_ps(rotated, carry, 1);
+            carry = rotated;
+        }
+    }
+};
+
+// Four doubles to a register; each lane holds a float value exactly, or an
+// unquantized double-length accumulator.
+struct D4 {
+    using V = __m256d;
+    using T = double;
+    static constexpr int kWidth = 4;
+    static V Set(T x) { return _mm256_set1_pd(x); }
+    static V Load(const T* p) { return _mm256_loadu_pd(p); }
+    static void Store(T* p, V x) { _mm256_storeu_pd(p, x); }
+    static V Add(V a, V b) { return _mm256_add_pd(a, b); }
+    static V Sub(V a, V b) { return _mm256_sub_pd(a, b); }
+    static V Mul(V a, V b) { return _mm256_mul_pd(a, b); }
+    static V Min(V a, V b) { return _mm256_min_pd(a, b); }
+    static V Max(V a, V b) { return _mm256_max_pd(a, b); }
+    static V And(V a, V b) { return _mm256_and_pd(a, b); }
+    static V Or(V a, V b) { return _mm256_or_pd(a, b); }
+    static V Blend(V a, V b, V mask) { return _mm256_blendv_pd(a, b, mask); }
+    static V Lt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
+    static V Gt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
+    static V Ne(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_NEQ_OQ); }
+    static V Floor(V a) { return _mm256_round_pd(a, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC); }
+    static V SignBit() { return _mm256_set1_pd(-0.0); }
+    static V Magnitude(V a) { return _mm256_andnot_pd(SignBit(), a); }
+    static int Bits(V mask) { return _mm256_movemask_pd(mask); }
+    static V FromBits(int bits) {
+        const __m256i select = _mm256_setr_epi64x(1, 2, 4, 8);
+        const __m256i b = _mm256_and_si256(_mm256_set1_epi64x(bits), select);
+        return _mm256_castsi256_pd(_mm256_cmpeq_epi64(b, select));
+    }
+    template <int G>
+    static void ShiftIn(const V (&from)[G], V (&to)[G], T first) {
+        V carry = Set(first);
+        for (int g = 0; g < G; ++g) {
+            const V rotated = _mm256_permute4x64_pd(from[g], _MM_SHUFFLE(2, 1, 0, 3));
+            to[g] = _mm256_blend_pd(rotated, carry, 1);
+            carry = rotated;
+        }
+    }
+};
+
+// The model's constants in the lanes' precision.
+template <class L>
+struct Limits {
+    using V = typename L::V;
+    V zero, half, one, inverse;  // inverse: 1/S
+    V high, low;                 // S - 1, -S
+    V wideHigh, wideLow;         // the accumulator's limits (saturation or wrap-around)
+    V fastHigh, fastLow;         // every check of a step within these: nothing to handle
+    V f;                         // SectionOutputFactor
+
+    Limits(const FixedModel& m, float factor, bool wide, bool sat) {
+        using T = typename L::T;
+        zero = L::Set(T(0));
+        half = L::Set(T(0.5));
+        one = L::Set(T(1));
+        inverse = L::Set(static_cast<T>(m.inverse));
+        high = L::Set(static_cast<T>(m.high));
+        low = L::Set(static_cast<T>(m.low));
+        f = L::Set(static_cast<T>(factor));
+        const double wh = sat ? m.satHigh : m.wideHigh;
+        const double wl = sat ? m.satLow : m.wideLow;
+        wideHigh = L::Set(static_cast<T>(wh));
+        wideLow = L::Set(static_cast<T>(wl));
+        if (wide) {
+            // An accumulator within +-(S^2 - S) quantizes to -(S-1)..S-1 in
+            // every mode, so its word needs no handling either.
+            const double s = m.scale;
+            const double inner = s * s - s;
+            fastHigh = L::Set(static_cast<T>(wh < inner ? wh : inner));
+            fastLow = L::Set(static_cast<T>(wl > -inner ? wl : -inner));
+        } else {
+            fastHigh = high;
+            fastLow = low;
+        }
+    }
+};
+
+// QuantizeIn<Mode> on every lane: the sign of s * floor(q) is the sign bit of
+// a negative x (a zero x gives +0, as s = 0 does).
+template <class L, QuantMode Mode>
+[[gnu::always_inline]] inline typename L::V Quantize(typename L::V x, const Limits<L>& c) {
+    const typename L::V negative = L::Lt(x, c.zero);
+    typename L::V q = L::Mul(L::Magnitude(x), c.inverse);
+    if constexpr (Mode == QuantMode::kRound) {
+        q = L::Add(q, c.half);
+    } else if constexpr (Mode == QuantMode::kTruncate) {
+        q = L::Add(q, L::And(L::And(negative, L::Ne(q, L::Floor(q))), c.one));
+    }
+    return L::Or(L::Floor(q), L::And(negative, L::SignBit()));
+}
+
+// The lanes' state: coefficients, histories, and each lane's partial terms
+// and overflow masks of its last sample.
+template <class L, int G>
+struct Lanes {
+    using V = typename L::V;
+    V a1[G], a2[G], a2d[G], a2e[G], b[G], c[G];
+    V u1[G], u2[G], y1[G], y2[G];  // merged: the last two inputs and outputs
+    V wn[G], wnm1[G], wnm2[G];     // canonic: the section's states (y1 its last output)
+    V out[G], older[G];            // every lane's output of the last step and the one before
+    V term[7][G];
+    V flag[7][G];
+};
+
+// The checks a section makes: 1..5 merged, 1..6 otherwise.
+template <bool Fact2bd, bool Canonic>
+constexpr int kChecks = (Canonic || Fact2bd) ? 6 : 5;
+
+// The speculative step: no handling, only the extremes of the checked values
+// (data words single length, accumulators double length).
+template <class L, QuantMode Mode>
+struct Speculate {
+    using V = typename L::V;
+    const Limits<L>& c;
+    V high, low;
+    int g = 0;
+    explicit Speculate(const Limits<L>& limits) : c(limits), high(limits.zero), low(limits.zero) {}
+    [[gnu::always_inline]] V Q(V p) const { return Quantize<L, Mode>(p, c); }
+    [[gnu::always_inline]] V S(int, V t) {
+        high = L::Max(high, t);
+        low = L::Min(low, t);
+        return t;
+    }
+    [[gnu::always_inline]] V W(int, V& a) {
+        high = L::Max(high, a);
+        low = L::Min(low, a);
+        return Quantize<L, Mode>(a, c);
+    }
+    [[gnu::always_inline]] bool Passed() const {
+        return L::Bits(L::Or(L::Gt(high, c.fastHigh), L::Lt(low, c.fastLow))) == 0;
+    }
+};
+
+// The exact step: every check handled as the scalar checker handles it.
+template <class L, QuantMode Mode, bool Sat, int G>
+struct Exact {
+    using V = typename L::V;
+    using T = typename L::T;
+    const Limits<L>& c;
+    const FixedModel& m;
+    int g = 0;
+    V term[7][G];
+    V flag[7][G];
+    Exact(const Limits<L>& limits, const FixedModel& model) : c(limits), m(model) {}
+
+    [[gnu::always_inline]] V Q(V p) const { return Quantize<L, Mode>(p, c); }
+    V FixSingle(V t, V over) const {
+        if constexpr (Sat) {
+            return L::Min(L::Max(t, c.low), c.high);
+        } else {
+            alignas(32) T lane[L::kWidth];
+            L::Store(lane, t);
+            for (int bits = L::Bits(over); bits != 0; bits &= bits - 1) {
+                const int j = __builtin_ctz(static_cast<unsigned>(bits));
+                lane[j] = static_cast<T>(WrapSingleLane(static_cast<float>(lane[j]), m));
+            }
+            return L::Load(lane);
+        }
+    }
+    V FixWide(V a) const {
+        if constexpr (Sat) {
+            return L::Min(L::Max(a, c.wideLow), c.wideHigh);
+        } else {
+            alignas(32) T lane[L::kWidth];
+            L::Store(lane, a);
+            const V over = L::Or(L::Gt(a, c.wideHigh), L::Lt(a, c.wideLow));
+            for (int bits = L::Bits(over); bits != 0; bits &= bits - 1) {
+                const int j = __builtin_ctz(static_cast<unsigned>(bits));
+                lane[j] = static_cast<T>(WrapWideLane(static_cast<double>(lane[j]), m));
+            }
+            return L::Load(lane);
+        }
+    }
+    [[gnu::always_inline]] V S(int i, V t) {
+        const V over = L::Or(L::Gt(t, c.high), L::Lt(t, c.low));
+        if (L::Bits(over) != 0) t = FixSingle(t, over);
+        flag[i][g] = over;
+        term[i][g] = t;
+        return t;
+    }
+    // The accumulator handled in place, then its quantized word (a rounding
+    // up to S is handled and flagged as a word).
+    [[gnu::always_inline]] V W(int i, V& a) {
+        const V over = L::Or(L::Gt(a, c.wideHigh), L::Lt(a, c.wideLow));
+        if (L::Bits(over) != 0) a = FixWide(a);
+        V t = Quantize<L, Mode>(a, c);
+        const V overWord = L::Or(L::Gt(t, c.high), L::Lt(t, c.low));
+        if (L::Bits(overWord) != 0) t = FixSingle(t, overWord);
+        flag[i][g] = L::Or(over, overWord);
+        term[i][g] = t;
+        return t;
+    }
+};
+
+// Section q = 4g.. of the lanes, one sample: returns the output; canonic
+// sections also give their new state wn. The operations of the scalar
+// sections of fixed_iir.cpp, term by term.
+template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
+[[gnu::always_inline]] inline typename L::V SectionLanes(const Lanes<L, G>& r,
+                                                         const Limits<L>& c, int g,
+                                                         typename L::V in, Ck& ck,
+                                                         typename L::V& wnOut) {
+    using V = typename L::V;
+    ck.g = g;
+    if constexpr (Canonic) {
+        const V wnm1 = r.wn[g];  // the states moved on by one sample
+        const V wnm2 = r.wnm1[g];
+        if constexpr (!Wide && !Fact2bd) {
+            const V q0 = ck.Q(L::Mul(r.a1[g], in));
+            const V q1 = ck.Q(L::Mul(r.b[g], wnm1));
+            const V q2 = ck.Q(L::Mul(r.a2e[g], wnm2));
+            const V q3 = ck.Q(L::Mul(r.a2d[g], wnm1));
+            V t = ck.S(1, L::Sub(q0, q1));
+            t = ck.S(2, L::Sub(t, ck.Q(L::Mul(r.c[g], wnm2))));
+            const V wn = ck.S(3, L::Mul(t, c.f));
+            wnOut = wn;
+            t = ck.S(4, L::Add(q2, q3));
+            t = ck.S(5, L::Add(t, ck.Q(L::Mul(r.a2[g], wn))));
+            return ck.S(6, L::Mul(t, c.f));
+        } else if constexpr (!Wide) {
+            const V bw = ck.Q(L::Mul(r.b[g], wnm1));
+            const V dw = ck.Q(L::Mul(r.a2d[g], wnm1));
+            V t = ck.S(1, L::Sub(ck.Q(L::Mul(r.a1[g], in)), bw));
+            t = ck.S(2, L::Sub(t, bw));
+            const V wn = ck.S(3, L::Sub(t, ck.Q(L::Mul(r.c[g], wnm2))));
+            wnOut = wn;
+            t = ck.S(4, L::Add(ck.Q(L::Mul(r.a2e[g], wnm2)), dw));
+            t = ck.S(5, L::Add(t, dw));
+            return ck.S(6, L::Add(t, ck.Q(L::Mul(r.a2[g], wn))));
+        } else if constexpr (!Fact2bd) {
+            V a = L::Sub(L::Mul(in, r.a1[g]), L::Mul(wnm1, r.b[g]));
+            ck.W(1, a);
+            a = L::Sub(a, L::Mul(wnm2, r.c[g]));
+            ck.W(2, a);
+            a = L::Mul(c.f, a);
+            const V wn = ck.W(3, a);
+            wnOut = wn;
+            a = L::Add(L::Mul(wnm2, r.a2e[g]), L::Mul(wnm1, r.a2d[g]));
+            ck.W(4, a);
+            a = L::Add(L::Mul(wn, r.a2[g]), a);
+            ck.W(5, a);
+            a = L::Mul(c.f, a);
+            return ck.W(6, a);
+        } else {
+            const V bw = L::Mul(wnm1, r.b[g]);
+            const V dw = L::Mul(wnm1, r.a2d[g]);
+            V a = L::Sub(L::Mul(in, r.a1[g]), bw);
+            ck.W(1, a);
+            a = L::Sub(a, bw);
+            ck.W(2, a);
+            a = L::Sub(a, L::Mul(wnm2, r.c[g]));
+            const V wn = ck.W(3, a);
+            wnOut = wn;
+            a = L::Add(L::Mul(wnm2, r.a2e[g]), dw);
+            ck.W(4, a);
+            a = L::Add(dw, a);
+            ck.W(5, a);
+            a = L::Add(L::Mul(wn, r.a2[g]), a);
+            return ck.W(6, a);
+        }
+    } else {
+        const V in1 = r.u1[g], in2 = r.u2[g], out1 = r.y1[g], out2 = r.y2[g];
+        if constexpr (!Wide && !Fact2bd) {
+            const V q0 = ck.Q(L::Mul(r.a2e[g], in2));
+            const V q1 = ck.Q(L::Mul(r.a2d[g], in1));
+            const V q2 = ck.Q(L::Mul(r.a2[g], in));
+            const V q3 = ck.Q(L::Mul(r.c[g], out2));
+            V t = ck.S(1, L::Add(q0, q1));
+            t = ck.S(2, L::Add(t, q2));
+            t = ck.S(3, L::Sub(t, q3));
+            t = ck.S(4, L::Sub(t, ck.Q(L::Mul(r.b[g], out1))));
+            return ck.S(5, L::Mul(t, c.f));
+        } else if constexpr (!Wide) {
+            const V dw = ck.Q(L::Mul(r.a2d[g], in1));
+            const V bw = ck.Q(L::Mul(r.b[g], out1));
+            V t = ck.S(1, L::Add(ck.Q(L::Mul(r.a2e[g], in2)), dw));
+            t = ck.S(2, L::Add(t, dw));
+            t = ck.S(3, L::Add(t, ck.Q(L::Mul(r.a2[g], in))));
+            t = ck.S(4, L::Sub(t, ck.Q(L::Mul(r.c[g], out2))));
+            t = ck.S(5, L::Sub(t, bw));
+            return ck.S(6, L::Sub(t, bw));
+        } else if constexpr (!Fact2bd) {
+            V a = L::Add(L::Mul(in2, r.a2e[g]), L::Mul(in1, r.a2d[g]));
+            ck.W(1, a);
+            a = L::Add(L::Mul(in, r.a2[g]), a);
+            ck.W(2, a);
+            a = L::Sub(a, L::Mul(out2, r.c[g]));
+            ck.W(3, a);
+            a = L::Sub(a, L::Mul(out1, r.b[g]));
+            ck.W(4, a);
+            a = L::Mul(c.f, a);
+            return ck.W(5, a);
+        } else {
+            const V dw = L::Mul(in1, r.a2d[g]);
+            const V bw = L::Mul(out1, r.b[g]);
+            V a = L::Add(L::Mul(in2, r.a2e[g]), dw);
+            ck.W(1, a);
+            a = L::Add(dw, a);
+            ck.W(2, a);
+            a = L::Add(L::Mul(in, r.a2[g]), a);
+            ck.W(3, a);
+            a = L::Sub(a, L::Mul(out2, r.c[g]));
+            ck.W(4, a);
+            a = L::Sub(a, bw);
+            ck.W(5, a);
+            a = L::Sub(a, bw);
+            return ck.W(6, a);
+        }
+    }
+}
+
+// The cascade's second-order sections in G registers of lanes; the
+// first-order section (when there is one) follows each output as it leaves
+// the last lane, by the scalar step FirstOrder(v, m).
+template <class L, int G, QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic,
+          class FirstOrder>
+class Cascade {
+   public:
+    using V = typename L::V;
+    using T = typename L::T;
+    static constexpr int kW = L::kWidth;
+    static constexpr int kChecked = kChecks<Fact2bd, Canonic>;
+
+    Cascade(IirView& v, const FixedModel& m)
+        : v_(v), m_(m), c_(m, v.f, Wide, Sat), ns_(v.ns) {
+        alignas(32) T a1[G * kW], a2[G * kW], a2d[G * kW], a2e[G * kW], b[G * kW], cc[G * kW];
+        alignas(32) T u1[G * kW], u2[G * kW], y1[G * kW], y2[G * kW], wn[G * kW],
+            wnm1[G * kW], wnm2[G * kW];
+        alignas(32) T term[7][G * kW];
+        for (int q = 0; q < G * kW; ++q) {
+            const bool used = q < ns_;
+            const int k = used ? q + 1 : 1;
+            // Lanes past the sections compute zeros: their coefficients are 0.
+            a1[q] = used ? Coefficient(v.a1, v.a1w, k) : T(0);
+            a2[q] = used ? Coefficient(v.a2, v.a2w, k) : T(0);
+            a2d[q] = used ? Coefficient(v.a2d, v.a2dw, k) : T(0);
+            a2e[q] = used ? Coefficient(v.a2e, v.a2ew, k) : T(0);
+            b[q] = used ? Coefficient(v.b, v.bw, k) : T(0);
+            cc[q] = used ? Coefficient(v.c, v.cw, k) : T(0);
+            u1[q] = used ? v.ynm1[k - 1] : T(0);
+            u2[q] = used ? v.ynm2[k - 1] : T(0);
+            y1[q] = used ? (Canonic ? v.x[k] : v.ynm1[k]) : T(0);
+            y2[q] = used ? v.ynm2[k] : T(0);
+            wn[q] = used ? v.wn[k] : T(0);
+            wnm1[q] = used ? v.wnm1[k] : T(0);
+            wnm2[q] = used ? v.wnm2[k] : T(0);
+            for (int i = 1; i <= 6; ++i) term[i][q] = used ? v.term[i][k] : T(0);
+        }
+        for (int g = 0; g < G; ++g) {
+            r_.a1[g] = L::Load(a1 + kW * g);
+            r_.a2[g] = L::Load(a2 + kW * g);
+            r_.a2d[g] = L::Load(a2d + kW * g);
+            r_.a2e[g] = L::Load(a2e + kW * g);
+            r_.b[g] = L::Load(b + kW * g);
+            r_.c[g] = L::Load(cc + kW * g);
+            r_.u1[g] = L::Load(u1 + kW * g);
+            r_.u2[g] = L::Load(u2 + kW * g);
+            r_.y1[g] = L::Load(y1 + kW * g);
+            r_.y2[g] = L::Load(y2 + kW * g);
+            r_.wn[g] = L::Load(wn + kW * g);
+            r_.wnm1[g] = L::Load(wnm1 + kW * g);
+            r_.wnm2[g] = L::Load(wnm2 + kW * g);
+            r_.out[g] = c_.zero;
+            r_.older[g] = c_.zero;
+            for (int i = 0; i < 7; ++i) {
+                r_.term[i][g] = i == 0 ? c_.zero : L::Load(term[i] + kW * g);
+                r_.flag[i][g] = c_.zero;
+            }
+        }
+        usedBits_ = ns_ >= 32 ? -1 : static_cast<int>((1u << ns_) - 1u);
+    }
+
+    // Runs count > 0 samples; returns the samples that overflowed.
+    int Run(const float* input, float* output, int count) {
+        const int lag = 2 * (ns_ - 1);
+        const int steps = count + lag;
+        // From step lag on every lane is inside its samples; step count - 1
+        // is the first lane's last sample, whose terms and flags stay.
+        const bool full = lag < count - 1;
+        const int exactEnd = full ? lag : steps;
+        int step = 0;
+        for (; step < exactEnd; ++step) {
+            ExactStep(step, First(input, step, count), ActiveBits(step, count));
+            Emit(step, lag, output);
+        }
+        for (; full && step < count - 1; ++step) {
+            FastStep(step, First(input, step, count));
+            Emit(step, lag, output);
+        }
+        for (; step < steps; ++step) {
+            ExactStep(step, First(input, step, count), ActiveBits(step, count));
+            Emit(step, lag, output);
+        }
+        WriteBack();
+        return overflows_;
+    }
+
+   private:
+    static T Coefficient(const float* single, const double* wide, int k) {
+        if constexpr (Wide)
+            return static_cast<T>(wide[k]);
+        else
+            return static_cast<T>(single[k]);
+    }
+
+    T First(const float* input, int step, int count) {
+        if (step >= count) return T(0);
+        lastInput_ = RoundScaled(input[step], m_.scale);
+        return static_cast<T>(lastInput_);
+    }
+
+    // Lane q is inside its samples when 0 <= step - 2q < count.
+    int ActiveBits(int step, int count) const {
+        int bits = 0;
+        for (int q = 0; q < ns_; ++q) {
+            const int n = step - 2 * q;
+            if (n >= 0 && n < count) bits |= 1 << q;
+        }
+        return bits;
+    }
+
+    void Compute(const V (&in)[G], auto& ck, V (&y)[G], V (&wn)[G]) {
+        for (int g = 0; g < G; ++g)
+            y[g] = SectionLanes<L, Wide, Fact2bd, Canonic, G>(r_, c_, g, in[g], ck, wn[g]);
+    }
+
+    void Advance(const V (&in)[G], const V (&y)[G], const V (&wn)[G]) {
+        for (int g = 0; g < G; ++g) {
+            if constexpr (Canonic) {
+                r_.wnm2[g] = r_.wnm1[g];
+                r_.wnm1[g] = r_.wn[g];
+                r_.wn[g] = wn[g];
+            } else {
+                r_.u2[g] = r_.u1[g];
+                r_.u1[g] = in[g];
+                r_.y2[g] = r_.y1[g];
+            }
+            r_.y1[g] = y[g];
+            r_.older[g] = r_.out[g];
+            r_.out[g] = y[g];
+        }
+    }
+
+    void FastStep(int step, T first) {
+        V in[G], y[G], wn[G];
+        L::template ShiftIn<G>(r_.older, in, first);
+        Speculate<L, Mode> ck(c_);
+        Compute(in, ck, y, wn);
+        if (ck.Passed()) {
+            Advance(in, y, wn);
+            return;
+        }
+        ExactStep(step, first, usedBits_);
+    }
+
+    // Lanes outside `active` keep their state; the active ones keep their
+    // partial terms and masks, and mark their samples that overflowed.
+    [[gnu::noinline]] void ExactStep(int step, T first, int active) {
+        V in[G], y[G], wn[G];
+        L::template ShiftIn<G>(r_.older, in, first);
+        Exact<L, Mode, Sat, G> ck(c_, m_);
+        Compute(in, ck, y, wn);
+        int overflowed = 0;
+        for (int g = 0; g < G; ++g) {
+            const V on = L::FromBits(active >> (kW * g));
+            if constexpr (Canonic) {
+                r_.wnm2[g] = L::Blend(r_.wnm2[g], r_.wnm1[g], on);
+                r_.wnm1[g] = L::Blend(r_.wnm1[g], r_.wn[g], on);
+                r_.wn[g] = L::Blend(r_.wn[g], wn[g], on);
+            } else {
+                r_.u2[g] = L::Blend(r_.u2[g], r_.u1[g], on);
+                r_.u1[g] = L::Blend(r_.u1[g], in[g], on);
+                r_.y2[g] = L::Blend(r_.y2[g], r_.y1[g], on);
+            }
+            r_.y1[g] = L::Blend(r_.y1[g], y[g], on);
+            r_.older[g] = r_.out[g];
+            r_.out[g] = y[g];
+            V any = c_.zero;
+            for (int i = 1; i <= kChecked; ++i) {
+                r_.term[i][g] = L::Blend(r_.term[i][g], ck.term[i][g], on);
+                r_.flag[i][g] = L::Blend(r_.flag[i][g], ck.flag[i][g], on);
+                any = L::Or(any, ck.flag[i][g]);
+            }
+            overflowed |= L::Bits(any) << (kW * g);
+        }
+        for (int bits = overflowed & active; bits != 0; bits &= bits - 1) {
+            const int q = __builtin_ctz(static_cast<unsigned>(bits));
+            overflowRing_[(step - 2 * q) & (kRing - 1)] = true;
+        }
+    }
+
+    // The last lane's output of this step is the sample step - lag of the
+    // second-order sections.
+    void Emit(int step, int lag, float* output) {
+        if (step < lag) return;
+        const int n = step - lag;
+        const int q = ns_ - 1;
+        alignas(32) T lane[kW];
+        L::Store(lane, r_.out[q / kW]);
+        float y = static_cast<float>(lane[q % kW]);
+        bool overflowed = overflowRing_[n & (kRing - 1)];
+        overflowRing_[n & (kRing - 1)] = false;
+        if (v_.firstOrder) {
+            v_.x[ns_] = y;
+            overflowed = FirstOrder::Step(v_, m_) || overflowed;
+            y = v_.x[ns_ + 1];
+        }
+        output[n] = y;
+        overflows_ += overflowed ? 1 : 0;
+    }
+
+    // The state as the last sample leaves it.
+    void WriteBack() {
+        alignas(32) T u1[G * kW], u2[G * kW], y1[G * kW], y2[G * kW], wn[G * kW], wnm1[G * kW],
+            wnm2[G * kW];
+        alignas(32) T term[7][G * kW];
+        int flags[7] = {};
+        for (int g = 0; g < G; ++g) {
+            L::Store(u1 + kW * g, r_.u1[g]);
+            L::Store(u2 + kW * g, r_.u2[g]);
+            L::Store(y1 + kW * g, r_.y1[g]);
+            L::Store(y2 + kW * g, r_.y2[g]);
+            L::Store(wn + kW * g, r_.wn[g]);
+            L::Store(wnm1 + kW * g, r_.wnm1[g]);
+            L::Store(wnm2 + kW * g, r_.wnm2[g]);
+            for (int i = 1; i <= 6; ++i) {
+                L::Store(term[i] + kW * g, r_.term[i][g]);
+                flags[i] |= L::Bits(r_.flag[i][g]) << (kW * g);
+            }
+        }
+        v_.x[0] = lastInput_;
+        if constexpr (!Canonic) {
+            v_.ynm1[0] = static_cast<float>(u1[0]);
+            v_.ynm2[0] = static_cast<float>(u2[0]);
+        }
+        for (int q = 0; q < ns_; ++q) {
+            const int k = q + 1;
+            v_.x[k] = static_cast<float>(y1[q]);
+            if constexpr (Canonic) {
+                v_.wn[k] = static_cast<float>(wn[q]);
+                v_.wnm1[k] = static_cast<float>(wnm1[q]);
+                v_.wnm2[k] = static_cast<float>(wnm2[q]);
+            } else {
+                v_.ynm1[k] = static_cast<float>(y1[q]);
+                v_.ynm2[k] = static_cast<float>(y2[q]);
+            }
+            for (int i = 1; i <= 6; ++i) {
+                if (i <= kChecked) v_.term[i][k] = static_cast<float>(term[i][q]);
+                v_.flag[i][k] = (flags[i] >> q & 1) != 0 ? -1 : 0;
+            }
+        }
+    }
+
+    static constexpr int kRing = 64;  // samples in flight at most: 2 (lanes - 1) + 1
+
+    IirView& v_;
+    const FixedModel& m_;
+    Limits<L> c_;
+    int ns_;
+    int usedBits_ = 0;
+    int overflows_ = 0;
+    float lastInput_ = 0;
+    bool overflowRing_[kRing] = {};
+    Lanes<L, G> r_;
+};
+
+// The cascade of v (1 to 16 second-order sections) over count > 0 samples;
+// returns the samples that overflowed.
+template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic, class FirstOrder>
+int RunLanes(IirView& v, const FixedModel& m, const float* input, float* output, int count) {
+    if constexpr (Wide) {
+        Cascade<D4, kMaxLanes / D4::kWidth, Mode, Sat, Wide, Fact2bd, Canonic, FirstOrder> c(v, m);
+        return c.Run(input, output, count);
+    } else {
+        Cascade<F8, kMaxLanes / F8::kWidth, Mode, Sat, Wide, Fact2bd, Canonic, FirstOrder> c(v, m);
+        return c.Run(input, output, count);
+    }
+}
+
+// Quantize on n values (float lanes for a product, double lanes for an
+// accumulator), each result as a float.
+template <class L, QuantMode Mode>
+void QuantizeAll(const typename L::T* x, int n, float inverse, float* q) {
+    FixedModel m;
+    m.inverse = inverse;
+    const Limits<L> c(m, 1.0f, false, false);
+    for (int i = 0; i < n; i += L::kWidth) {
+        alignas(32) typename L::T lane[L::kWidth] = {};
+        for (int j = 0; j < L::kWidth && i + j < n; ++j) lane[j] = x[i + j];
+        L::Store(lane, Quantize<L, Mode>(L::Load(lane), c));
+        for (int j = 0; j < L::kWidth && i + j < n; ++j) q[i + j] = static_cast<float>(lane[j]);
+    }
+}
+
+}  // namespace velkor::detail::lanes
+
+#pragma GCC pop_options
+
+#endif  // VELKOR_FIXED_IIR_LANES
