@@ -291,8 +291,8 @@ int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, fl
     for (int i = 0; i < count; ++i) history[past + i] = RoundScaled(input[i], m.scale);
     const bool avx2 = vector && HasAvx2();
     const auto lanes = avx2 ? FixedLanesAvx2 : FixedLanesPortable;
-    // Double-length blocks whose sums cannot overflow are summed exactly
-    // without the tests (fixed_fir_exact.cpp).
+    // Blocks whose sums do not overflow are summed without the overflow
+    // handling (fixed_fir_exact.cpp).
     static_assert(ExactFirSums::kLanes == kFixedLanes);
     ExactFirSums exact;
     if (m.doubleLength && count >= kFixedLanes) exact.Prepare(v.hd, taps, history, past + count, m);
@@ -300,11 +300,15 @@ int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, fl
     int i = 0;
     for (; i + kFixedLanes <= count; i += kFixedLanes) {
         LaneResult r;
-        double acc[kFixedLanes];
-        if (m.doubleLength && exact.Sum(past + i, avx2, acc)) {
-            const bool none[kFixedLanes] = {};
-            r = FinishLanes(v, m, acc, none, output + i);
-            if (counts != nullptr) ++counts->exact;
+        const bool none[kFixedLanes] = {};
+        float single[kFixedLanes];
+        double wide[kFixedLanes];
+        if (!m.doubleLength && SingleSumsClear(v.h, taps, history, past + i, m, avx2, single)) {
+            r = FinishLanes(v, m, single, none, output + i);
+            if (counts != nullptr) ++counts->clear;
+        } else if (m.doubleLength && exact.Sum(past + i, avx2, wide)) {
+            r = FinishLanes(v, m, wide, none, output + i);
+            if (counts != nullptr) ++counts->clear;
         } else {
             r = lanes(v, m, history, past + i, output + i);
             if (counts != nullptr) ++counts->definedOrder;

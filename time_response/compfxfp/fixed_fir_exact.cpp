@@ -1,4 +1,23 @@
-// Double-length FIR sums in 32-bit integers, two taps at a time.
+// FIR sums of a block without the per-term overflow handling.
+//
+// Single length. The one-at-a-time sum (SumSingle) adds the quantized
+// products in float and saturates or wraps a sum that leaves -S..S-1. Until
+// the first sum that leaves the range, that handling changes nothing; so the
+// same additions, with each sum only compared with the limits (a running
+// largest and smallest per output), give the same bits when no sum left the
+// range, and a block where one did keeps the one-at-a-time sum. A NaN term
+// makes its sum NaN for good, which no comparison sees, so a NaN result also
+// keeps the one-at-a-time sum (its NaN is the reference's to choose).
+// The AVX2 terms are formed with fewer operations, equal to QuantizeAs but
+// for the sign of a zero term from a product -0: "RD" as
+// trunc(p / S + copysign(1/2, p)) (rounding is symmetric, so this is
+// sign(p) floor(|p| / S + 1/2) with the same float sum), "SM" as
+// trunc(p / S), "TR" with the sign of p put back by its sign bit. A zero's
+// sign matters only when added to -0, and the sum is never -0 before its
+// first overflow: it starts at +0, and a float sum is -0 only if both
+// addends are.
+//
+// Double length: sums in 32-bit integers, two taps at a time.
 //
 // The one-at-a-time sum (SumDouble) adds the terms t = h(n) x(p - n) from the
 // oldest tap down, a(j) = a(j - 1) + t(j), a(0) = 0, and tests every a(j)
@@ -126,7 +145,106 @@ __attribute__((target("avx2"))) bool PairSumsAvx2(const uint32_t* hp, int pairs,
 constexpr auto PairSumsAvx2 = PairSumsPortable;
 #endif
 
+// The running largest and smallest sums: std::max(top, a) keeps top when a
+// is NaN.
+template <QuantMode kMode>
+bool SingleClearPortable(const float* h, int taps, const float* x, int p, const FixedModel& m,
+                         float* acc) {
+    float top[kLanes] = {};
+    float bottom[kLanes] = {};
+    for (int q = 0; q < kLanes; ++q) acc[q] = 0.0f;
+    for (int n = taps - 1; n >= 0; --n) {
+        const float hn = h[n];
+        const float* xn = x + p - n;
+        for (int q = 0; q < kLanes; ++q) {
+            acc[q] = acc[q] + QuantizeAs<kMode>(hn * xn[q], m.inverse);
+            top[q] = std::max(top[q], acc[q]);
+            bottom[q] = std::min(bottom[q], acc[q]);
+        }
+    }
+    bool inside = true;
+    for (int q = 0; q < kLanes; ++q)
+        inside = inside && top[q] <= m.high && bottom[q] >= m.low && acc[q] == acc[q];
+    return inside;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+template <QuantMode kMode>
+__attribute__((target("avx2"))) bool SingleClearAvx2(const float* h, int taps, const float* x,
+                                                     int p, const FixedModel& m, float* acc) {
+    constexpr int kGroups = kLanes / 8;
+    constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
+    constexpr int kToZero = _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC;
+    const __m256 inverse = _mm256_set1_ps(m.inverse);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    __m256 sum[kGroups], top[kGroups], bottom[kGroups];
+    for (int g = 0; g < kGroups; ++g) sum[g] = top[g] = bottom[g] = zero;
+    for (int n = taps - 1; n >= 0; --n) {
+        const __m256 hn = _mm256_set1_ps(h[n]);
+        const float* xn = x + p - n;
+        for (int g = 0; g < kGroups; ++g) {
+            const __m256 prod = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 8 * g));
+            __m256 term;
+            if constexpr (kMode == QuantMode::kRound) {
+                const __m256 signedHalf = _mm256_or_ps(_mm256_and_ps(prod, signBit), half);
+                term = _mm256_round_ps(_mm256_add_ps(_mm256_mul_ps(prod, inverse), signedHalf),
+                                       kToZero);
+            } else if constexpr (kMode == QuantMode::kSignMagnitude) {
+                term = _mm256_round_ps(_mm256_mul_ps(prod, inverse), kToZero);
+            } else {
+                const __m256 v = _mm256_mul_ps(_mm256_andnot_ps(signBit, prod), inverse);
+                const __m256 f = _mm256_round_ps(v, kDown);
+                const __m256 up = _mm256_round_ps(_mm256_add_ps(v, one), kDown);
+                const __m256 bump = _mm256_and_ps(_mm256_cmp_ps(prod, zero, _CMP_LT_OQ),
+                                                  _mm256_cmp_ps(v, f, _CMP_NEQ_UQ));
+                term = _mm256_xor_ps(_mm256_blendv_ps(f, up, bump), _mm256_and_ps(prod, signBit));
+            }
+            sum[g] = _mm256_add_ps(sum[g], term);
+            // vmaxps and vminps give their second operand when either is NaN.
+            top[g] = _mm256_max_ps(sum[g], top[g]);
+            bottom[g] = _mm256_min_ps(sum[g], bottom[g]);
+        }
+    }
+    const __m256 high = _mm256_set1_ps(m.high);
+    const __m256 low = _mm256_set1_ps(m.low);
+    __m256 outside = zero;
+    for (int g = 0; g < kGroups; ++g) {
+        outside = _mm256_or_ps(outside, _mm256_cmp_ps(top[g], high, _CMP_GT_OQ));
+        outside = _mm256_or_ps(outside, _mm256_cmp_ps(bottom[g], low, _CMP_LT_OQ));
+        outside = _mm256_or_ps(outside, _mm256_cmp_ps(sum[g], sum[g], _CMP_UNORD_Q));
+        _mm256_storeu_ps(acc + 8 * g, sum[g]);
+    }
+    return _mm256_movemask_ps(outside) == 0;
+}
+#else
+template <QuantMode kMode>
+constexpr auto SingleClearAvx2 = SingleClearPortable<kMode>;
+#endif
+
+template <QuantMode kMode>
+bool SingleClear(const float* h, int taps, const float* x, int p, const FixedModel& m, bool avx2,
+                 float* acc) {
+    return avx2 ? SingleClearAvx2<kMode>(h, taps, x, p, m, acc)
+                : SingleClearPortable<kMode>(h, taps, x, p, m, acc);
+}
+
 }  // namespace
+
+bool SingleSumsClear(const float* h, int taps, const float* x, int p, const FixedModel& m,
+                     bool avx2, float* acc) {
+    switch (m.quant) {
+        case QuantMode::kRound:
+            return SingleClear<QuantMode::kRound>(h, taps, x, p, m, avx2, acc);
+        case QuantMode::kTruncate:
+            return SingleClear<QuantMode::kTruncate>(h, taps, x, p, m, avx2, acc);
+        case QuantMode::kSignMagnitude:
+            break;
+    }
+    return SingleClear<QuantMode::kSignMagnitude>(h, taps, x, p, m, avx2, acc);
+}
 
 void ExactFirSums::Prepare(const double* h, int taps, const float* x, int length,
                            const FixedModel& m) {

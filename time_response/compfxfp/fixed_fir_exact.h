@@ -1,8 +1,8 @@
-// Internal to the fixed-point FIR: double-length sums of a block of outputs
-// computed without the per-term overflow tests, where a bound shows that the
-// one-at-a-time sum cannot overflow in the block, so that its result is the
-// exact integer sum of the products (see fixed_fir_exact.cpp for the proof).
-// Blocks the bound does not clear keep the one-at-a-time sum.
+// Internal to the fixed-point FIR: the sums of a block of outputs taken
+// without the per-term overflow handling, where it is shown that the
+// one-at-a-time sum does not overflow in the block, so that both give the
+// same bits (the proofs are in fixed_fir_exact.cpp). Other blocks keep the
+// one-at-a-time sum.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ namespace velkor::detail {
 // The blocks of a buffer each way summed, for tests and measurements.
 struct FirPathCounts {
     int definedOrder = 0;  // term by term with the overflow tests
-    int exact = 0;         // by ExactFirSums
+    int clear = 0;         // by ExactFirSums or SingleSumsClear
 };
 
 // FixedFirBlock, also counting in counts (when not null) the blocks of
@@ -24,7 +24,14 @@ struct FirPathCounts {
 int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, float* output,
                          int count, float* history, bool vector, FirPathCounts* counts);
 
-// The exact sums of a buffer, prepared once per buffer.
+// The single-length sums of the 32 outputs whose first input is x[p], the
+// terms and sums of the one-at-a-time sum, each sum only compared with the
+// limits, true when none left them; false, acc undefined, when some did or
+// a sum is not a number. avx2 where the processor has it.
+bool SingleSumsClear(const float* h, int taps, const float* x, int p, const FixedModel& m,
+                     bool avx2, float* acc);
+
+// The exact double-length sums of a buffer, prepared once per buffer.
 class ExactFirSums {
   public:
     static constexpr int kLanes = 32;
