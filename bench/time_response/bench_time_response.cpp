@@ -19,10 +19,10 @@ using velkor::TimeResponseState;
 
 constexpr int kSamples = 16384;
 
-std::vector<float> Input() {
+std::vector<float> Input(float amplitude = 0.5f) {
     std::vector<float> x(kSamples);
     for (int n = 0; n < kSamples; ++n)
-        x[static_cast<size_t>(n)] = 0.5f * std::sin(0.01f * static_cast<float>(n));
+        x[static_cast<size_t>(n)] = amplitude * std::sin(0.01f * static_cast<float>(n));
     return x;
 }
 
@@ -67,8 +67,8 @@ std::unique_ptr<TimeResponseState> LongFir(bool fixed, const char* acc) {
     return st;
 }
 
-void Run(benchmark::State& state, TimeResponseState& st) {
-    std::vector<float> in = Input(), out(kSamples);
+void Run(benchmark::State& state, TimeResponseState& st, float amplitude = 0.5f) {
+    std::vector<float> in = Input(amplitude), out(kSamples);
     velkor::KernelKind kind = velkor::ChooseKernelKind(st);
     int32_t overflows = 0;
     for (auto _ : state) {
@@ -108,6 +108,15 @@ void BM_FixedFir8191Double(benchmark::State& s) {
     auto st = LongFir(true, "D");
     Run(s, *st);
 }
+// Input at six times full scale: the sums overflow in almost every block.
+void BM_FixedFir8191SingleLoud(benchmark::State& s) {
+    auto st = LongFir(true, "S");
+    Run(s, *st, 3.0f);
+}
+void BM_FixedFir8191DoubleLoud(benchmark::State& s) {
+    auto st = LongFir(true, "D");
+    Run(s, *st, 3.0f);
+}
 void BM_FloatFir8191(benchmark::State& s) {
     auto st = LongFir(false, "S");
     Run(s, *st);
@@ -120,6 +129,8 @@ BENCHMARK(BM_FixedCanonic15Double)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloatMerged15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Double)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedFir8191SingleLoud)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedFir8191DoubleLoud)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloatFir8191)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -102,13 +102,12 @@ std::vector<Case> DoubleCases() {
                  .input = Signal(600, 0.6),
                  .b = 20,
                  .way = Way::kNoneClear});
-    // A loud burst: the blocks whose window holds it, and only those, go term by term.
-    t.push_back(
-        {.name = "burst",
-         .taps = Lowpass(63, 0.15),
-         .input = Signal(2000, 0.3, [](int n) { return n >= 900 && n < 920 ? 3.0f : 0.0f; }),
-         .way = Way::kSomeClear,
-         .overflows = true});
+    // A loud start: its blocks go term by term, the later ones are clear again.
+    t.push_back({.name = "loud start",
+                 .taps = Lowpass(63, 0.15),
+                 .input = Signal(2000, 0.3, [](int n) { return n < 600 ? 3.0f : 0.0f; }),
+                 .way = Way::kSomeClear,
+                 .overflows = true});
     // At the bound, b = 4 (limits -256..255, S/2 less with rounding and
     // saturation), input 15 (x = 15), taps in the sum's order 2, 0, 15, -15,
     // 15, -15: the sums after each pair are 30 and the ones between reach
@@ -187,12 +186,11 @@ std::vector<Case> SingleCases() {
                  .input = Signal(1500, 0.6),
                  .c = 12,
                  .place = "LOWER"});
-    t.push_back(
-        {.name = "burst",
-         .taps = Lowpass(63, 0.15),
-         .input = Signal(2000, 0.3, [](int n) { return n >= 900 && n < 920 ? 3.0f : 0.0f; }),
-         .way = Way::kSomeClear,
-         .overflows = true});
+    t.push_back({.name = "loud start",
+                 .taps = Lowpass(63, 0.15),
+                 .input = Signal(2000, 0.3, [](int n) { return n < 600 ? 3.0f : 0.0f; }),
+                 .way = Way::kSomeClear,
+                 .overflows = true});
     t.push_back({.name = "input not a number",
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 0.0f; }),

@@ -2,6 +2,7 @@
 // to the newest, and the delay line shifts in the same pass. Flag (1,1)
 // reports an accumulator overflow anywhere in the sum, flag (2,1) an overflow
 // of the output after the placement factor.
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -297,17 +298,34 @@ int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, fl
     ExactFirSums exact;
     if (m.doubleLength && count >= kFixedLanes) exact.Prepare(v.hd, taps, history, past + count, m);
     int overflows = 0;
+    // After a block that had to be summed again term by term, the next ones
+    // go term by term at once, for a span that doubles with each such block
+    // (up to kMaxSkip) and is reset by one that stays clear.
+    constexpr int kMaxSkip = 64;
+    int skip = 0;
+    int span = 1;
     int i = 0;
     for (; i + kFixedLanes <= count; i += kFixedLanes) {
         LaneResult r;
         const bool none[kFixedLanes] = {};
         float single[kFixedLanes];
         double wide[kFixedLanes];
-        if (!m.doubleLength && SingleSumsClear(v.h, taps, history, past + i, m, avx2, single)) {
-            r = FinishLanes(v, m, single, none, output + i);
-            if (counts != nullptr) ++counts->clear;
-        } else if (m.doubleLength && exact.Sum(past + i, avx2, wide)) {
-            r = FinishLanes(v, m, wide, none, output + i);
+        bool clear = false;
+        if (skip > 0) {
+            --skip;
+        } else {
+            clear = m.doubleLength ? exact.Sum(past + i, avx2, wide)
+                                   : SingleSumsClear(v.h, taps, history, past + i, m, avx2, single);
+            if (clear) {
+                span = 1;
+            } else {
+                skip = span;
+                span = std::min(2 * span, kMaxSkip);
+            }
+        }
+        if (clear) {
+            r = m.doubleLength ? FinishLanes(v, m, wide, none, output + i)
+                               : FinishLanes(v, m, single, none, output + i);
             if (counts != nullptr) ++counts->clear;
         } else {
             r = lanes(v, m, history, past + i, output + i);
