@@ -4,6 +4,10 @@
 // order, so both builds give the bits InterpolateResponse and
 // LagrangeCoefficient give.
 #include "fir_equiripple/exchange_internal.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include "fir_equiripple/remez_exchange.h"
 
 namespace velkor {
@@ -63,10 +67,26 @@ void LagrangePortable(const double* x, double* a, int n, int k) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// One abscissa per lane of one register: the division's throughput bounds
+// the loop, so nothing else may sit between the divisions.
+static_assert(kInterpolationBatch == 4, "one 256-bit register of abscissae");
 __attribute__((target("avx2"))) void InterpolateAvx2(const double* c, int count, const double* x,
                                                      const double* a, const double* y, int nz,
                                                      double* out) {
-    InterpolateBody<kInterpolationBatch>(c, count, x, a, y, nz, out);
+    alignas(32) double cl[4];
+    for (int q = 0; q < 4; ++q) cl[q] = c[q < count ? q : 0];
+    const __m256d cv = _mm256_load_pd(cl);
+    __m256d num = _mm256_setzero_pd();
+    __m256d den = _mm256_setzero_pd();
+    for (int j = 1; j <= nz; ++j) {
+        const __m256d t = _mm256_div_pd(_mm256_broadcast_sd(a + j),
+                                        _mm256_sub_pd(cv, _mm256_broadcast_sd(x + j)));
+        num = _mm256_add_pd(num, _mm256_mul_pd(t, _mm256_broadcast_sd(y + j)));
+        den = _mm256_add_pd(den, t);
+    }
+    alignas(32) double r[4];
+    _mm256_store_pd(r, _mm256_div_pd(num, den));
+    for (int q = 0; q < count; ++q) out[q] = r[q];
 }
 __attribute__((target("avx2"))) void LagrangeAvx2(const double* x, double* a, int n, int k) {
     LagrangeBody<kLagrangeLanes>(x, a, n, k);

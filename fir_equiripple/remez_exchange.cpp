@@ -14,10 +14,14 @@ constexpr float kSearchFactor = 1.00001f;
 constexpr double kLargestTap = 1.0e38;
 
 // The grid and the interpolation state as the extremal search sees them.
-// The weighted errors of one pass are kept per grid point: a point not yet
-// evaluated in this pass is evaluated together with the next points in the
-// direction the search last moved, a batch of abscissae at once, each with
-// the bits of its own evaluation.
+// The weighted errors of one pass are kept per grid point; every point is
+// evaluated at most once per pass, with the bits of its own evaluation, in
+// batches of abscissae. A batch holds the point the search asks for and
+// points the search is sure or likely to ask for later in the pass: the
+// next points of a scan, then the first probe above each extremal still
+// ahead (E(j) + 1, always tried), then the probe below it (E(j) - 1, tried
+// unless the probe above wins), then the next points in the direction the
+// search last moved.
 struct Search {
     const float* d;
     const float* w;
@@ -30,28 +34,66 @@ struct Search {
     InterpolateBatchFn interpolate;
     float* errors;  // grid points 1 .. g
     int* pass;      // the pass each entry of errors belongs to
+    const int16_t* E = nullptr;
     int current = 0;
     int last = 0;  // the grid point evaluated last
     long long evaluations = 0;
     float e = 0;  // the weighted error of the last evaluation
+    int extremal = 0;   // the extremal the search works on
+    int aboveNext = 0;  // the next extremal whose probe above may join a batch
+    int belowNext = 0;  // likewise for the probe below
+    int scanStep = 0;   // +1 or -1 while the search scans towards scanBound
+    int scanBound = 0;  // the first point the scan does not reach
 
-    void NextPass() {
+    void NextPass(const int16_t* extremals) {
         ++current;
         last = 0;
+        E = extremals;
+        extremal = 0;
+        aboveNext = 1;
+        belowNext = 1;
+        scanStep = 0;
+    }
+
+    bool Wanted(int p, const int* at, int count) const {
+        if (p < 1 || p > g || pass[p] == current) return false;
+        for (int q = 0; q < count; ++q)
+            if (at[q] == p) return false;
+        return true;
     }
 
     void Evaluate(int l) {
-        const int step = l >= last ? 1 : -1;
         int at[kInterpolationBatch];
         double c[kInterpolationBatch];
         int count = 0;
-        for (int p = l;
-             count < kInterpolationBatch && p >= 1 && p <= g && (p == l || pass[p] != current);
-             p += step) {
+        auto add = [&](int p) {
             at[count] = p;
             c[count] = gridCos[p];
             ++count;
+        };
+        add(l);
+        if (scanStep != 0)
+            for (int p = l + scanStep; count < kInterpolationBatch && p != scanBound &&
+                                       Wanted(p, at, count);
+                 p += scanStep)
+                add(p);
+        // Extremals 1 .. M+1 ahead of the current one; E(M+2) bounds the last.
+        const int nzz = nz + 1;
+        if (aboveNext <= extremal) aboveNext = extremal + 1;
+        while (count < kInterpolationBatch && aboveNext < nzz) {
+            const int p = E[aboveNext] + 1;
+            if (p < E[aboveNext + 1] && Wanted(p, at, count)) add(p);
+            ++aboveNext;
         }
+        if (belowNext <= extremal) belowNext = extremal + 1;
+        while (count < kInterpolationBatch && belowNext < nzz) {
+            const int p = E[belowNext] - 1;
+            if (belowNext > 1 && p > E[belowNext - 1] && Wanted(p, at, count)) add(p);
+            ++belowNext;
+        }
+        const int step = l >= last ? 1 : -1;
+        for (int p = l + step; count < kInterpolationBatch && Wanted(p, at, count); p += step)
+            add(p);
         double r[kInterpolationBatch];
         interpolate(c, count, x, a, y, nz, r);
         for (int q = 0; q < count; ++q) {
@@ -92,12 +134,22 @@ SearchEnd ExtremalSearch(Search& s, int16_t* E, int m, int g, int sigma, double 
     float comp = 0;
     float y1 = 0;
     float ynz = 0;
-    auto beats = [&](int at) { return s.Difference(at, nu, comp) > 0.0; };
+    auto beats = [&](int at) {
+        s.scanStep = 0;
+        return s.Difference(at, nu, comp) > 0.0;
+    };
+    // A scan tries every point towards bound (exclusive) until one wins.
+    auto scanBeats = [&](int at, int step, int bound) {
+        s.scanStep = step;
+        s.scanBound = bound;
+        return s.Difference(at, nu, comp) > 0.0;
+    };
     auto take = [&] { comp = static_cast<float>(nu) * s.e; };
 
 next_extremal:
     if (j == nzz) ynz = comp;
     if (j >= nzz) goto grid_ends;
+    s.extremal = j;
     kup = E[j + 1];
     l = E[j] + 1;
     nu = -nu;
@@ -121,7 +173,7 @@ look_down:
     for (;;) {
         --l;
         if (l <= klow) goto look_up_again;
-        if (beats(l)) {
+        if (change > 0 ? beats(l) : scanBeats(l, -1, klow)) {
             take();
             goto climb_down;
         }
@@ -144,7 +196,7 @@ look_up_again:
     for (;;) {
         ++l;
         if (l >= kup) goto keep;
-        if (beats(l)) {
+        if (scanBeats(l, 1, kup)) {
             take();
             goto climb_up;
         }
@@ -155,6 +207,7 @@ keep:
     goto next_extremal;
 
 grid_ends:
+    s.extremal = nzz;
     if (j > nzz) goto after_lower_end;
     if (E[1] < k1) k1 = E[1];
     if (E[m + 1] > knz) knz = E[m + 1];
@@ -170,7 +223,7 @@ grid_ends:
             luck = 6;
             goto upper_end;
         }
-        if (beats(l)) {
+        if (scanBeats(l, 1, kup)) {
             take();
             j = nzz;
             goto climb_up;
@@ -188,7 +241,7 @@ upper_end:
     for (;;) {
         --l;
         if (l <= klow) break;
-        if (beats(l)) {
+        if (scanBeats(l, -1, klow)) {
             j = nzz;
             take();
             luck += 10;
@@ -359,7 +412,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
             break;
         }
         previous = dev;
-        s.NextPass();
+        s.NextPass(E);
         if (ExtremalSearch(s, E, m, g, sigma, dev) == SearchEnd::Converged) {
             r.outcome = ExchangeOutcome::Converged;
             break;
