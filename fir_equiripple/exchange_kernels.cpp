@@ -73,9 +73,11 @@ static_assert(kInterpolationBatch == 4, "one 256-bit register of abscissae");
 __attribute__((target("avx2"))) void InterpolateAvx2(const double* c, int count, const double* x,
                                                      const double* a, const double* y, int nz,
                                                      double* out) {
-    alignas(32) double cl[4];
-    for (int q = 0; q < 4; ++q) cl[q] = c[q < count ? q : 0];
-    const __m256d cv = _mm256_load_pd(cl);
+    // Built in registers: four scalar stores read back as one register would
+    // stall the load.
+    const __m256d cv = count == 4 ? _mm256_loadu_pd(c)
+                                  : _mm256_set_pd(c[count > 3 ? 3 : 0], c[count > 2 ? 2 : 0],
+                                                  c[count > 1 ? 1 : 0], c[0]);
     __m256d num = _mm256_setzero_pd();
     __m256d den = _mm256_setzero_pd();
     for (int j = 1; j <= nz; ++j) {
@@ -84,12 +86,57 @@ __attribute__((target("avx2"))) void InterpolateAvx2(const double* c, int count,
         num = _mm256_add_pd(num, _mm256_mul_pd(t, _mm256_broadcast_sd(y + j)));
         den = _mm256_add_pd(den, t);
     }
-    alignas(32) double r[4];
-    _mm256_store_pd(r, _mm256_div_pd(num, den));
-    for (int q = 0; q < count; ++q) out[q] = r[q];
+    const __m256d r = _mm256_div_pd(num, den);
+    if (count == 4) {
+        _mm256_storeu_pd(out, r);
+        return;
+    }
+    const __m128d lo = _mm256_castpd256_pd128(r);
+    _mm_store_sd(out, lo);
+    if (count > 1) _mm_storeh_pd(out + 1, lo);
+    if (count > 2) _mm_store_sd(out + 2, _mm256_extractf128_pd(r, 1));
 }
+// Sixteen weights at once in four registers, so that four chains of
+// products are in flight. Only the factors i within the sixteen indices can
+// be the one each lane leaves out; those take the blended step.
+constexpr int kLagrangeRegs = 4;
 __attribute__((target("avx2"))) void LagrangeAvx2(const double* x, double* a, int n, int k) {
-    LagrangeBody<kLagrangeLanes>(x, a, n, k);
+    constexpr int kLanes = 4 * kLagrangeRegs;
+    const __m256d two = _mm256_set1_pd(2.0);
+    for (int j = 1; j <= n; j += kLanes) {
+        alignas(32) double xl[kLanes];
+        alignas(32) double il[kLanes];
+        for (int q = 0; q < kLanes; ++q) {
+            xl[q] = x[j + q <= n ? j + q : j];
+            il[q] = static_cast<double>(j + q);
+        }
+        __m256d d[kLagrangeRegs];
+        __m256d xj[kLagrangeRegs];
+        for (int r = 0; r < kLagrangeRegs; ++r) {
+            d[r] = _mm256_set1_pd(1.0);
+            xj[r] = _mm256_load_pd(xl + 4 * r);
+        }
+        for (int l = 1; l <= k; ++l)
+            for (int i = l; i <= n; i += k) {
+                const __m256d xi = _mm256_broadcast_sd(x + i);
+                if (static_cast<unsigned>(i - j) >= static_cast<unsigned>(kLanes)) {
+                    for (int r = 0; r < kLagrangeRegs; ++r)
+                        d[r] = _mm256_mul_pd(_mm256_mul_pd(_mm256_sub_pd(xj[r], xi), d[r]), two);
+                } else {
+                    const __m256d iv = _mm256_set1_pd(static_cast<double>(i));
+                    for (int r = 0; r < kLagrangeRegs; ++r) {
+                        const __m256d next =
+                            _mm256_mul_pd(_mm256_mul_pd(_mm256_sub_pd(xj[r], xi), d[r]), two);
+                        const __m256d self =
+                            _mm256_cmp_pd(_mm256_load_pd(il + 4 * r), iv, _CMP_EQ_OQ);
+                        d[r] = _mm256_blendv_pd(next, d[r], self);
+                    }
+                }
+            }
+        alignas(32) double dl[kLanes];
+        for (int r = 0; r < kLagrangeRegs; ++r) _mm256_store_pd(dl + 4 * r, d[r]);
+        for (int q = 0; q < kLanes && j + q <= n; ++q) a[j + q] = 1.0 / dl[q];
+    }
 }
 bool HasAvx2() { return __builtin_cpu_supports("avx2"); }
 #else

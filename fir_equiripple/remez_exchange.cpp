@@ -55,26 +55,23 @@ struct Search {
         scanStep = 0;
     }
 
-    bool Wanted(int p, const int* at, int count) const {
-        if (p < 1 || p > g || pass[p] == current) return false;
-        for (int q = 0; q < count; ++q)
-            if (at[q] == p) return false;
-        return true;
-    }
+    // A point joins a batch once: it is marked as of this pass on joining.
+    bool Wanted(int p) const { return p >= 1 && p <= g && pass[p] != current; }
 
-    void Evaluate(int l) {
+    __attribute__((noinline)) void Evaluate(int l) {
         int at[kInterpolationBatch];
         double c[kInterpolationBatch];
         int count = 0;
         auto add = [&](int p) {
             at[count] = p;
             c[count] = gridCos[p];
+            pass[p] = current;
             ++count;
         };
         add(l);
         if (scanStep != 0)
             for (int p = l + scanStep; count < kInterpolationBatch && p != scanBound &&
-                                       Wanted(p, at, count);
+                                       Wanted(p);
                  p += scanStep)
                 add(p);
         // Extremals 1 .. M+1 ahead of the current one; E(M+2) bounds the last.
@@ -82,17 +79,17 @@ struct Search {
         if (aboveNext <= extremal) aboveNext = extremal + 1;
         while (count < kInterpolationBatch && aboveNext < nzz) {
             const int p = E[aboveNext] + 1;
-            if (p < E[aboveNext + 1] && Wanted(p, at, count)) add(p);
+            if (p < E[aboveNext + 1] && Wanted(p)) add(p);
             ++aboveNext;
         }
         if (belowNext <= extremal) belowNext = extremal + 1;
         while (count < kInterpolationBatch && belowNext < nzz) {
             const int p = E[belowNext] - 1;
-            if (belowNext > 1 && p > E[belowNext - 1] && Wanted(p, at, count)) add(p);
+            if (belowNext > 1 && p > E[belowNext - 1] && Wanted(p)) add(p);
             ++belowNext;
         }
         const int step = l >= last ? 1 : -1;
-        for (int p = l + step; count < kInterpolationBatch && Wanted(p, at, count); p += step)
+        for (int p = l + step; count < kInterpolationBatch && Wanted(p); p += step)
             add(p);
         double r[kInterpolationBatch];
         interpolate(c, count, x, a, y, nz, r);
@@ -100,12 +97,11 @@ struct Search {
             const int p = at[q];
             errors[p] =
                 static_cast<float>((r[q] - static_cast<double>(d[p])) * static_cast<double>(w[p]));
-            pass[p] = current;
         }
     }
 
     // Weighted error at grid point l; returns nu * e - comp.
-    double Difference(int l, int nu, float comp) {
+    inline double Difference(int l, int nu, float comp) {
         ++evaluations;
         if (pass[l] != current) Evaluate(l);
         last = l;
@@ -291,10 +287,13 @@ std::string CheckExchangeInput(const SpecExtension& spec, const EquirippleExtens
         if (e < 1 || e > g || (j > 1 && e <= ext.ExtremalIndex(j - 1)))
             return "extremal set not ascending on the grid";
     }
+    const float* f = ext.GridFrequency.data();
+    const float* d = ext.GridDesired.data();
+    const float* w = ext.GridWeight.data();
+    bool fit = true;
     for (int i = 1; i <= g; ++i)
-        if (!std::isfinite(ext.GridFrequency(i)) || !std::isfinite(ext.GridDesired(i)) ||
-            !std::isfinite(ext.GridWeight(i)) || ext.GridWeight(i) == 0.0f)
-            return "grid holds a value that is not finite or a zero weight";
+        fit &= std::isfinite(f[i]) & std::isfinite(d[i]) & std::isfinite(w[i]) & (w[i] != 0.0f);
+    if (!fit) return "grid holds a value that is not finite or a zero weight";
     return {};
 }
 
@@ -342,6 +341,8 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
     int16_t* E = ext.ExtremalIndex.data();
     const int g = E[nz];
     const float* f = ext.GridFrequency.data();
+    const float* gd = ext.GridDesired.data();
+    const float* gw = ext.GridWeight.data();
     double* x = work.x.data();
     double* a = work.a.data();
     double* y = work.y.data();
@@ -349,7 +350,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
 
     const ExchangeKernels kernels = SelectExchangeKernels(work.path);
     for (int i = 0; i <= g; ++i) work.searchPass[i] = 0;
-    Search s{ext.GridDesired.data(), ext.GridWeight.data(),   work.gridCos.data(),   x, a, y, nz, g,
+    Search s{gd, gw,   work.gridCos.data(),   x, a, y, nz, g,
              kernels.interpolate,    work.searchError.data(), work.searchPass.data()};
     const int stride = (m - 1) / 15 + 1;
     double previous = -1.0;
@@ -386,8 +387,8 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
         double sign = 1.0;
         for (int j = 1; j <= nz; ++j) {
             const int l = E[j];
-            num += a[j] * static_cast<double>(ext.GridDesired(l));
-            den += sign * a[j] / static_cast<double>(ext.GridWeight(l));
+            num += a[j] * static_cast<double>(gd[l]);
+            den += sign * a[j] / static_cast<double>(gw[l]);
             sign = -sign;
         }
         double dev = num / den;
@@ -401,8 +402,8 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
         int alternate = sigma;
         for (int j = 1; j <= nz; ++j) {
             const int l = E[j];
-            y[j] = static_cast<double>(ext.GridDesired(l)) +
-                   (static_cast<double>(alternate) / static_cast<double>(ext.GridWeight(l))) * dev;
+            y[j] = static_cast<double>(gd[l]) +
+                   (static_cast<double>(alternate) / static_cast<double>(gw[l])) * dev;
             alternate = -alternate;
         }
         evaluated = true;

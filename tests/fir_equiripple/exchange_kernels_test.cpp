@@ -96,5 +96,69 @@ TEST(ExchangeKernels, DesignsAreTheSameOnEitherBuild) {
     EXPECT_FALSE(SelectExchangeKernels(KernelPath::Portable).vector);
 }
 
+// Whole designs keep the iterations, the search's evaluations and the
+// deviation the exchange gave before its inner loops were vectorized and its
+// batches chosen ahead (the figures below were taken from that build), on
+// either build. Bounds: iterations, evaluations and outcome exactly; the
+// deviation to 1e-10 relative; the outermost and the centre tap to 1e-6 of
+// their own size, a few roundings of the 32-bit taps.
+TEST(ExchangeKernels, DesignsKeepTheirIterationsAndDeviation) {
+    struct Case {
+        const char* name;
+        BandSpec spec;
+        ExchangeOutcome outcome;
+        int iterations;
+        long long evaluations;
+        double deviation;
+        double outer;   // h(1)
+        double centre;  // h(M)
+    };
+    // The lowpass designs of the benchmark: stop band from 0.2 + 2.5 / N.
+    auto lowpass = [](int n) {
+        return BandSpec{n,
+                        {0, 0.2f, 0.2f + 2.5f / static_cast<float>(n), 0.5},
+                        {1, 0},
+                        {1, 1}};
+    };
+    const ExchangeOutcome conv = ExchangeOutcome::Converged;
+    const Case cases[] = {
+        {"lowpass 31", lowpass(31), conv, 5, 721, 0.0049040715823065687, -0.00191791763,
+         0.480929136},
+        {"lowpass 127", lowpass(127), conv, 8, 3889, 0.0038175128808858633, 0.00197095633,
+         0.419683307},
+        {"lowpass 2000", lowpass(2000), conv, 18, 126324, 0.0036834471864023569, -0.000430854765,
+         0.375206053},
+        {"five bands 255",
+         {255, {0, 0.05, 0.06, 0.15, 0.16, 0.25, 0.26, 0.35, 0.36, 0.5}, {0, 1, 0, 1, 0},
+          {1, 1, 1, 1, 1}},
+         conv, 31, 30354, 0.0037383668500307679, -0.000652755029, 0.400114298},
+        {"three bands 50", {50, {0, 0.1, 0.16, 0.3, 0.36, 0.5}, {0, 1, 0}, {2, 1, 2}}, conv, 16,
+         3167, 0.002562855805980192, -0.00107501482, 0.290608078},
+        {"band-limited 245",
+         {245, {0.0348268002, 0.224985138, 0.237109274, 0.5}, {1, 0}, {4.20890331, 11.1325178}},
+         conv, 20, 14944, 0.010548937717067773, -0.00280980882, 898876.938},
+        {"lowpass 1001", {1001, {0, 0.1, 0.105, 0.5}, {1, 0}, {1, 1}}, conv, 14, 53148,
+         5.243258771001511e-05, 2.79553569e-05, 0.205001369},
+        {"bandpass 600", {600, {0, 0.1, 0.12, 0.3, 0.32, 0.5}, {0, 1, 0}, {1, 1, 1}},
+         ExchangeOutcome::NoConvergence, 96, 138078, 5.8554661421857353e-08, 2.83982729e-07,
+         0.279539585},
+    };
+    for (const Case& c : cases) {
+        for (KernelPath path : kPaths) {
+            const Design d = RunDesign(c.spec, {}, path);
+            const int m = CosineTermCount(c.spec.length);
+            const bool vector = path == KernelPath::Vector;
+            EXPECT_EQ(d.exchange.outcome, c.outcome) << c.name << " vector " << vector;
+            EXPECT_EQ(d.exchange.iterations, c.iterations) << c.name << " vector " << vector;
+            EXPECT_EQ(d.exchange.errorEvaluations, c.evaluations) << c.name << " vector " << vector;
+            EXPECT_NEAR(d.ext.Deviation, c.deviation, 1e-10 * c.deviation) << c.name;
+            EXPECT_NEAR(d.ext.HalfImpulseResponse(1), c.outer, 1e-6 * std::fabs(c.outer))
+                << c.name;
+            EXPECT_NEAR(d.ext.HalfImpulseResponse(m), c.centre, 1e-6 * std::fabs(c.centre))
+                << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velkor::test
