@@ -114,7 +114,35 @@ bool PrivateFolder(const std::string& dir) {
            (st.st_mode & 077) == 0;
 }
 
-void OpenSession(internal::MachineState& m) {
+// A folder where what we make stays ours: others can neither write in it nor,
+// where they can, remove or rename our entries (the sticky bit).
+bool KeepsOurFolders(const std::string& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    const bool othersWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return !othersWrite || (st.st_mode & S_ISVTX) != 0;
+}
+
+// A new folder of our own in parent (mkdtemp: mode 0700, a fresh name).
+std::string NewFolderIn(const std::string& parent) {
+    std::string tmpl = parent + "/velkor-XXXXXX";
+    return ::mkdtemp(tmpl.data()) != nullptr ? tmpl : "";
+}
+
+}  // namespace
+
+namespace internal {
+
+std::string MakeSessionFolder(const SessionPlaces& places) {
+    if (!places.tmpdir.empty()) return NewFolderIn(places.tmpdir);
+    if (!places.memory.empty() && KeepsOurFolders(places.memory)) {
+        std::string dir = NewFolderIn(places.memory);
+        if (!dir.empty()) return dir;
+    }
+    return NewFolderIn(places.fallback);
+}
+
+void OpenSession(MachineState& m, const SessionPlaces& places) {
     std::string dir = Env("VELKOR_SESSION");
     if (!dir.empty()) {
         if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) dir.clear();
@@ -125,21 +153,18 @@ void OpenSession(internal::MachineState& m) {
         }
     }
     if (dir.empty()) {
-        std::string tmpl = Env("TMPDIR");
-        if (tmpl.empty()) tmpl = "/tmp";
-        tmpl += "/velkor-XXXXXX";
-        if (::mkdtemp(tmpl.data()) == nullptr) {
+        dir = MakeSessionFolder(places);
+        if (dir.empty()) {
             std::perror("velkor: cannot create the session folder");
             std::exit(1);
         }
-        dir = tmpl;
         m.sessionOwned = true;
         ::setenv("VELKOR_SESSION", dir.c_str(), 1);
     }
     m.sessionDir = dir;
 }
 
-}  // namespace
+}  // namespace internal
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -164,7 +189,7 @@ bool HeadlessDisplay() {
 void StartProgram(std::string_view programName) {
     internal::MachineState& m = internal::Machine();
     m.program = std::string(programName);
-    OpenSession(m);
+    internal::OpenSession(m, internal::SessionPlaces{.tmpdir = Env("TMPDIR")});
     internal::LoadMachineState();
     // Whoever made the session removes it, on a fatal signal as at the end.
     internal::InstallFatalSignalHandlers(m.sessionOwned ? m.sessionDir : std::string());

@@ -1,6 +1,8 @@
 // The cost of a chain hop (exec of the next program up to its first screen,
-// headless) and of sending a screen to the terminal as a diff.
+// headless) beside its peer, and of sending a screen to the terminal as a diff.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,15 +16,20 @@
 
 namespace {
 
+constexpr int kHops = 100;
+
 // The shell chains to a stand-in program and back: two hops per round trip.
 // The set-up of the first start is timed too, but is small beside 100 hops.
+// The session goes where a user's goes (TMPDIR unset), not into the walk's
+// folder as in the tests.
 void BM_ChainHop(benchmark::State& state) {
-    const int trips = 50;
+    const int trips = kHops / 2;
     std::string keys = e2e::kShellSetUp;
     for (int i = 0; i < trips; ++i) keys += "{Enter}x";
     keys += e2e::kShellLeave;
     const std::string folder = e2e::NewFolder("bench");
-    const e2e::Options options{.keys = keys, .folder = folder, .programs = {{"armintok", "chaindemo"}}};
+    const e2e::Options options{
+        .keys = keys, .env = {{"TMPDIR", ""}}, .folder = folder, .programs = {{"armintok", "chaindemo"}}};
     e2e::RunProgram("velkor25", options);  // installs the private bin folder, untimed
     for (auto _ : state) {
         std::filesystem::remove(folder + "/VELKOR25.CFG");  // a fresh start each time
@@ -31,10 +38,36 @@ void BM_ChainHop(benchmark::State& state) {
         const e2e::Run run = e2e::RunProgram("velkor25", options);
         const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (run.status != 0) state.SkipWithError("the chain did not complete");
-        state.SetIterationTime(secs / (2 * trips));
+        state.SetIterationTime(secs / kHops);
     }
 }
 BENCHMARK(BM_ChainHop)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
+
+// The peer of a hop: two execs of a static C program that appends one screen
+// to a log at each start, as the headless programs do. One process execs
+// itself 100 times, so its fork is spread as the shell's is above.
+void BM_TwoStaticExecs(benchmark::State& state) {
+    const std::string log = e2e::NewFolder("peer") + "/screens.log";
+    const std::string left = std::to_string(kHops - 1);
+    for (auto _ : state) {
+        std::filesystem::remove(log);
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            char* const argv[] = {const_cast<char*>(VELKOR_PEER_HOP), const_cast<char*>(left.c_str()),
+                                  const_cast<char*>(log.c_str()), nullptr};
+            ::execv(VELKOR_PEER_HOP, argv);
+            ::_exit(127);
+        }
+        int status = 0;
+        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("the peer did not run");
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(2 * secs / kHops);
+    }
+    if (std::filesystem::file_size(log) != kHops * 25 * 81u) state.SkipWithError("the peer wrote too little");
+}
+BENCHMARK(BM_TwoStaticExecs)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // Every cell changes: the worst case of a flush.
 void BM_FullScreenDiff(benchmark::State& state) {
