@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 
@@ -16,10 +17,21 @@ using BitsOf = std::conditional_t<sizeof(T) == 1, uint8_t,
 
 struct ByteWriter {
     std::string out;
-    template <class T> void Put(T x) {
+    template <class T> void Put(T x) { PutAll(&x, 1); }
+    // n scalars in a row, each as Put writes it, in one step.
+    template <class T> void PutAll(const T* items, std::size_t n) {
         static_assert(std::is_arithmetic_v<T>);
-        auto u = std::bit_cast<BitsOf<T>>(x);
-        for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
+        const std::size_t at = out.size();
+        out.resize(at + n * sizeof(T));
+        char* to = out.data() + at;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (n != 0) std::memcpy(to, items, n * sizeof(T));
+        } else {
+            for (std::size_t k = 0; k < n; ++k) {
+                const auto u = std::bit_cast<BitsOf<T>>(items[k]);
+                for (std::size_t i = 0; i < sizeof(T); ++i) *to++ = static_cast<char>((u >> (8 * i)) & 0xFF);
+            }
+        }
     }
     void PutText(const std::string& s) {
         Put<uint32_t>(static_cast<uint32_t>(s.size()));
@@ -40,13 +52,28 @@ struct ByteReader {
     }
     std::size_t Left() const { return in.size() - pos; }
     template <class T> T Get() {
+        T x{};
+        GetAll(&x, 1);
+        return x;
+    }
+    // n scalars in a row, as PutAll wrote them; items untouched when the
+    // bytes run out.
+    template <class T> void GetAll(T* items, std::size_t n) {
         static_assert(std::is_arithmetic_v<T>);
-        if (!Need(sizeof(T))) return T{};
-        BitsOf<T> u = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            u = static_cast<BitsOf<T>>(u | (static_cast<BitsOf<T>>(static_cast<uint8_t>(in[pos + i])) << (8 * i)));
-        pos += sizeof(T);
-        return std::bit_cast<T>(u);
+        if (n > Left() / sizeof(T)) ok = false;
+        if (!ok) return;
+        const char* from = in.data() + pos;
+        if constexpr (std::endian::native == std::endian::little) {
+            if (n != 0) std::memcpy(items, from, n * sizeof(T));
+        } else {
+            for (std::size_t k = 0; k < n; ++k) {
+                BitsOf<T> u = 0;
+                for (std::size_t i = 0; i < sizeof(T); ++i)
+                    u = static_cast<BitsOf<T>>(u | (static_cast<BitsOf<T>>(static_cast<uint8_t>(*from++)) << (8 * i)));
+                items[k] = std::bit_cast<T>(u);
+            }
+        }
+        pos += n * sizeof(T);
     }
     std::string GetText() {
         const uint32_t n = Get<uint32_t>();

@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/byte_codec.h"
 #include "platform/internal/machine_state.h"
@@ -24,6 +22,7 @@ const std::string& SessionDir() { return internal::Machine().sessionDir; }
 
 bool WriteStateFile(const std::string& name, uint64_t fingerprint, const std::string& payload) {
     ByteWriter w;
+    w.out.reserve(sizeof kMagic + sizeof kFormat + 3 * sizeof(uint64_t) + payload.size());
     w.out.append(kMagic, sizeof kMagic);
     w.Put<uint32_t>(kFormat);
     w.Put<uint64_t>(fingerprint);
@@ -56,24 +55,47 @@ bool WriteStateFile(const std::string& name, uint64_t fingerprint, const std::st
     return true;
 }
 
+namespace {
+
+// The whole file in one buffer (what could be read of it); false when it
+// cannot be opened.
+bool ReadWhole(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    std::size_t size = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    bytes.resize(size + 1);  // one byte more: the end is seen without a second read
+    std::size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            bytes.resize(got);
+            return true;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
 StateFile ReadStateFile(const std::string& name, uint64_t fingerprint, std::string& payload) {
     if (SessionDir().empty()) return StateFile::Missing;
-    std::ifstream f(SessionDir() + "/" + name, std::ios::binary);
-    if (!f) return StateFile::Missing;
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    const std::string bytes = ss.str();
+    std::string bytes;
+    if (!ReadWhole(SessionDir() + "/" + name, bytes)) return StateFile::Missing;
     if (bytes.size() < sizeof kMagic || bytes.compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0)
         return StateFile::Damaged;
     ByteReader r(bytes);
     r.pos = sizeof kMagic;
     if (r.Get<uint32_t>() != kFormat || r.Get<uint64_t>() != fingerprint) return StateFile::Damaged;
     const uint64_t n = r.Get<uint64_t>();
-    if (!r.ok || n != r.Left() - sizeof(uint64_t)) return StateFile::Damaged;
-    std::string body = bytes.substr(r.pos, n);
+    if (!r.ok || r.Left() < sizeof(uint64_t) || n != r.Left() - sizeof(uint64_t)) return StateFile::Damaged;
+    const std::size_t body = r.pos;
     r.pos += n;
-    if (r.Get<uint64_t>() != Fnv1a(body.data(), body.size()) || !r.ok) return StateFile::Damaged;
-    payload = std::move(body);
+    if (r.Get<uint64_t>() != Fnv1a(bytes.data() + body, n) || !r.ok) return StateFile::Damaged;
+    payload.assign(bytes, body, n);
     return StateFile::Loaded;
 }
 

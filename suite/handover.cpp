@@ -40,14 +40,14 @@ struct Writer {
         w.Put<uint8_t>(kFixed);
         w.Put<uint8_t>(TagOf<T>());
         w.Put<uint32_t>(N);
-        for (T& x : a) w.Put<T>(x);
+        w.PutAll(a.data(), N);
     }
     template <class T> void Field(const char*, pc::BoundedArray<T>& a) {
         w.Put<uint8_t>(kBounded);
         w.Put<uint8_t>(TagOf<T>());
         w.Put<int32_t>(a.lower);
         w.Put<int32_t>(a.upper);
-        for (T& x : a.items) w.Put<T>(x);
+        w.PutAll(a.items.data(), a.items.size());
     }
 };
 
@@ -66,7 +66,7 @@ struct Reader {
     template <class T, std::size_t N> void Field(const char*, std::array<T, N>& a) {
         if (!Expect(kFixed) || !Expect(TagOf<T>())) return;
         if (r.Get<uint32_t>() != N) r.ok = false;
-        for (T& x : a) x = r.Get<T>();
+        r.GetAll(a.data(), N);
     }
     template <class T> void Field(const char*, pc::BoundedArray<T>& a) {
         if (!Expect(kBounded) || !Expect(TagOf<T>())) return;
@@ -81,7 +81,7 @@ struct Reader {
         a.lower = lo;
         a.upper = hi < lo ? lo - 1 : hi;
         a.items.resize(static_cast<std::size_t>(count));
-        for (T& x : a.items) x = r.Get<T>();
+        r.GetAll(a.items.data(), a.items.size());
     }
 };
 

@@ -10,6 +10,7 @@ python3-scipy):  tools/peer_bench.py [build-folder] [--rounds N]
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 import timeit
@@ -82,6 +83,12 @@ ROWS = [
      "freqz", 0.5),
     ("FIR response by 8192-point FFT", "bench_freq_response", "BM_FirByFft8191Taps", "rfftdb", 1.0),
 ]
+# The chain hop (exec of the next program up to its first screen) against
+# its peer, two execs of a static C program, both timed by the project's
+# bench: label, benchmark, peer benchmark, goal.
+HOP_ROWS = [
+    ("one chain hop", "BM_ChainHop", "BM_TwoStaticExecs", 2.5),
+]
 # Fixed point against the float kernel of the same run.
 FIXED_ROWS = [
     ("fixed 15 sections, single length", "BM_FixedMerged15Single", "BM_FloatMerged15"),
@@ -91,15 +98,20 @@ FIXED_ROWS = [
 ]
 
 
+# What Google Benchmark adds to a name for a fixed iteration count and a
+# manual time: the rows name a benchmark without it.
+SUFFIX = re.compile(r"(/iterations:[0-9]+)?(/manual_time|/real_time)?$")
+
+
 def run_project(build, binary, names):
     path = os.path.join(build, "bin", binary)
-    flt = "^(" + "|".join(n.replace("/", "/") for n in names) + ")$"
+    flt = "^(" + "|".join(n.replace("/", "/") for n in names) + ")" + SUFFIX.pattern
     out = subprocess.run([path, "--benchmark_filter=" + flt, "--benchmark_format=json",
                           "--benchmark_min_time=0.2"], capture_output=True, text=True, check=True)
     res = {}
     for b in json.loads(out.stdout)["benchmarks"]:
         unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[b["time_unit"]]
-        res[b["name"]] = b["real_time"] * unit
+        res[SUFFIX.sub("", b["name"])] = b["real_time"] * unit
     return res
 
 
@@ -123,6 +135,8 @@ def main():
         by_binary.setdefault(binary, set()).add(name)
     for _, fixed, _ in FIXED_ROWS:
         by_binary.setdefault("bench_time_response", set()).add(fixed)
+    for _, hop, peer, _ in HOP_ROWS:
+        by_binary.setdefault("bench_platform", set()).update((hop, peer))
     for r in range(args.rounds):
         for binary, names in sorted(by_binary.items()):
             for k, v in run_project(args.build, binary, sorted(names)).items():
@@ -141,6 +155,10 @@ def main():
     for label, fixed, flt in FIXED_ROWS:
         a, b = ours[fixed], ours[flt]
         print("| %s | %.3f ms | float %.3f ms | %.2f | within 1.5 |" % (label, a * 1e3, b * 1e3, a / b))
+    for label, hop, peer, goal in HOP_ROWS:
+        a, b = ours[hop], ours[peer]
+        print("| %s | %.3f ms | two static C execs %.3f ms | %.2f | at most %.1f |" %
+              (label, a * 1e3, b * 1e3, a / b, goal))
 
 
 if __name__ == "__main__":

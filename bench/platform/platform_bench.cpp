@@ -11,8 +11,11 @@
 
 #include "e2e_util.h"
 #include "platform/file_search.h"
+#include "platform/internal/machine_state.h"
 #include "platform/internal/tty_render.h"
 #include "platform/screen.h"
+#include "platform/session.h"
+#include "suite/handover.h"
 
 namespace {
 
@@ -68,6 +71,27 @@ void BM_TwoStaticExecs(benchmark::State& state) {
     if (std::filesystem::file_size(log) != kHops * 25 * 81u) state.SkipWithError("the peer wrote too little");
 }
 BENCHMARK(BM_TwoStaticExecs)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+// The hand-over block's part of a hop: encoded and written at the chain,
+// read and decoded at the next start, in a session made as a user's is.
+void BM_BlockThroughTheSession(benchmark::State& state) {
+    auto& m = pc::internal::Machine();
+    m.sessionDir = pc::internal::MakeSessionFolder(pc::internal::SessionPlaces{});
+    const uint64_t fingerprint = velkor::HandOverSchemaFingerprint();
+    velkor::HandOver block;
+    block.DesignTypeCode = "BUTTR";
+    block.DataPath = "C:\\FILTERS\\";
+    std::string bytes;
+    for (auto _ : state) {
+        if (!pc::WriteStateFile(pc::kBlockFile, fingerprint, velkor::EncodeHandOver(block)) ||
+            pc::ReadStateFile(pc::kBlockFile, fingerprint, bytes) != pc::StateFile::Loaded ||
+            !velkor::DecodeHandOver(bytes, block))
+            state.SkipWithError("the block did not cross");
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    std::filesystem::remove_all(m.sessionDir);
+}
+BENCHMARK(BM_BlockThroughTheSession)->Unit(benchmark::kMicrosecond);
 
 // Every cell changes: the worst case of a flush.
 void BM_FullScreenDiff(benchmark::State& state) {

@@ -1,14 +1,17 @@
 #include "platform/session.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "platform/byte_codec.h"
 #include "platform/internal/machine_state.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -213,6 +216,47 @@ TEST_F(SessionPlaceTest, ANamedSessionIsUsedOnlyWhenItIsAPrivateFolderOfOurs) {
     pc::internal::OpenSession(m, places);
     EXPECT_EQ(fs::path(m.sessionDir).parent_path(), root_ / "shm");
     EXPECT_TRUE(m.sessionOwned);
+}
+
+// The bytes of the state files: every scalar little-endian, by its bits,
+// written one at a time or a row at once alike.
+TEST(ByteCodec, ScalarsGoLittleEndianByTheirBitsOneByOneOrInARow) {
+    const std::array<int16_t, 2> shorts{0x1234, -2};
+    const std::array<float, 2> floats{1.5f, -0.0f};
+    const std::array<double, 1> doubles{-0.1};
+    const std::string want("\x34\x12\xfe\xff"                  // 0x1234, -2
+                           "\x00\x00\xc0\x3f\x00\x00\x00\x80"  // 1.5f, -0.0f
+                           "\x9a\x99\x99\x99\x99\x99\xb9\xbf", // -0.1
+                           20);
+    pc::ByteWriter row, single;
+    row.PutAll(shorts.data(), shorts.size());
+    row.PutAll(floats.data(), floats.size());
+    row.PutAll(doubles.data(), doubles.size());
+    for (int16_t x : shorts) single.Put(x);
+    for (float x : floats) single.Put(x);
+    single.Put(doubles[0]);
+    EXPECT_EQ(row.out, want);
+    EXPECT_EQ(single.out, want);
+
+    pc::ByteReader r(want);
+    std::array<int16_t, 2> s2{};
+    std::array<float, 2> f2{};
+    r.GetAll(s2.data(), s2.size());
+    r.GetAll(f2.data(), f2.size());
+    EXPECT_EQ(s2, shorts);
+    EXPECT_TRUE(std::signbit(f2[1]));
+    EXPECT_EQ(r.Get<double>(), -0.1);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.Left(), 0u);
+    // A row longer than the bytes left: nothing read, the reader failed, and
+    // every read after it gives zeros.
+    pc::ByteReader shortRead(want.substr(0, 7));
+    std::array<int16_t, 4> four{7, 7, 7, 7};
+    shortRead.GetAll(four.data(), four.size());
+    EXPECT_FALSE(shortRead.ok);
+    EXPECT_EQ(four, (std::array<int16_t, 4>{7, 7, 7, 7}));
+    EXPECT_EQ(shortRead.Get<int16_t>(), 0);
+    EXPECT_EQ(shortRead.pos, 0u);
 }
 
 TEST_F(SessionTest, MachineStateCarriesScreenCursorAndScriptPosition) {
