@@ -250,7 +250,8 @@ TEST(ByteCodec, ScalarsGoLittleEndianByTheirBitsOneByOneOrInARow) {
     EXPECT_EQ(r.Left(), 0u);
     // A row longer than the bytes left: nothing read, the reader failed, and
     // every read after it gives zeros.
-    pc::ByteReader shortRead(want.substr(0, 7));
+    const std::string seven = want.substr(0, 7);
+    pc::ByteReader shortRead(seven);
     std::array<int16_t, 4> four{7, 7, 7, 7};
     shortRead.GetAll(four.data(), four.size());
     EXPECT_FALSE(shortRead.ok);
