@@ -19,18 +19,19 @@ using velkor::TimeResponseState;
 
 constexpr int kSamples = 16384;
 
-std::vector<float> Input(float amplitude = 0.5f) {
+std::vector<float> Input(float amplitude = 0.5f, float omega = 0.01f) {
     std::vector<float> x(kSamples);
     for (int n = 0; n < kSamples; ++n)
-        x[static_cast<size_t>(n)] = amplitude * std::sin(0.01f * static_cast<float>(n));
+        x[static_cast<size_t>(n)] = amplitude * std::sin(omega * static_cast<float>(n));
     return x;
 }
 
-std::unique_ptr<TimeResponseState> Sections(bool fixed, const char* acc, const char* topology) {
+std::unique_ptr<TimeResponseState> Sections(bool fixed, const char* acc, const char* topology,
+                                            const char* add = "S") {
     auto st = std::make_unique<TimeResponseState>();
     velkor::bench::FillFifteenSections(*st);
     if (fixed)
-        velkor::SetFixedPointArithmetic(*st, 15, "S", acc, "RD", topology);
+        velkor::SetFixedPointArithmetic(*st, 15, add, acc, "RD", topology);
     else
         velkor::SetFloatingPointArithmetic(*st, topology);
     st->AForm = topology[0] == 'C' ? 1 : 2;  // canonic: input gain A1 < 1 keeps the states in range
@@ -67,8 +68,9 @@ std::unique_ptr<TimeResponseState> LongFir(bool fixed, const char* acc) {
     return st;
 }
 
-void Run(benchmark::State& state, TimeResponseState& st, float amplitude = 0.5f) {
-    std::vector<float> in = Input(amplitude), out(kSamples);
+void Run(benchmark::State& state, TimeResponseState& st, float amplitude = 0.5f,
+         float omega = 0.01f) {
+    std::vector<float> in = Input(amplitude, omega), out(kSamples);
     velkor::KernelKind kind = velkor::ChooseKernelKind(st);
     int32_t overflows = 0;
     for (auto _ : state) {
@@ -95,6 +97,16 @@ void BM_FixedCanonic15Single(benchmark::State& s) {
 void BM_FixedCanonic15Double(benchmark::State& s) {
     auto st = Sections(true, "D", "C");
     Run(s, *st);
+}
+// The same sections driven near their resonance with wrap-around addition:
+// most samples overflow somewhere in the cascade.
+void BM_FixedMerged15SingleOverflowing(benchmark::State& s) {
+    auto st = Sections(true, "S", "M", "U");
+    Run(s, *st, 0.5f, 0.8f);
+}
+void BM_FixedMerged15DoubleOverflowing(benchmark::State& s) {
+    auto st = Sections(true, "D", "M", "U");
+    Run(s, *st, 0.5f, 0.8f);
 }
 void BM_FloatMerged15(benchmark::State& s) {
     auto st = Sections(false, "S", "M");
@@ -126,6 +138,8 @@ BENCHMARK(BM_FixedMerged15Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedMerged15Double)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedCanonic15Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedCanonic15Double)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedMerged15SingleOverflowing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedMerged15DoubleOverflowing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloatMerged15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Double)->Unit(benchmark::kMillisecond);
