@@ -8,6 +8,7 @@
 // bit, on the portable and the AVX2 build. Each case also states which way
 // its blocks must go, so that a test that is too loose (an overflow missed)
 // or too tight (the fast way never taken) shows.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -66,8 +67,11 @@ std::vector<float> EveryThird(int count, float v) {
     return x;
 }
 
-std::vector<float> Constant(int count, float v) {
-    return std::vector<float>(static_cast<std::size_t>(count), v);
+// count samples of v after `zeros` zeros.
+std::vector<float> Constant(int count, float v, int zeros = 0) {
+    std::vector<float> x(static_cast<std::size_t>(count), v);
+    std::fill(x.begin(), x.begin() + zeros, 0.0f);
+    return x;
 }
 
 std::vector<Case> DoubleCases() {
@@ -140,6 +144,18 @@ std::vector<Case> DoubleCases() {
                  .c = 4,
                  .way = Way::kNoneClear,
                  .overflows = true});
+    // Two taps 15 or -15 after 24 zeros: the first block's sums leave the
+    // range, upward or downward, in its last eight outputs only, and
+    // overflow from the 26th.
+    for (float tap : {0.9375f, -0.9375f})
+        t.push_back({.name = tap > 0 ? "overflow first in the last outputs, upward"
+                                     : "overflow first in the last outputs, downward",
+                     .taps = {tap, tap},
+                     .input = Constant(700, 0.9375f, 24),
+                     .b = 4,
+                     .c = 4,
+                     .way = Way::kNoneClear,
+                     .overflows = true});
     // b = 17: whole numbers in 16 bits whose sums pass 2^31 (up to 8 x 2^30)
     // but not the limits 2^34: no overflow, yet no block may be summed in 32 bits.
     t.push_back({.name = "sums beyond 32 bits",
@@ -177,6 +193,8 @@ std::vector<Case> DoubleCases() {
 
 // Single length, b = 4 (limits -16..15), input 0.5 (x = 8), taps 1/8
 // (h = 2): every term is 16 / S = 1 in every quantization, so n taps sum to n.
+// The zeros in front put the first sum past a limit in output 24 of the
+// first block: the last eight outputs are seen as well as the others.
 std::vector<Case> SingleCases() {
     std::vector<Case> t;
     t.push_back(
@@ -200,7 +218,7 @@ std::vector<Case> SingleCases() {
         {.name = "sums reach 15", .taps = ones(15), .input = Constant(700, 0.5f), .b = 4, .c = 4});
     t.push_back({.name = "sums reach 16",
                  .taps = ones(16),
-                 .input = Constant(700, 0.5f),
+                 .input = Constant(700, 0.5f, 9),
                  .b = 4,
                  .c = 4,
                  .way = Way::kNoneClear,
@@ -212,7 +230,7 @@ std::vector<Case> SingleCases() {
                  .c = 4});
     t.push_back({.name = "sums reach -17",
                  .taps = ones(17),
-                 .input = Constant(700, -0.5f),
+                 .input = Constant(700, -0.5f, 8),
                  .b = 4,
                  .c = 4,
                  .way = Way::kNoneClear,

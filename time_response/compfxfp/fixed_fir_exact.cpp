@@ -3,11 +3,12 @@
 // Single length. The one-at-a-time sum (SumSingle) adds the quantized
 // products in float and saturates or wraps a sum that leaves -S..S-1. Until
 // the first sum that leaves the range, that handling changes nothing; so the
-// same additions, with each sum only compared with the limits (a running
-// largest and smallest per output), give the same bits when no sum left the
-// range, and a block where one did keeps the one-at-a-time sum. A NaN term
-// makes its sum NaN for good, which no comparison sees, so a NaN result also
-// keeps the one-at-a-time sum (its NaN is the reference's to choose).
+// same additions, with each sum only compared with the limits (through the
+// running largest and smallest sum of the block), give the same bits when
+// no sum left the range, and a block where one did keeps the one-at-a-time
+// sum. A NaN term makes its sum NaN for good, which no comparison sees, so a
+// NaN result also keeps the one-at-a-time sum (its NaN is the reference's to
+// choose).
 // The AVX2 terms are formed with fewer operations, equal to QuantizeAs but
 // for the sign of a zero term from a product -0: "RD" as
 // trunc(p / S + copysign(1/2, p)) (rounding is symmetric, so this is
@@ -31,7 +32,7 @@
 // terms two at a time (consecutive terms of the defined order; a zero term
 // in front when the count is odd) in 32-bit two's complement, which gives
 // every sum modulo 2^32, and keeps the largest and smallest of the sums after
-// each pair, a(0) included.
+// each pair, a(0) included, over all outputs of the block.
 //
 // If these all lie in Lo + M..H - M, every a(j) was computed true and lies in
 // Lo..H. By induction over the pairs: while the sums so far are true and in
@@ -113,31 +114,33 @@ bool PairSumsPortable(const uint32_t* hp, int pairs, const uint32_t* xp, int p, 
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Eight outputs to a register; one vpmaddwd forms two terms of each.
+// Eight outputs to a register; one vpmaddwd forms two terms of each. The
+// running values are named one by one so that they stay in registers; the
+// largest and smallest sums are kept over all the block's outputs at once.
 __attribute__((target("avx2"))) bool PairSumsAvx2(const uint32_t* hp, int pairs, const uint32_t* xp,
                                                   int p, PairBounds b, double* acc) {
-    constexpr int kGroups = kLanes / 8;
-    __m256i s[kGroups], top[kGroups], bottom[kGroups];
-    for (int g = 0; g < kGroups; ++g) s[g] = top[g] = bottom[g] = _mm256_setzero_si256();
+    static_assert(kLanes == 32);
+    __m256i s0 = _mm256_setzero_si256(), s1 = s0, s2 = s0, s3 = s0, top = s0, bottom = s0;
     for (int k = pairs - 1; k >= 0; --k) {
         const __m256i hk = _mm256_set1_epi32(static_cast<int32_t>(hp[k]));
-        const uint32_t* xk = xp + p - 2 * k;
-        for (int g = 0; g < kGroups; ++g) {
-            const __m256i xv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xk + 8 * g));
-            s[g] = _mm256_add_epi32(s[g], _mm256_madd_epi16(hk, xv));
-            top[g] = _mm256_max_epi32(top[g], s[g]);
-            bottom[g] = _mm256_min_epi32(bottom[g], s[g]);
-        }
+        const __m256i* xk = reinterpret_cast<const __m256i*>(xp + p - 2 * k);
+        s0 = _mm256_add_epi32(s0, _mm256_madd_epi16(hk, _mm256_loadu_si256(xk)));
+        s1 = _mm256_add_epi32(s1, _mm256_madd_epi16(hk, _mm256_loadu_si256(xk + 1)));
+        s2 = _mm256_add_epi32(s2, _mm256_madd_epi16(hk, _mm256_loadu_si256(xk + 2)));
+        s3 = _mm256_add_epi32(s3, _mm256_madd_epi16(hk, _mm256_loadu_si256(xk + 3)));
+        top = _mm256_max_epi32(
+            top, _mm256_max_epi32(_mm256_max_epi32(s0, s1), _mm256_max_epi32(s2, s3)));
+        bottom = _mm256_min_epi32(
+            bottom, _mm256_min_epi32(_mm256_min_epi32(s0, s1), _mm256_min_epi32(s2, s3)));
     }
-    const __m256i limitTop = _mm256_set1_epi32(b.top);
-    const __m256i limitBottom = _mm256_set1_epi32(b.bottom);
-    __m256i outside = _mm256_setzero_si256();
+    const __m256i outside =
+        _mm256_or_si256(_mm256_cmpgt_epi32(top, _mm256_set1_epi32(b.top)),
+                        _mm256_cmpgt_epi32(_mm256_set1_epi32(b.bottom), bottom));
     alignas(32) int32_t out[kLanes];
-    for (int g = 0; g < kGroups; ++g) {
-        outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(top[g], limitTop));
-        outside = _mm256_or_si256(outside, _mm256_cmpgt_epi32(limitBottom, bottom[g]));
-        _mm256_store_si256(reinterpret_cast<__m256i*>(out + 8 * g), s[g]);
-    }
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out), s0);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 8), s1);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 16), s2);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(out + 24), s3);
     for (int q = 0; q < kLanes; ++q) acc[q] = out[q];
     return _mm256_testz_si256(outside, outside) != 0;
 }
@@ -169,53 +172,57 @@ bool SingleClearPortable(const float* h, int taps, const float* x, int p, const 
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// The quantized product of the AVX2 single-length sums.
+template <QuantMode kMode>
+__attribute__((target("avx2"), always_inline)) inline __m256 TermAvx2(__m256 prod, __m256 inverse) {
+    constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
+    constexpr int kToZero = _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC;
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    if constexpr (kMode == QuantMode::kRound) {
+        const __m256 signedHalf = _mm256_or_ps(_mm256_and_ps(prod, signBit), _mm256_set1_ps(0.5f));
+        return _mm256_round_ps(_mm256_add_ps(_mm256_mul_ps(prod, inverse), signedHalf), kToZero);
+    } else if constexpr (kMode == QuantMode::kSignMagnitude) {
+        return _mm256_round_ps(_mm256_mul_ps(prod, inverse), kToZero);
+    } else {
+        const __m256 v = _mm256_mul_ps(_mm256_andnot_ps(signBit, prod), inverse);
+        const __m256 f = _mm256_round_ps(v, kDown);
+        const __m256 up = _mm256_round_ps(_mm256_add_ps(v, _mm256_set1_ps(1.0f)), kDown);
+        const __m256 bump = _mm256_and_ps(_mm256_cmp_ps(prod, _mm256_setzero_ps(), _CMP_LT_OQ),
+                                          _mm256_cmp_ps(v, f, _CMP_NEQ_UQ));
+        return _mm256_xor_ps(_mm256_blendv_ps(f, up, bump), _mm256_and_ps(prod, signBit));
+    }
+}
+
+// Eight outputs to a register, the running values named one by one so that
+// they stay in registers; the largest and smallest sums are kept over all
+// the block's outputs at once. vmaxps and vminps give their second operand
+// when either is NaN, so a NaN sum leaves them as they were.
 template <QuantMode kMode>
 __attribute__((target("avx2"))) bool SingleClearAvx2(const float* h, int taps, const float* x,
                                                      int p, const FixedModel& m, float* acc) {
-    constexpr int kGroups = kLanes / 8;
-    constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
-    constexpr int kToZero = _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC;
+    static_assert(kLanes == 32);
     const __m256 inverse = _mm256_set1_ps(m.inverse);
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 half = _mm256_set1_ps(0.5f);
-    const __m256 signBit = _mm256_set1_ps(-0.0f);
-    __m256 sum[kGroups], top[kGroups], bottom[kGroups];
-    for (int g = 0; g < kGroups; ++g) sum[g] = top[g] = bottom[g] = zero;
+    __m256 s0 = _mm256_setzero_ps(), s1 = s0, s2 = s0, s3 = s0, top = s0, bottom = s0;
     for (int n = taps - 1; n >= 0; --n) {
         const __m256 hn = _mm256_set1_ps(h[n]);
         const float* xn = x + p - n;
-        for (int g = 0; g < kGroups; ++g) {
-            const __m256 prod = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 8 * g));
-            __m256 term;
-            if constexpr (kMode == QuantMode::kRound) {
-                const __m256 signedHalf = _mm256_or_ps(_mm256_and_ps(prod, signBit), half);
-                term = _mm256_round_ps(_mm256_add_ps(_mm256_mul_ps(prod, inverse), signedHalf),
-                                       kToZero);
-            } else if constexpr (kMode == QuantMode::kSignMagnitude) {
-                term = _mm256_round_ps(_mm256_mul_ps(prod, inverse), kToZero);
-            } else {
-                const __m256 v = _mm256_mul_ps(_mm256_andnot_ps(signBit, prod), inverse);
-                const __m256 f = _mm256_round_ps(v, kDown);
-                const __m256 up = _mm256_round_ps(_mm256_add_ps(v, one), kDown);
-                const __m256 bump = _mm256_and_ps(_mm256_cmp_ps(prod, zero, _CMP_LT_OQ),
-                                                  _mm256_cmp_ps(v, f, _CMP_NEQ_UQ));
-                term = _mm256_xor_ps(_mm256_blendv_ps(f, up, bump), _mm256_and_ps(prod, signBit));
-            }
-            sum[g] = _mm256_add_ps(sum[g], term);
-            // vmaxps and vminps give their second operand when either is NaN.
-            top[g] = _mm256_max_ps(sum[g], top[g]);
-            bottom[g] = _mm256_min_ps(sum[g], bottom[g]);
-        }
+        const __m256 p0 = _mm256_mul_ps(hn, _mm256_loadu_ps(xn));
+        const __m256 p1 = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 8));
+        const __m256 p2 = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 16));
+        const __m256 p3 = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 24));
+        s0 = _mm256_add_ps(s0, TermAvx2<kMode>(p0, inverse));
+        s1 = _mm256_add_ps(s1, TermAvx2<kMode>(p1, inverse));
+        s2 = _mm256_add_ps(s2, TermAvx2<kMode>(p2, inverse));
+        s3 = _mm256_add_ps(s3, TermAvx2<kMode>(p3, inverse));
+        top = _mm256_max_ps(_mm256_max_ps(_mm256_max_ps(s0, s1), _mm256_max_ps(s2, s3)), top);
+        bottom = _mm256_min_ps(_mm256_min_ps(_mm256_min_ps(s0, s1), _mm256_min_ps(s2, s3)), bottom);
     }
-    const __m256 high = _mm256_set1_ps(m.high);
-    const __m256 low = _mm256_set1_ps(m.low);
-    __m256 outside = zero;
-    for (int g = 0; g < kGroups; ++g) {
-        outside = _mm256_or_ps(outside, _mm256_cmp_ps(top[g], high, _CMP_GT_OQ));
-        outside = _mm256_or_ps(outside, _mm256_cmp_ps(bottom[g], low, _CMP_LT_OQ));
-        outside = _mm256_or_ps(outside, _mm256_cmp_ps(sum[g], sum[g], _CMP_UNORD_Q));
-        _mm256_storeu_ps(acc + 8 * g, sum[g]);
+    __m256 outside = _mm256_or_ps(_mm256_cmp_ps(top, _mm256_set1_ps(m.high), _CMP_GT_OQ),
+                                  _mm256_cmp_ps(bottom, _mm256_set1_ps(m.low), _CMP_LT_OQ));
+    const __m256 sums[4] = {s0, s1, s2, s3};
+    for (int g = 0; g < 4; ++g) {
+        outside = _mm256_or_ps(outside, _mm256_cmp_ps(sums[g], sums[g], _CMP_UNORD_Q));
+        _mm256_storeu_ps(acc + 8 * g, sums[g]);
     }
     return _mm256_movemask_ps(outside) == 0;
 }
