@@ -28,12 +28,33 @@ float ArcCosine(float v) {
 
 namespace {
 
-// The interpolated response at abscissa c; at an extremal abscissa itself the
-// value the response takes there.
-double ResponseAt(double c, const double* x, const double* a, const double* y, int nz) {
-    for (int j = 1; j <= nz; ++j)
-        if (c == x[j]) return y[j];
-    return InterpolateResponse(c, x, a, y, nz);
+// The interpolated responses at the abscissae work.sampleAbscissa(0 ..
+// count-1), a batch at a time, into A(work.sampleIndex(p)); at an extremal
+// abscissa itself the value the response takes there. Only a sample that
+// hits an extremal abscissa exactly divides by zero and comes out not finite,
+// so only such a sample looks for its extremal.
+void InterpolateSamples(ExchangeWork& work, int count) {
+    const int nz = work.m + 1;
+    const double* x = work.x.data();
+    const double* a = work.a.data();
+    const double* y = work.y.data();
+    double* A = work.A.data();
+    const InterpolateBatchFn interpolate = SelectExchangeKernels(work.path).interpolate;
+    for (int p = 0; p < count; p += kInterpolationBatch) {
+        const int n = count - p < kInterpolationBatch ? count - p : kInterpolationBatch;
+        const double* c = work.sampleAbscissa.data() + p;
+        double r[kInterpolationBatch];
+        interpolate(c, n, x, a, y, nz, r);
+        for (int q = 0; q < n; ++q) {
+            if (!std::isfinite(r[q]))
+                for (int j = 1; j <= nz; ++j)
+                    if (c[q] == x[j]) {
+                        r[q] = y[j];
+                        break;
+                    }
+            A[work.sampleIndex[p + q]] = r[q];
+        }
+    }
 }
 
 // Samples the best approximation into A(1..M) at the abscissae
@@ -46,17 +67,17 @@ double ResponseAt(double c, const double* x, const double* a, const double* y, i
 template <class T>
 void SampleApproximation(ExchangeWork& work, bool mapped, double aa, double bb, T coincidence) {
     const int m = work.m;
-    const int nz = m + 1;
     double* x = work.x.data();
-    const double* a = work.a.data();
     const double* y = work.y.data();
     double* A = work.A.data();
     const T delf = static_cast<T>(1) / static_cast<T>(2 * m - 1);
     x[m + 2] = -2.0;  // stops the abscissa walk below
     int l = 1;
+    int pending = 0;  // samples off the extremal set, interpolated at the end
     for (int j = 1; j <= m; ++j) {
         const T ft = static_cast<T>(j - 1) * delf;
-        T xt = static_cast<T>(std::cos(kTwoPi * static_cast<double>(ft)));
+        const double cft = std::cos(kTwoPi * static_cast<double>(ft));
+        T xt = static_cast<T>(cft);
         if (mapped) xt = static_cast<T>((static_cast<double>(xt) - bb) / aa);
         for (;;) {
             const T xe = static_cast<T>(x[l]);
@@ -70,14 +91,16 @@ void SampleApproximation(ExchangeWork& work, bool mapped, double aa, double bb, 
             }
             if (xt - xe < coincidence)
                 A[j] = y[l];
-            else  // the response off the extremal set
-                A[j] = ResponseAt(
-                    mapped ? static_cast<double>(xt) : std::cos(kTwoPi * static_cast<double>(ft)),
-                    x, a, y, nz);
+            else {  // the response off the extremal set
+                work.sampleIndex[pending] = j;
+                work.sampleAbscissa[pending] = mapped ? static_cast<double>(xt) : cft;
+                ++pending;
+            }
             break;
         }
         if (l > 1) --l;
     }
+    InterpolateSamples(work, pending);
 }
 
 }  // namespace
@@ -115,15 +138,21 @@ void ComputeCosineSeries(const SpecExtension& spec, const EquirippleExtension& e
     const double dd = kTwoPi / static_cast<double>(cn);
     double* table = work.cosTable.data();
     for (int i = 0; i < cn; ++i) table[i] = std::cos(dd * static_cast<double>(i));
-    for (int j = 1; j <= m; ++j) {
-        double s = 0.0;
-        int i = 0;
-        for (int k = 1; k <= m - 1; ++k) {
-            i += j - 1;
-            if (i >= cn) i -= cn;
-            s += A[k + 1] * table[i];
-        }
-        alpha[j] = 2.0 * s + A[1];
+    // Four sums at once, each in ascending k: four chains of additions in
+    // flight instead of one.
+    constexpr int kChains = 4;
+    for (int j0 = 1; j0 <= m; j0 += kChains) {
+        double s[kChains] = {};
+        int i[kChains] = {};
+        int step[kChains];
+        for (int q = 0; q < kChains; ++q) step[q] = j0 + q <= m ? j0 + q - 1 : 0;
+        for (int k = 1; k <= m - 1; ++k)
+            for (int q = 0; q < kChains; ++q) {
+                i[q] += step[q];
+                if (i[q] >= cn) i[q] -= cn;
+                s[q] += A[k + 1] * table[i[q]];
+            }
+        for (int q = 0; q < kChains && j0 + q <= m; ++q) alpha[j0 + q] = 2.0 * s[q] + A[1];
     }
     if (fullBand) {
         const float c = static_cast<float>(cn);

@@ -279,7 +279,9 @@ std::string CheckExchangeInput(const SpecExtension& spec, const EquirippleExtens
         ext.GridWeight.upper < cap || g > cap || static_cast<int>(work.gridCos.size()) < cap + 1 ||
         static_cast<int>(work.searchError.size()) < cap + 1 ||
         static_cast<int>(work.searchPass.size()) < cap + 1 ||
-        static_cast<int>(work.cosTable.size()) < 2 * m - 1)
+        static_cast<int>(work.cosTable.size()) < 2 * m - 1 ||
+        static_cast<int>(work.sampleIndex.size()) < m ||
+        static_cast<int>(work.sampleAbscissa.size()) < m)
         return "grid arrays not sized for this length";
     if (g < m + 1) return "grid has fewer points than the extremal set needs";
     for (int j = 1; j <= m + 1; ++j) {
@@ -314,6 +316,8 @@ void PrepareExchangeWork(ExchangeWork& work, int firLength) {
     work.y.assign(n, 0.0);
     work.A.assign(n, 0.0);
     work.cosTable.assign(2 * n, 0.0);
+    work.sampleIndex.assign(n, 0);
+    work.sampleAbscissa.assign(n, 0.0);
     work.P.assign(n, 0.0);
     work.Q.assign(n, 0.0);
     work.alpha.assign(n, 0.0);

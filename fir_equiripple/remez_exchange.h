@@ -50,6 +50,10 @@ struct ExchangeWork {
     // The weighted error of every grid point in the current search pass.
     std::vector<float> searchError;
     std::vector<double> cosTable;  // the coefficient step's cosines, indices 0 to 2M - 2
+    // The coefficient step's samples off the extremal set: where they go in
+    // A and their abscissae, 0 to M - 1.
+    std::vector<int> sampleIndex;
+    std::vector<double> sampleAbscissa;
     std::vector<int> searchPass;
 };
 
