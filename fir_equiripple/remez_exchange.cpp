@@ -41,17 +41,21 @@ struct Search {
     float e = 0;  // the weighted error of the last evaluation
     int extremal = 0;   // the extremal the search works on
     int aboveNext = 0;  // the next extremal whose probe above may join a batch
-    int belowNext = 0;  // likewise for the probe below
+    int secondNext = 0; // the next extremal whose second probe may join a batch
+    int sigma = 0;      // the sign of the first extremal's error
+    float level = 0;    // the deviation each extremal's first probe must beat
     int scanStep = 0;   // +1 or -1 while the search scans towards scanBound
     int scanBound = 0;  // the first point the scan does not reach
 
-    void NextPass(const int16_t* extremals) {
+    void NextPass(const int16_t* extremals, int sign, double dev) {
         ++current;
         last = 0;
         E = extremals;
         extremal = 0;
         aboveNext = 1;
-        belowNext = 1;
+        secondNext = 1;
+        sigma = sign;
+        level = static_cast<float>(dev);
         scanStep = 0;
     }
 
@@ -82,11 +86,23 @@ struct Search {
             if (p < E[aboveNext + 1] && Wanted(p)) add(p);
             ++aboveNext;
         }
-        if (belowNext <= extremal) belowNext = extremal + 1;
-        while (count < kInterpolationBatch && belowNext < nzz) {
-            const int p = E[belowNext] - 1;
-            if (belowNext > 1 && p > E[belowNext - 1] && Wanted(p)) add(p);
-            ++belowNext;
+        // The second probe of an extremal ahead follows from its first: the
+        // point above that if the first wins, else the point below it.
+        if (secondNext <= extremal) secondNext = extremal + 1;
+        while (count < kInterpolationBatch && secondNext < nzz) {
+            const int j = secondNext;
+            const int first = E[j] + 1;
+            int p = E[j] - 1;
+            if (first < E[j + 1]) {
+                if (pass[first] != current) break;  // the first probe is not known yet
+                const int nu = j % 2 != 0 ? sigma : -sigma;
+                const bool wins = static_cast<double>(nu) * static_cast<double>(errors[first]) -
+                                      static_cast<double>(level) >
+                                  0.0;
+                if (wins) p = first + 1 < E[j + 1] ? first + 1 : 0;
+            }
+            if (Wanted(p)) add(p);
+            ++secondNext;
         }
         const int step = l >= last ? 1 : -1;
         for (int p = l + step; count < kInterpolationBatch && Wanted(p); p += step)
@@ -417,7 +433,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
             break;
         }
         previous = dev;
-        s.NextPass(E);
+        s.NextPass(E, sigma, dev);
         if (ExtremalSearch(s, E, m, g, sigma, dev) == SearchEnd::Converged) {
             r.outcome = ExchangeOutcome::Converged;
             break;
