@@ -7,8 +7,9 @@
 
 namespace velkor::bench {
 
-inline void FillFifteenSections(TimeResponseState& st) {
-    DimensionIirArrays(st, 30);
+// The first order / 2 of those sections.
+inline void FillSections(TimeResponseState& st, int order) {
+    DimensionIirArrays(st, order);
     for (int k = 1; k <= st.SectionCount; ++k) {
         st.SectionA(k) = 0.12f;
         st.SectionD(k) = 2.0f;
@@ -17,5 +18,7 @@ inline void FillFifteenSections(TimeResponseState& st) {
         st.SectionC(k) = 0.5f;
     }
 }
+
+inline void FillFifteenSections(TimeResponseState& st) { FillSections(st, 30); }
 
 }  // namespace velkor::bench

@@ -27,9 +27,9 @@ std::vector<float> Input(float amplitude = 0.5f, float omega = 0.01f) {
 }
 
 std::unique_ptr<TimeResponseState> Sections(bool fixed, const char* acc, const char* topology,
-                                            const char* add = "S") {
+                                            const char* add = "S", int order = 30) {
     auto st = std::make_unique<TimeResponseState>();
-    velkor::bench::FillFifteenSections(*st);
+    velkor::bench::FillSections(*st, order);
     if (fixed)
         velkor::SetFixedPointArithmetic(*st, 15, add, acc, "RD", topology);
     else
@@ -108,6 +108,19 @@ void BM_FixedMerged15DoubleOverflowing(benchmark::State& s) {
     auto st = Sections(true, "D", "M", "U");
     Run(s, *st, 0.5f, 0.8f);
 }
+// Four of the sections (order 8).
+void BM_FixedMerged4Single(benchmark::State& s) {
+    auto st = Sections(true, "S", "M", "S", 8);
+    Run(s, *st);
+}
+void BM_FixedMerged4Double(benchmark::State& s) {
+    auto st = Sections(true, "D", "M", "S", 8);
+    Run(s, *st);
+}
+void BM_FloatMerged4(benchmark::State& s) {
+    auto st = Sections(false, "S", "M", "S", 8);
+    Run(s, *st);
+}
 void BM_FloatMerged15(benchmark::State& s) {
     auto st = Sections(false, "S", "M");
     Run(s, *st);
@@ -140,6 +153,9 @@ BENCHMARK(BM_FixedCanonic15Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedCanonic15Double)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedMerged15SingleOverflowing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedMerged15DoubleOverflowing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedMerged4Single)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedMerged4Double)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatMerged4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloatMerged15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Double)->Unit(benchmark::kMillisecond);

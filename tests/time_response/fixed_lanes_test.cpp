@@ -229,11 +229,13 @@ TEST_P(FixedLanesTable, BufferRunsEqualStepByStep) {
                                 wantOverflows += StepKernel(*stepped, kind) ? 1 : 0;
                                 want[static_cast<size_t>(n)] = KernelOutput(*stepped, kind);
                             }
-                            std::vector<float> got(want.size()), plain(want.size());
+                            // The vector run works in place, output over input.
+                            std::vector<float> got(x.begin() + at, x.begin() + at + count);
+                            std::vector<float> plain(want.size());
                             int32_t overflows = -1;
-                            ASSERT_TRUE(RunKernelBuffer(*vector, kind, x.data() + at, got.data(),
-                                                        count, overflows)
-                                            .ok);
+                            ASSERT_TRUE(
+                                RunKernelBuffer(*vector, kind, got.data(), got.data(), count, overflows)
+                                    .ok);
                             detail::IirView sv = detail::MakeIirView(*scalar, true);
                             const int plainOverflows = detail::FixedIirBlockPath(
                                 sv, m, topology == "C", x.data() + at, plain.data(), count, false);

@@ -32,6 +32,8 @@
 
 #include <immintrin.h>
 
+#include <type_traits>
+
 #include "time_response/compfxfp/kernel_views.h"
 
 namespace velkor::detail {
@@ -660,15 +662,25 @@ class Cascade {
 
 // The cascade of v (1 to 16 second-order sections) over count > 0 samples;
 // returns the samples that overflowed.
+template <class L, int G, QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic,
+          class FirstOrder>
+int RunCascade(IirView& v, const FixedModel& m, const float* input, float* output, int count) {
+    Cascade<L, G, Mode, Sat, Wide, Fact2bd, Canonic, FirstOrder> c(v, m);
+    return c.Run(input, output, count);
+}
+
+// The cascade of v (1 to 16 second-order sections) over count > 0 samples,
+// in as few registers as hold its sections (eight lanes at most in half of
+// them); returns the samples that overflowed.
 template <QuantMode Mode, bool Sat, bool Wide, bool Fact2bd, bool Canonic, class FirstOrder>
 int RunLanes(IirView& v, const FixedModel& m, const float* input, float* output, int count) {
-    if constexpr (Wide) {
-        Cascade<D4, kMaxLanes / D4::kWidth, Mode, Sat, Wide, Fact2bd, Canonic, FirstOrder> c(v, m);
-        return c.Run(input, output, count);
-    } else {
-        Cascade<F8, kMaxLanes / F8::kWidth, Mode, Sat, Wide, Fact2bd, Canonic, FirstOrder> c(v, m);
-        return c.Run(input, output, count);
-    }
+    using L = std::conditional_t<Wide, D4, F8>;
+    constexpr int kAll = kMaxLanes / L::kWidth;
+    if (v.ns <= kMaxLanes / 2)
+        return RunCascade<L, kAll / 2, Mode, Sat, Wide, Fact2bd, Canonic, FirstOrder>(
+            v, m, input, output, count);
+    return RunCascade<L, kAll, Mode, Sat, Wide, Fact2bd, Canonic, FirstOrder>(v, m, input, output,
+                                                                              count);
 }
 
 // Quantize on n values (float lanes for a product, double lanes for an
