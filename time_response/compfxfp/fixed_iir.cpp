@@ -7,6 +7,10 @@
 // Double-length: one accumulator runs through the section unquantized; at each
 // check it is saturated or wrapped in place and its quantized value is stored
 // as the partial term.
+//
+// A whole buffer runs its second-order sections in AVX2 lanes where the
+// processor has them (fixed_iir_lanes.h), else as the scalar wavefront below;
+// both leave every output, state, term and flag as the sample steps do.
 #include <cmath>
 
 #if defined(__SSE2__)
