@@ -43,7 +43,7 @@ std::unique_ptr<TimeResponseState> Sections(bool fixed, const char* acc, const c
     return st;
 }
 
-std::unique_ptr<TimeResponseState> LongFir(bool fixed, const char* acc) {
+std::unique_ptr<TimeResponseState> LongFir(bool fixed, const char* acc, int16_t bits = 15) {
     const int taps = 8191;
     auto st = std::make_unique<TimeResponseState>();
     velkor::DimensionFirArrays(*st, taps);
@@ -59,7 +59,7 @@ std::unique_ptr<TimeResponseState> LongFir(bool fixed, const char* acc) {
     for (int n = 0; n < taps; ++n)
         st->FirCoefficient(n) = static_cast<float>(h[static_cast<size_t>(n)] / sum);
     if (fixed)
-        velkor::SetFixedPointArithmetic(*st, 15, "S", acc, "RD", "");
+        velkor::SetFixedPointArithmetic(*st, bits, "S", acc, "RD", "");
     else
         velkor::SetFloatingPointArithmetic(*st, "");
     velkor::SetCoefficientPlacement(*st, false);
@@ -142,6 +142,11 @@ void BM_FixedFir8191DoubleLoud(benchmark::State& s) {
     auto st = LongFir(true, "D");
     Run(s, *st, 3.0f);
 }
+// A 20-bit word: the values no longer fit 16 bits.
+void BM_FixedFir8191DoubleWord20(benchmark::State& s) {
+    auto st = LongFir(true, "D", 20);
+    Run(s, *st);
+}
 void BM_FloatFir8191(benchmark::State& s) {
     auto st = LongFir(false, "S");
     Run(s, *st);
@@ -161,6 +166,7 @@ BENCHMARK(BM_FixedFir8191Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Double)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191SingleLoud)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191DoubleLoud)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixedFir8191DoubleWord20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloatFir8191)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,26 +1,28 @@
 // The fixed-point FIR over a buffer sums a block of outputs without the per-
 // term overflow handling when its sums stay clear of the limits: double
 // length in 32-bit integers, two taps at a time, when every value of the
-// window fits 16 bits and no partial sum comes near the limits; single
-// length with each sum only compared with them. Other blocks keep the term-
-// by-term sum with its handling. Either way the outputs, delay line, flags
-// and the count of overflowing samples are those of the sample steps to the
-// bit, on the portable and the AVX2 build. Each case also states which way
-// its blocks must go, so that a test that is too loose (an overflow missed)
-// or too tight (the fast way never taken) shows.
+// window fits 16 bits and no partial sum comes near the limits, else with the
+// same double sums only compared with the limits; single length likewise
+// compared only. Other blocks keep the term-by-term sum with its handling.
+// Either way the outputs, delay line, flags and the count of overflowing
+// samples are those of the sample steps to the bit, on the portable and the
+// AVX2 build. Each case also states which way its blocks must go, so that a
+// test that is too loose (an overflow missed) or too tight (the fast way
+// never taken) shows.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 
 #include "test_support.h"
-#include "time_response/compfxfp/fixed_fir_exact.h"
+#include "time_response/compfxfp/fixed_fir_clear.h"
 #include "time_response/compfxfp/kernel_views.h"
 
 namespace velkor::timetest {
 namespace {
 
-enum class Way { kAllClear, kSomeClear, kNoneClear };
+// How many of a case's blocks a way must take.
+enum class Share { kAll, kSome, kNone };
 
 struct Case {
     const char* name;
@@ -31,7 +33,8 @@ struct Case {
     const char* place = "UPPER";
     std::vector<const char*> quants = {"RD", "TR", "SM"};
     std::vector<const char*> adds = {"U", "S"};
-    Way way = Way::kAllClear;
+    Share narrow = Share::kNone;                         // summed in 32-bit integers
+    Share clear = Share::kNone;                          // the sums only compared with the limits
     bool overflows = false;                              // the sample steps overflow
     std::function<void(TimeResponseState&)> tweak = {};  // after the set-up
 };
@@ -78,21 +81,31 @@ std::vector<Case> DoubleCases() {
     std::vector<Case> t;
     // A long lowpass whose sums stay well inside: every block clear, in every
     // mode, the taps in the upper or (placement factor 8) the lower bits.
-    t.push_back(
-        {.name = "lowpass 255, upper", .taps = Lowpass(255, 0.1), .input = Signal(1500, 0.6)});
+    t.push_back({.name = "lowpass 255, upper",
+                 .taps = Lowpass(255, 0.1),
+                 .input = Signal(1500, 0.6),
+                 .narrow = Share::kAll});
     t.push_back({.name = "lowpass 254, lower",
                  .taps = Lowpass(254, 0.1),
                  .input = Signal(1500, 0.6),
                  .c = 12,
-                 .place = "LOWER"});
-    t.push_back({.name = "one tap", .taps = {0.7f}, .input = Signal(400, 0.5)});
-    t.push_back({.name = "two taps", .taps = {0.5f, -0.25f}, .input = Signal(400, 0.5)});
-    // The 16-bit ends: the most negative tap, the most negative input.
+                 .place = "LOWER",
+                 .narrow = Share::kAll});
     t.push_back(
-        {.name = "tap -1", .taps = {-1.0f, 0.25f, 0.0f, -0.5f, 0.125f}, .input = Signal(800, 0.3)});
+        {.name = "one tap", .taps = {0.7f}, .input = Signal(400, 0.5), .narrow = Share::kAll});
+    t.push_back({.name = "two taps",
+                 .taps = {0.5f, -0.25f},
+                 .input = Signal(400, 0.5),
+                 .narrow = Share::kAll});
+    // The 16-bit ends: the most negative tap, the most negative input.
+    t.push_back({.name = "tap -1",
+                 .taps = {-1.0f, 0.25f, 0.0f, -0.5f, 0.125f},
+                 .input = Signal(800, 0.3),
+                 .narrow = Share::kAll});
     t.push_back({.name = "input -1",
                  .taps = std::vector<float>(40, 0.02f),
-                 .input = EveryThird(800, -1.0f)});
+                 .input = EveryThird(800, -1.0f),
+                 .narrow = Share::kAll});
     // A word longer than 16 bits: small data still fits and is clear (the
     // limits beyond 32 bits are narrowed), full-scale data does not.
     t.push_back({.name = "b 20, small data",
@@ -100,17 +113,20 @@ std::vector<Case> DoubleCases() {
                  .input = Signal(600, 0.02),
                  .b = 20,
                  .c = 12,
-                 .place = "LOWER"});
+                 .place = "LOWER",
+                 .narrow = Share::kAll});
     t.push_back({.name = "b 20, full scale",
                  .taps = Lowpass(101, 0.2),
                  .input = Signal(600, 0.6),
                  .b = 20,
-                 .way = Way::kNoneClear});
-    // A loud start: its blocks go term by term, the later ones are clear again.
+                 .clear = Share::kAll});
+    // A loud start: its blocks go term by term (one where the loud inputs
+    // leave the window is summed in double), the later ones in 32 bits again.
     t.push_back({.name = "loud start",
                  .taps = Lowpass(63, 0.15),
                  .input = Signal(2000, 0.3, [](int n) { return n < 600 ? 3.0f : 0.0f; }),
-                 .way = Way::kSomeClear,
+                 .narrow = Share::kSome,
+                 .clear = Share::kSome,
                  .overflows = true});
     // At the bound, b = 4 (limits -256..255, S/2 less with rounding and
     // saturation), input 15 (x = 15), taps in the sum's order 2, 0, 15, -15,
@@ -123,7 +139,8 @@ std::vector<Case> DoubleCases() {
                  .b = 4,
                  .c = 4,
                  .quants = {"TR", "SM"},
-                 .way = Way::kSomeClear});
+                 .narrow = Share::kSome,
+                 .clear = Share::kSome});
     t.push_back({.name = "at the bound, the rounding limit 247",
                  .taps = atBound,
                  .input = Constant(700, 0.9375f),
@@ -131,7 +148,6 @@ std::vector<Case> DoubleCases() {
                  .c = 4,
                  .quants = {"RD"},
                  .adds = {"S"},
-                 .way = Way::kNoneClear,
                  .overflows = true});
     // Past the bound: taps in the sum's order 4, 0, 15, -15, 0, -2. The sums
     // after the pairs are 60, 60, 30, the one between the first two 285,
@@ -142,19 +158,17 @@ std::vector<Case> DoubleCases() {
                  .input = Constant(700, 0.9375f),
                  .b = 4,
                  .c = 4,
-                 .way = Way::kNoneClear,
                  .overflows = true});
-    // Two taps 15 or -15 after 24 zeros: the first block's sums leave the
-    // range, upward or downward, in its last eight outputs only, and
-    // overflow from the 26th.
+    // Two taps 15 or -15 after 28 zeros: the first block's sums leave the
+    // range, upward or downward, in its last four outputs only (the last
+    // register of either way), and overflow from the 30th.
     for (float tap : {0.9375f, -0.9375f})
         t.push_back({.name = tap > 0 ? "overflow first in the last outputs, upward"
                                      : "overflow first in the last outputs, downward",
                      .taps = {tap, tap},
-                     .input = Constant(700, 0.9375f, 24),
+                     .input = Constant(700, 0.9375f, 28),
                      .b = 4,
                      .c = 4,
-                     .way = Way::kNoneClear,
                      .overflows = true});
     // b = 17: whole numbers in 16 bits whose sums pass 2^31 (up to 8 x 2^30)
     // but not the limits 2^34: no overflow, yet no block may be summed in 32 bits.
@@ -162,7 +176,7 @@ std::vector<Case> DoubleCases() {
                  .taps = std::vector<float>(8, 32767.0f / 131072.0f),
                  .input = Constant(700, 32767.0f / 131072.0f),
                  .b = 17,
-                 .way = Way::kNoneClear});
+                 .clear = Share::kAll});
     // Wrap-around inside the sum that comes back into range: flagged, term by term.
     t.push_back({.name = "wraps and comes back",
                  .taps = {-0.9375f, -0.9375f, 0.9375f, 0.9375f},
@@ -170,23 +184,21 @@ std::vector<Case> DoubleCases() {
                  .b = 4,
                  .c = 4,
                  .adds = {"U"},
-                 .way = Way::kNoneClear,
                  .overflows = true});
     // What a restored state may hold: a tap off the grid, limits that are not numbers.
     t.push_back({.name = "tap off the grid",
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5),
-                 .way = Way::kNoneClear,
+                 .clear = Share::kAll,
                  .tweak = [](TimeResponseState& st) { st.FirCoefficientDouble(3) += 0.5; }});
     t.push_back({.name = "input not a number",
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 0.0f; }),
-                 .way = Way::kSomeClear});
+                 .narrow = Share::kSome});
     t.push_back({.name = "saturation limit not a number",
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5),
                  .adds = {"S"},
-                 .way = Way::kNoneClear,
                  .tweak = [](TimeResponseState& st) { st.DoubleSaturationHigh = NAN; }});
     return t;
 }
@@ -197,45 +209,66 @@ std::vector<Case> DoubleCases() {
 // first block: the last eight outputs are seen as well as the others.
 std::vector<Case> SingleCases() {
     std::vector<Case> t;
-    t.push_back(
-        {.name = "lowpass 255, upper", .taps = Lowpass(255, 0.1), .input = Signal(1500, 0.6)});
+    t.push_back({.name = "lowpass 255, upper",
+                 .taps = Lowpass(255, 0.1),
+                 .input = Signal(1500, 0.6),
+                 .clear = Share::kAll});
     t.push_back({.name = "lowpass 254, lower",
                  .taps = Lowpass(254, 0.1),
                  .input = Signal(1500, 0.6),
                  .c = 12,
-                 .place = "LOWER"});
+                 .place = "LOWER",
+                 .clear = Share::kAll});
     t.push_back({.name = "loud start",
                  .taps = Lowpass(63, 0.15),
                  .input = Signal(2000, 0.3, [](int n) { return n < 600 ? 3.0f : 0.0f; }),
-                 .way = Way::kSomeClear,
+                 .clear = Share::kSome,
                  .overflows = true});
     t.push_back({.name = "input not a number",
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 0.0f; }),
-                 .way = Way::kSomeClear});
+                 .clear = Share::kSome});
     const auto ones = [](int n) { return std::vector<float>(static_cast<std::size_t>(n), 0.125f); };
-    t.push_back(
-        {.name = "sums reach 15", .taps = ones(15), .input = Constant(700, 0.5f), .b = 4, .c = 4});
+    t.push_back({.name = "sums reach 15",
+                 .taps = ones(15),
+                 .input = Constant(700, 0.5f),
+                 .b = 4,
+                 .c = 4,
+                 .clear = Share::kAll});
     t.push_back({.name = "sums reach 16",
                  .taps = ones(16),
                  .input = Constant(700, 0.5f, 9),
                  .b = 4,
                  .c = 4,
-                 .way = Way::kNoneClear,
                  .overflows = true});
     t.push_back({.name = "sums reach -16",
                  .taps = ones(16),
                  .input = Constant(700, -0.5f),
                  .b = 4,
-                 .c = 4});
+                 .c = 4,
+                 .clear = Share::kAll});
     t.push_back({.name = "sums reach -17",
                  .taps = ones(17),
                  .input = Constant(700, -0.5f, 8),
                  .b = 4,
                  .c = 4,
-                 .way = Way::kNoneClear,
                  .overflows = true});
     return t;
+}
+
+void ExpectShare(int taken, int blocks, Share share, const char* way) {
+    switch (share) {
+        case Share::kAll:
+            EXPECT_EQ(taken, blocks) << way;
+            break;
+        case Share::kSome:
+            EXPECT_GT(taken, 0) << way;
+            EXPECT_LT(taken, blocks) << way;
+            break;
+        case Share::kNone:
+            EXPECT_EQ(taken, 0) << way;
+            break;
+    }
 }
 
 // The case in every quantization and addition it names, the block runs in
@@ -288,19 +321,10 @@ void CheckAgainstSteps(const Case& cs, const char* acc) {
                 EXPECT_EQ(st->OverflowFlag[2](1), steps->OverflowFlag[2](1));
                 for (int n = 0; n < static_cast<int>(cs.taps.size()); ++n)
                     ASSERT_EQ(st->FirDelay(n), steps->FirDelay(n)) << "delay " << n;
-                EXPECT_EQ(counts.clear + counts.definedOrder, first / 32 + rest / 32);
-                switch (cs.way) {
-                    case Way::kAllClear:
-                        EXPECT_EQ(counts.definedOrder, 0);
-                        break;
-                    case Way::kSomeClear:
-                        EXPECT_GT(counts.clear, 0);
-                        EXPECT_GT(counts.definedOrder, 0);
-                        break;
-                    case Way::kNoneClear:
-                        EXPECT_EQ(counts.clear, 0);
-                        break;
-                }
+                const int blocks = first / 32 + rest / 32;
+                EXPECT_EQ(counts.narrow + counts.clear + counts.definedOrder, blocks);
+                ExpectShare(counts.narrow, blocks, cs.narrow, "narrow");
+                ExpectShare(counts.clear, blocks, cs.clear, "clear");
             }
         }
 }

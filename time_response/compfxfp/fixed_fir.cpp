@@ -6,7 +6,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "time_response/compfxfp/fixed_fir_exact.h"
+#include "time_response/compfxfp/fixed_fir_clear.h"
 #include "time_response/compfxfp/kernel_views.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -293,10 +293,10 @@ int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, fl
     const bool avx2 = vector && HasAvx2();
     const auto lanes = avx2 ? FixedLanesAvx2 : FixedLanesPortable;
     // Blocks whose sums do not overflow are summed without the overflow
-    // handling (fixed_fir_exact.cpp).
-    static_assert(ExactFirSums::kLanes == kFixedLanes);
-    ExactFirSums exact;
-    if (m.doubleLength && count >= kFixedLanes) exact.Prepare(v.hd, taps, history, past + count, m);
+    // handling (fixed_fir_clear.cpp).
+    static_assert(DoubleFirSums::kLanes == kFixedLanes);
+    DoubleFirSums sums;
+    if (m.doubleLength && count >= kFixedLanes) sums.Prepare(v.hd, taps, history, past + count, m);
     int overflows = 0;
     // After a block that had to be summed again term by term, the next ones
     // go term by term at once, for a span that doubles with each such block
@@ -311,22 +311,27 @@ int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, fl
         float single[kFixedLanes];
         double wide[kFixedLanes];
         bool clear = false;
+        bool narrow = false;
         if (skip > 0) {
             --skip;
         } else {
-            clear = m.doubleLength ? exact.Sum(past + i, avx2, wide)
-                                   : SingleSumsClear(v.h, taps, history, past + i, m, avx2, single);
-            if (clear) {
+            if (!m.doubleLength)
+                clear = SingleSumsClear(v.h, taps, history, past + i, m, avx2, single);
+            else if (sums.NarrowSums(past + i, avx2, wide))
+                narrow = true;
+            else
+                clear = sums.WideSums(past + i, avx2, wide);
+            if (clear || narrow) {
                 span = 1;
             } else {
                 skip = span;
                 span = std::min(2 * span, kMaxSkip);
             }
         }
-        if (clear) {
+        if (clear || narrow) {
             r = m.doubleLength ? FinishLanes(v, m, wide, none, output + i)
                                : FinishLanes(v, m, single, none, output + i);
-            if (counts != nullptr) ++counts->clear;
+            if (counts != nullptr) ++(narrow ? counts->narrow : counts->clear);
         } else {
             r = lanes(v, m, history, past + i, output + i);
             if (counts != nullptr) ++counts->definedOrder;

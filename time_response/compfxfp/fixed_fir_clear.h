@@ -1,7 +1,7 @@
 // Internal to the fixed-point FIR: the sums of a block of outputs taken
 // without the per-term overflow handling, where it is shown that the
 // one-at-a-time sum does not overflow in the block, so that both give the
-// same bits (the proofs are in fixed_fir_exact.cpp). Other blocks keep the
+// same bits (the proofs are in fixed_fir_clear.cpp). Other blocks keep the
 // one-at-a-time sum.
 #pragma once
 
@@ -15,8 +15,9 @@ namespace velkor::detail {
 
 // The blocks of a buffer each way summed, for tests and measurements.
 struct FirPathCounts {
-    int definedOrder = 0;  // term by term with the overflow tests
-    int clear = 0;         // by ExactFirSums or SingleSumsClear
+    int definedOrder = 0;  // term by term with the overflow handling
+    int clear = 0;         // the same sums only compared (SingleSumsClear, WideSums)
+    int narrow = 0;        // double length in 32-bit integers (NarrowSums)
 };
 
 // FixedFirBlock, also counting in counts (when not null) the blocks of
@@ -31,28 +32,33 @@ int FixedFirBlockCounted(FirView& v, const FixedModel& m, const float* input, fl
 bool SingleSumsClear(const float* h, int taps, const float* x, int p, const FixedModel& m,
                      bool avx2, float* acc);
 
-// The exact double-length sums of a buffer, prepared once per buffer.
-class ExactFirSums {
+// The double-length sums of a buffer without the overflow handling,
+// prepared once per buffer.
+class DoubleFirSums {
   public:
     static constexpr int kLanes = 32;
 
     // h: the taps on the grid (FirCoefficientDouble), x: the forward history
-    // of scaled inputs, length values. Keeps no pointer to either.
+    // of scaled inputs, length values. Keeps h and a copy of x.
     void Prepare(const double* h, int taps, const float* x, int length, const FixedModel& m);
-    // The accumulators of the kLanes outputs whose first input is x[p], as
-    // the one-at-a-time sum leaves them, true; or false, acc undefined, when
-    // some value of the block's window is not a whole number in 16 bits or
-    // some partial sum may come near the limits: such a block keeps the
-    // one-at-a-time sum. avx2 where the processor has it.
+    // Each: the accumulators of the kLanes outputs whose first input is x[p],
+    // as the one-at-a-time sum leaves them, true; or false, acc undefined,
+    // when the way cannot show that they are. avx2 where the processor has it.
     // Pre: Prepare ran; p >= taps - 1 and p + kLanes <= length.
-    bool Sum(int p, bool avx2, double* acc) const;
+    // In 32-bit integers, when every value of the block's window is a whole
+    // number in 16 bits and no partial sum comes near the limits.
+    bool NarrowSums(int p, bool avx2, double* acc) const;
+    // The one-at-a-time sums themselves, true when none left the limits.
+    bool WideSums(int p, bool avx2, double* acc) const;
 
   private:
+    const double* h_ = nullptr;
     int taps_ = 0;
-    bool usable_ = false;    // every tap a whole number in 16 bits, finite limits
-    double largestTap_ = 0;  // largest |h|
-    double high_ = 0;        // the limits of the addition mode
+    bool narrowTaps_ = false;  // every tap a whole number in 16 bits, finite limits
+    double largestTap_ = 0;    // largest |h|
+    double high_ = 0;          // the limits of the addition mode
     double low_ = 0;
+    std::vector<double> wideInput_;     // x in double
     std::vector<uint32_t> tapPairs_;    // h(2k) in the low half, h(2k + 1) in the high
     std::vector<uint32_t> inputPairs_;  // x(i) in the low half, x(i - 1) in the high
     std::vector<float> chunkMax_;       // largest |x| of each chunk

@@ -18,7 +18,11 @@
 // first overflow: it starts at +0, and a float sum is -0 only if both
 // addends are.
 //
-// Double length: sums in 32-bit integers, two taps at a time.
+// Double length, any values: as for single length, the products and sums of
+// SumDouble in their order, each sum only compared with the limits.
+//
+// Double length, every value in 16 bits: sums in 32-bit integers, two taps
+// at a time.
 //
 // The one-at-a-time sum (SumDouble) adds the terms t = h(n) x(p - n) from the
 // oldest tap down, a(j) = a(j - 1) + t(j), a(0) = 0, and tests every a(j)
@@ -51,7 +55,7 @@
 // M is a product of two whole numbers at most 2^15 each, exact in double; the
 // largest |x| is taken over chunks of 32 inputs that cover the window, which
 // only makes M larger.
-#include "time_response/compfxfp/fixed_fir_exact.h"
+#include "time_response/compfxfp/fixed_fir_clear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +69,7 @@ namespace velkor::detail {
 namespace {
 
 constexpr int kChunk = 32;
-constexpr int kLanes = ExactFirSums::kLanes;
+constexpr int kLanes = DoubleFirSums::kLanes;
 
 bool Narrow(double v) { return v >= -32768.0 && v <= 32767.0 && v == std::floor(v); }
 
@@ -238,6 +242,67 @@ bool SingleClear(const float* h, int taps, const float* x, int p, const FixedMod
                 : SingleClearPortable<kMode>(h, taps, x, p, m, acc);
 }
 
+// The double-length sums of SumDouble, each only compared with the limits.
+bool WideClearPortable(const double* h, int taps, const double* x, int p, double high, double low,
+                       double* acc) {
+    double top[kLanes] = {};
+    double bottom[kLanes] = {};
+    for (int q = 0; q < kLanes; ++q) acc[q] = 0.0;
+    for (int n = taps - 1; n >= 0; --n) {
+        const double hn = h[n];
+        const double* xn = x + p - n;
+        for (int q = 0; q < kLanes; ++q) {
+            acc[q] = xn[q] * hn + acc[q];
+            top[q] = std::max(top[q], acc[q]);
+            bottom[q] = std::min(bottom[q], acc[q]);
+        }
+    }
+    bool inside = true;
+    for (int q = 0; q < kLanes; ++q)
+        inside = inside && top[q] <= high && bottom[q] >= low && acc[q] == acc[q];
+    return inside;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four outputs to a register, named one by one as in SingleClearAvx2.
+__attribute__((target("avx2"))) bool WideClearAvx2(const double* h, int taps, const double* x,
+                                                   int p, double high, double low, double* acc) {
+    static_assert(kLanes == 32);
+    __m256d s0 = _mm256_setzero_pd(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0, s7 = s0,
+            top = s0, bottom = s0;
+    for (int n = taps - 1; n >= 0; --n) {
+        const __m256d hn = _mm256_set1_pd(h[n]);
+        const double* xn = x + p - n;
+        s0 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(xn), hn), s0);
+        s1 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(xn + 4), hn), s1);
+        s2 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(xn + 8), hn), s2);
+        s3 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(xn + 12), hn), s3);
+        s4 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(xn + 16), hn), s4);
+        s5 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(xn + 20), hn), s5);
+        s6 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(xn + 24), hn), s6);
+        s7 = _mm256_add_pd(_mm256_mul_pd(_mm256_loadu_pd(xn + 28), hn), s7);
+        const __m256d up =
+            _mm256_max_pd(_mm256_max_pd(_mm256_max_pd(s0, s1), _mm256_max_pd(s2, s3)),
+                          _mm256_max_pd(_mm256_max_pd(s4, s5), _mm256_max_pd(s6, s7)));
+        const __m256d down =
+            _mm256_min_pd(_mm256_min_pd(_mm256_min_pd(s0, s1), _mm256_min_pd(s2, s3)),
+                          _mm256_min_pd(_mm256_min_pd(s4, s5), _mm256_min_pd(s6, s7)));
+        top = _mm256_max_pd(up, top);
+        bottom = _mm256_min_pd(down, bottom);
+    }
+    __m256d outside = _mm256_or_pd(_mm256_cmp_pd(top, _mm256_set1_pd(high), _CMP_GT_OQ),
+                                   _mm256_cmp_pd(bottom, _mm256_set1_pd(low), _CMP_LT_OQ));
+    const __m256d sums[8] = {s0, s1, s2, s3, s4, s5, s6, s7};
+    for (int g = 0; g < 8; ++g) {
+        outside = _mm256_or_pd(outside, _mm256_cmp_pd(sums[g], sums[g], _CMP_UNORD_Q));
+        _mm256_storeu_pd(acc + 4 * g, sums[g]);
+    }
+    return _mm256_movemask_pd(outside) == 0;
+}
+#else
+constexpr auto WideClearAvx2 = WideClearPortable;
+#endif
+
 }  // namespace
 
 bool SingleSumsClear(const float* h, int taps, const float* x, int p, const FixedModel& m,
@@ -253,18 +318,21 @@ bool SingleSumsClear(const float* h, int taps, const float* x, int p, const Fixe
     return SingleClear<QuantMode::kSignMagnitude>(h, taps, x, p, m, avx2, acc);
 }
 
-void ExactFirSums::Prepare(const double* h, int taps, const float* x, int length,
-                           const FixedModel& m) {
+void DoubleFirSums::Prepare(const double* h, int taps, const float* x, int length,
+                            const FixedModel& m) {
+    h_ = h;
     taps_ = taps;
     high_ = m.saturate ? m.satHigh : m.wideHigh;
     low_ = m.saturate ? m.satLow : m.wideLow;
-    usable_ = std::isfinite(high_) && std::isfinite(low_) && taps >= 1;
+    wideInput_.resize(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) wideInput_[static_cast<std::size_t>(i)] = x[i];
+    narrowTaps_ = std::isfinite(high_) && std::isfinite(low_) && taps >= 1;
     largestTap_ = 0;
-    for (int n = 0; n < taps && usable_; ++n) {
-        usable_ = Narrow(h[n]);
+    for (int n = 0; n < taps && narrowTaps_; ++n) {
+        narrowTaps_ = Narrow(h[n]);
         largestTap_ = std::max(largestTap_, std::fabs(h[n]));
     }
-    if (!usable_) return;
+    if (!narrowTaps_) return;
     const int pairs = (taps + 1) / 2;
     tapPairs_.resize(static_cast<std::size_t>(pairs));
     for (int k = 0; k < pairs; ++k)
@@ -291,8 +359,8 @@ void ExactFirSums::Prepare(const double* h, int taps, const float* x, int length
     }
 }
 
-bool ExactFirSums::Sum(int p, bool avx2, double* acc) const {
-    if (!usable_) return false;
+bool DoubleFirSums::NarrowSums(int p, bool avx2, double* acc) const {
+    if (!narrowTaps_) return false;
     float largest = 0;
     for (int c = (p - (taps_ - 1)) / kChunk; c <= (p + kLanes - 1) / kChunk; ++c) {
         if (chunkNarrow_[static_cast<std::size_t>(c)] == 0) return false;
@@ -308,6 +376,13 @@ bool ExactFirSums::Sum(int p, bool avx2, double* acc) const {
     const int pairs = static_cast<int>(tapPairs_.size());
     return (avx2 ? PairSumsAvx2 : PairSumsPortable)(tapPairs_.data(), pairs, inputPairs_.data(), p,
                                                     b, acc);
+}
+
+bool DoubleFirSums::WideSums(int p, bool avx2, double* acc) const {
+    // Limits that are not numbers (a restored state) keep the one-at-a-time sum.
+    if (!(std::isfinite(high_) && std::isfinite(low_))) return false;
+    return (avx2 ? WideClearAvx2 : WideClearPortable)(h_, taps_, wideInput_.data(), p, high_, low_,
+                                                      acc);
 }
 
 }  // namespace velkor::detail
