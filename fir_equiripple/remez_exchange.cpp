@@ -17,11 +17,11 @@ constexpr double kLargestTap = 1.0e38;
 // The weighted errors of one pass are kept per grid point; every point is
 // evaluated at most once per pass, with the bits of its own evaluation, in
 // batches of abscissae. A batch holds the point the search asks for and
-// points the search is sure or likely to ask for later in the pass: the
-// next points of a scan, then the first probe above each extremal still
-// ahead (E(j) + 1, always tried), then the probe below it (E(j) - 1, tried
-// unless the probe above wins), then the next points in the direction the
-// search last moved.
+// points it is sure or likely to ask for later in the pass: the next points
+// of a scan, then the first probe above each extremal still ahead (E(j) + 1,
+// always tried), then the next probe of an extremal ahead as its known
+// probes decide it, then the next points in the direction the search last
+// moved. Which points share a batch changes no value.
 struct Search {
     const float* d;
     const float* w;
@@ -41,7 +41,7 @@ struct Search {
     float e = 0;  // the weighted error of the last evaluation
     int extremal = 0;   // the extremal the search works on
     int aboveNext = 0;  // the next extremal whose probe above may join a batch
-    int secondNext = 0; // the next extremal whose second probe may join a batch
+    int foreseen = 0;   // the first extremal ahead whose search is not foreseen to its end
     int sigma = 0;      // the sign of the first extremal's error
     float level = 0;    // the deviation each extremal's first probe must beat
     int scanStep = 0;   // +1 or -1 while the search scans towards scanBound
@@ -53,14 +53,57 @@ struct Search {
         E = extremals;
         extremal = 0;
         aboveNext = 1;
-        secondNext = 1;
+        foreseen = 1;
         sigma = sign;
         level = static_cast<float>(dev);
         scanStep = 0;
     }
 
-    // A point joins a batch once: it is marked as of this pass on joining.
-    bool Wanted(int p) const { return p >= 1 && p <= g && pass[p] != current; }
+    // A point joins a batch once: on joining it is marked as pending in this
+    // pass (-current), once evaluated as of this pass.
+    bool Wanted(int p) const {
+        return p >= 1 && p <= g && pass[p] != current && pass[p] != -current;
+    }
+
+    // nu e - comp > 0 as the search decides it, at a point evaluated.
+    bool Wins(int p, int nu, float comp) const {
+        return static_cast<double>(nu) * static_cast<double>(errors[p]) -
+                   static_cast<double>(comp) >
+               0.0;
+    }
+
+    // The search of extremal j, ahead of the current one, as far as the
+    // errors evaluated in this pass decide it: the first point it will ask
+    // for that is not evaluated yet, or 0 when it asks for none. Below the
+    // extremal the search is taken to stop at the extremal below as it
+    // stands, and after one losing probe there; where it does otherwise,
+    // points are evaluated as it asks for them.
+    int NextProbe(int j) const {
+        const int kup = E[j + 1];
+        const int nu = j % 2 != 0 ? sigma : -sigma;
+        float comp = level;
+        int l = E[j] + 1;
+        if (l < kup) {
+            if (pass[l] != current) return pass[l] == -current ? 0 : l;
+            if (Wins(l, nu, comp)) {
+                for (;;) {
+                    comp = static_cast<float>(nu) * errors[l];
+                    if (++l >= kup) return 0;
+                    if (pass[l] != current) return pass[l] == -current ? 0 : l;
+                    if (!Wins(l, nu, comp)) return 0;
+                }
+            }
+        }
+        const int klow = j > 1 ? E[j - 1] : 0;
+        l = E[j] - 1;
+        for (;;) {
+            if (l <= klow) return 0;
+            if (pass[l] != current) return pass[l] == -current ? 0 : l;
+            if (!Wins(l, nu, comp)) return 0;
+            comp = static_cast<float>(nu) * errors[l];
+            --l;
+        }
+    }
 
     __attribute__((noinline)) void Evaluate(int l) {
         int at[kInterpolationBatch];
@@ -69,7 +112,7 @@ struct Search {
         auto add = [&](int p) {
             at[count] = p;
             c[count] = gridCos[p];
-            pass[p] = current;
+            pass[p] = -current;
             ++count;
         };
         add(l);
@@ -86,23 +129,16 @@ struct Search {
             if (p < E[aboveNext + 1] && Wanted(p)) add(p);
             ++aboveNext;
         }
-        // The second probe of an extremal ahead follows from its first: the
-        // point above that if the first wins, else the point below it.
-        if (secondNext <= extremal) secondNext = extremal + 1;
-        while (count < kInterpolationBatch && secondNext < nzz) {
-            const int j = secondNext;
-            const int first = E[j] + 1;
-            int p = E[j] - 1;
-            if (first < E[j + 1]) {
-                if (pass[first] != current) break;  // the first probe is not known yet
-                const int nu = j % 2 != 0 ? sigma : -sigma;
-                const bool wins = static_cast<double>(nu) * static_cast<double>(errors[first]) -
-                                      static_cast<double>(level) >
-                                  0.0;
-                if (wins) p = first + 1 < E[j + 1] ? first + 1 : 0;
-            }
-            if (Wanted(p)) add(p);
-            ++secondNext;
+        // The next probe of an extremal ahead follows from its probes known so
+        // far; the extremals whose searches are foreseen to the end leave.
+        if (foreseen <= extremal) foreseen = extremal + 1;
+        for (int j = foreseen; count < kInterpolationBatch && j < aboveNext && j < foreseen + 8;
+             ++j) {
+            const int p = NextProbe(j);
+            if (p == 0 && j == foreseen)
+                ++foreseen;
+            else if (p != 0 && Wanted(p))
+                add(p);
         }
         const int step = l >= last ? 1 : -1;
         for (int p = l + step; count < kInterpolationBatch && Wanted(p); p += step)
@@ -113,6 +149,7 @@ struct Search {
             const int p = at[q];
             errors[p] =
                 static_cast<float>((r[q] - static_cast<double>(d[p])) * static_cast<double>(w[p]));
+            pass[p] = current;
         }
     }
 
