@@ -22,7 +22,7 @@ inline double InterpolateResponse(double c, const double* x, const double* a, co
 
 // InterpolateResponse at up to kInterpolationBatch abscissae c[0 .. count-1]
 // at once, into out[0 .. count-1]: the same bits, one abscissa per lane.
-inline constexpr int kInterpolationBatch = 4;
+inline constexpr int kInterpolationBatch = 8;
 using InterpolateBatchFn = void (*)(const double* c, int count, const double* x, const double* a,
                                     const double* y, int nz, double* out);
 // All barycentric weights a(1 .. n), each the value LagrangeCoefficient gives.

@@ -67,34 +67,59 @@ void LagrangePortable(const double* x, double* a, int n, int k) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// One abscissa per lane of one register: the division's throughput bounds
-// the loop, so nothing else may sit between the divisions.
-static_assert(kInterpolationBatch == 4, "one 256-bit register of abscissae");
-__attribute__((target("avx2"))) void InterpolateAvx2(const double* c, int count, const double* x,
-                                                     const double* a, const double* y, int nz,
-                                                     double* out) {
-    // Built in registers: four scalar stores read back as one register would
-    // stall the load.
-    const __m256d cv = count == 4 ? _mm256_loadu_pd(c)
-                                  : _mm256_set_pd(c[count > 3 ? 3 : 0], c[count > 2 ? 2 : 0],
-                                                  c[count > 1 ? 1 : 0], c[0]);
-    __m256d num = _mm256_setzero_pd();
-    __m256d den = _mm256_setzero_pd();
-    for (int j = 1; j <= nz; ++j) {
-        const __m256d t = _mm256_div_pd(_mm256_broadcast_sd(a + j),
-                                        _mm256_sub_pd(cv, _mm256_broadcast_sd(x + j)));
-        num = _mm256_add_pd(num, _mm256_mul_pd(t, _mm256_broadcast_sd(y + j)));
-        den = _mm256_add_pd(den, t);
-    }
-    const __m256d r = _mm256_div_pd(num, den);
-    if (count == 4) {
+// One abscissa per lane, four to a register, built in registers (four
+// scalar stores read back as one register would stall the load).
+__attribute__((target("avx2"), always_inline)) inline __m256d Abscissae(const double* c, int n) {
+    if (n >= 4) return _mm256_loadu_pd(c);
+    return _mm256_set_pd(c[0], c[n > 2 ? 2 : 0], c[n > 1 ? 1 : 0], c[0]);
+}
+
+__attribute__((target("avx2"), always_inline)) inline void Store(double* out, __m256d r, int n) {
+    if (n >= 4) {
         _mm256_storeu_pd(out, r);
         return;
     }
     const __m128d lo = _mm256_castpd256_pd128(r);
     _mm_store_sd(out, lo);
-    if (count > 1) _mm_storeh_pd(out + 1, lo);
-    if (count > 2) _mm_store_sd(out + 2, _mm256_extractf128_pd(r, 1));
+    if (n > 1) _mm_storeh_pd(out + 1, lo);
+    if (n > 2) _mm_store_sd(out + 2, _mm256_extractf128_pd(r, 1));
+}
+
+// The division's throughput bounds the loop: a second register of
+// abscissae shares the loop's start and end rather than costing a call.
+static_assert(kInterpolationBatch == 8, "two 256-bit registers of abscissae");
+__attribute__((target("avx2"))) void InterpolateAvx2(const double* c, int count, const double* x,
+                                                     const double* a, const double* y, int nz,
+                                                     double* out) {
+    const __m256d cv = Abscissae(c, count);
+    __m256d num = _mm256_setzero_pd();
+    __m256d den = _mm256_setzero_pd();
+    if (count <= 4) {
+        for (int j = 1; j <= nz; ++j) {
+            const __m256d t = _mm256_div_pd(_mm256_broadcast_sd(a + j),
+                                            _mm256_sub_pd(cv, _mm256_broadcast_sd(x + j)));
+            num = _mm256_add_pd(num, _mm256_mul_pd(t, _mm256_broadcast_sd(y + j)));
+            den = _mm256_add_pd(den, t);
+        }
+        Store(out, _mm256_div_pd(num, den), count);
+        return;
+    }
+    const __m256d cw = Abscissae(c + 4, count - 4);
+    __m256d num2 = _mm256_setzero_pd();
+    __m256d den2 = _mm256_setzero_pd();
+    for (int j = 1; j <= nz; ++j) {
+        const __m256d aj = _mm256_broadcast_sd(a + j);
+        const __m256d xj = _mm256_broadcast_sd(x + j);
+        const __m256d yj = _mm256_broadcast_sd(y + j);
+        const __m256d t = _mm256_div_pd(aj, _mm256_sub_pd(cv, xj));
+        const __m256d u = _mm256_div_pd(aj, _mm256_sub_pd(cw, xj));
+        num = _mm256_add_pd(num, _mm256_mul_pd(t, yj));
+        den = _mm256_add_pd(den, t);
+        num2 = _mm256_add_pd(num2, _mm256_mul_pd(u, yj));
+        den2 = _mm256_add_pd(den2, u);
+    }
+    Store(out, _mm256_div_pd(num, den), 4);
+    Store(out + 4, _mm256_div_pd(num2, den2), count - 4);
 }
 // Sixteen weights at once in four registers, so that four chains of
 // products are in flight. Only the factors i within the sixteen indices can
