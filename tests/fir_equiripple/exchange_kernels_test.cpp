@@ -57,6 +57,29 @@ TEST(ExchangeKernels, BatchInterpolationHasTheBitsOfOneAtATime) {
     }
 }
 
+// The coefficient step interpolates its samples in batches and looks for an
+// extremal only where a sample comes out not finite: an abscissa on the
+// extremal set must come out so, in any lane, on either build.
+TEST(ExchangeKernels, AnAbscissaOnTheExtremalSetComesOutNotFinite) {
+    std::mt19937 rng(5);
+    for (int nz : {3, 17, 200}) {
+        const Set s = MakeSet(nz, rng);
+        for (KernelPath path : kPaths) {
+            const ExchangeKernels k = SelectExchangeKernels(path);
+            for (int lane = 0; lane < kInterpolationBatch; ++lane) {
+                double c[kInterpolationBatch];
+                double out[kInterpolationBatch];
+                for (int q = 0; q < kInterpolationBatch; ++q) c[q] = 0.5 * (s.x[1] + s.x[2]);
+                const int j = 1 + lane % nz;
+                c[lane] = s.x[j];
+                k.interpolate(c, kInterpolationBatch, s.x.data(), s.a.data(), s.y.data(), nz, out);
+                EXPECT_FALSE(std::isfinite(out[lane])) << "nz " << nz << " lane " << lane;
+                EXPECT_TRUE(std::isfinite(out[(lane + 1) % kInterpolationBatch])) << nz;
+            }
+        }
+    }
+}
+
 TEST(ExchangeKernels, WeightsHaveTheBitsOfLagrangeCoefficient) {
     std::mt19937 rng(11);
     for (int n : {2, 3, 7, 9, 16, 33, 1001}) {
