@@ -125,6 +125,20 @@ void BM_FloatMerged15(benchmark::State& s) {
     auto st = Sections(false, "S", "M");
     Run(s, *st);
 }
+// The float cascade in its other shapes: canonic, ending in a first-order
+// section, and longer than one pass of the wavefront.
+void BM_FloatCanonic15(benchmark::State& s) {
+    auto st = Sections(false, "S", "C");
+    Run(s, *st);
+}
+void BM_FloatMerged15FirstOrder(benchmark::State& s) {
+    auto st = Sections(false, "S", "M", "S", 31);
+    Run(s, *st);
+}
+void BM_FloatMerged30(benchmark::State& s) {
+    auto st = Sections(false, "S", "M", "S", 60);
+    Run(s, *st);
+}
 void BM_FixedFir8191Single(benchmark::State& s) {
     auto st = LongFir(true, "S");
     Run(s, *st);
@@ -162,6 +176,9 @@ BENCHMARK(BM_FixedMerged4Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedMerged4Double)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloatMerged4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloatMerged15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatCanonic15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatMerged15FirstOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatMerged30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Single)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191Double)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixedFir8191SingleLoud)->Unit(benchmark::kMillisecond);

@@ -133,13 +133,14 @@ TEST(FloatCascadeBlock, HasTheBitsOfTheSampleSteps) {
             }
         }
     }
-    // A first-order section or more than sixteen sections keep the sample steps.
-    StatePtr odd =
-        MakeFloatIir(3, {0.1f, 1.0f, 0.0f, -0.5f, 0.2f, 0.3f, 1.0f, 0.0f, 0.0f, -0.4f}, "M", 2);
+    // A cascade ending in a first-order section runs on the block too.
+    const std::vector<float> oddCoefs = {0.1f, 1.0f, 0.0f, -0.5f, 0.2f, 0.3f, 1.0f, 0.0f, 0.0f, -0.4f};
+    StatePtr odd = MakeFloatIir(3, oddCoefs, "M", 2);
+    StatePtr oddSteps = MakeFloatIir(3, oddCoefs, "M", 2);
     detail::IirView v = detail::MakeIirView(*odd, false);
     float in = 1.0f, out = -1.0f;
-    EXPECT_FALSE(detail::FloatMergedBlock(v, &in, &out, 1, true));
-    EXPECT_EQ(out, -1.0f);
+    EXPECT_TRUE(detail::FloatMergedBlock(v, &in, &out, 1, true));
+    EXPECT_EQ(out, Step(*oddSteps, 1.0f));
 }
 
 }  // namespace

@@ -229,10 +229,13 @@ Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* inpu
         }
     } else {
         detail::IirView v = detail::MakeIirView(st, IsFixed(kind));
-        if (kind == KernelKind::kFloatMerged && count > 0 &&
-            detail::FloatMergedBlock(v, input, output, count, true)) {
-            st.InputSample = input[count - 1];
-            return Status::Ok();
+        if ((kind == KernelKind::kFloatMerged || kind == KernelKind::kFloatCanonic) && count > 0) {
+            const float last = input[count - 1];  // before an output in its place
+            if (detail::FloatCascadeBlock(v, kind == KernelKind::kFloatCanonic, input, output,
+                                          count, true)) {
+                st.InputSample = last;
+                return Status::Ok();
+            }
         }
         if (IsFixed(kind)) {
             overflowSamples = detail::FixedIirBlock(v, m, kind == KernelKind::kFixedCanonic,

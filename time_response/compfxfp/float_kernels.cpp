@@ -3,6 +3,7 @@
 // products of two floats are exact there) and rounded to float where it is
 // stored. States and outputs below 1E-20 in magnitude are flushed to zero, so
 // a decaying response reaches exact zeros instead of running into denormals.
+#include <algorithm>
 #include <cmath>
 
 #include "time_response/compfxfp/kernel_views.h"
@@ -167,230 +168,420 @@ void FloatFirBlock(FirView& v, const float* input, float* output, int count, flo
 
 namespace {
 
-// The merged cascade as a wavefront: in step t, section k + 1 (lane k) works
-// on sample t - k, taking the output its predecessor produced in step t - 1,
-// so all sections of a step are independent. Every section's operations are
-// those of FloatMergedSample in their order; a lane before its first sample
-// or past the last one keeps its state.
-constexpr int kCascadeLanes = 16;
+// A cascade over a buffer as a wavefront: in step t, section q of a pass of
+// up to kWaveLanes sections works on sample t - 2q, taking the output its
+// predecessor produced two steps before, so the sections of a step are
+// independent and consecutive steps overlap. Every section's operations are
+// those of FloatMergedSample or FloatCanonicSample in their order; a section
+// before its first sample or past its last keeps its state. Longer cascades
+// run as several passes over the buffer, each on the outputs of the one
+// before.
+constexpr int kWaveLanes = 16;
 
-struct CascadeLanes {
-    double a2e[kCascadeLanes], a2d[kCascadeLanes], a2[kCascadeLanes], c[kCascadeLanes],
-        b[kCascadeLanes];
-    float u1[kCascadeLanes], u2[kCascadeLanes];  // the section's last two inputs
-    float y1[kCascadeLanes], y2[kCascadeLanes];  // and outputs
-    float t[4][kCascadeLanes];                   // its partial terms of its last sample
+// One pass: lane q is section first + q. Coefficients and states by their
+// role in the lane's step (LaneStep below).
+struct Wave {
+    int n = 0;        // sections in the pass
+    bool canonic = false;
+    int fo = -1;      // the lane of the first-order section, or -1
+    double k[6][kWaveLanes];
+    // merged: u1, u2 (the last two inputs), y1, y2 (the last two outputs);
+    // canonic: w1, w2, w3 (the last three values of w).
+    float s[4][kWaveLanes];
+    float out1[kWaveLanes], out2[kWaveLanes];  // the lane's outputs of the last two steps
+    float t[4][kWaveLanes];                    // the partial terms of its last sample
 };
 
-inline __attribute__((always_inline)) void CascadeBody(CascadeLanes& l, int ns, const float* input,
-                                                       float* output, int count) {
-    float out[kCascadeLanes] = {};
-    float in[kCascadeLanes];
-    const int steps = count + ns - 1;
-    for (int step = 0; step < steps; ++step) {
-        in[0] = step < count ? input[step] : 0.0f;
-        for (int q = 1; q < kCascadeLanes; ++q) in[q] = out[q - 1];
-        for (int q = 0; q < kCascadeLanes; ++q) {
-            const float t1 = static_cast<float>(l.a2e[q] * l.u2[q] + l.a2d[q] * l.u1[q]);
-            const float t2 = static_cast<float>(l.a2[q] * in[q] + t1);
-            const float t3 = static_cast<float>(W(t2) - l.c[q] * l.y2[q]);
-            const float t4 = static_cast<float>(W(t3) - l.b[q] * l.y1[q]);
-            const float y = std::fabs(t4) < 1e-20f ? 0.0f : t4;
-            const int s = step - q;
-            const bool active = (s >= 0) & (s < count) & (q < ns);
-            l.u2[q] = active ? l.u1[q] : l.u2[q];
-            l.u1[q] = active ? in[q] : l.u1[q];
-            l.y2[q] = active ? l.y1[q] : l.y2[q];
-            l.y1[q] = active ? y : l.y1[q];
-            l.t[0][q] = active ? t1 : l.t[0][q];
-            l.t[1][q] = active ? t2 : l.t[1][q];
-            l.t[2][q] = active ? t3 : l.t[2][q];
-            l.t[3][q] = active ? t4 : l.t[3][q];
-            out[q] = y;
+// Lane q's operations on one input sample.
+inline void LaneStep(Wave& w, int q, float in) {
+    float* s0 = &w.s[0][q];
+    float* s1 = &w.s[1][q];
+    float* s2 = &w.s[2][q];
+    float* s3 = &w.s[3][q];
+    double k[6];
+    for (int i = 0; i < 6; ++i) k[i] = w.k[i][q];
+    float t1, t2, t3, t4, out;
+    if (!w.canonic) {
+        const float u1 = *s0, u2 = *s1, y1 = *s2, y2 = *s3;
+        if (q != w.fo) {
+            t1 = static_cast<float>(k[0] * u2 + k[1] * u1);
+            t2 = static_cast<float>(k[2] * in + t1);
+            t3 = static_cast<float>(W(t2) - k[3] * y2);
+            t4 = static_cast<float>(W(t3) - k[4] * y1);
+        } else {
+            t1 = t2 = static_cast<float>(k[0] * u1 + k[1] * in);
+            t3 = t4 = static_cast<float>(W(t2) - k[3] * y1);
         }
-        if (step >= ns - 1) output[step - (ns - 1)] = out[ns - 1];
+        out = Flush(t4);
+        *s1 = u1;
+        *s0 = in;
+        *s3 = y1;
+        *s2 = out;
+    } else {
+        const float w1 = *s0, w2 = *s1;
+        t1 = static_cast<float>(k[0] * in - k[1] * w1);
+        t2 = q != w.fo ? static_cast<float>(W(t1) - k[2] * w2) : t1;
+        const float wn = Flush(t2);
+        t3 = static_cast<float>(k[3] * wn + k[4] * w1);
+        t4 = q != w.fo ? static_cast<float>(k[5] * w2 + t3) : t3;
+        out = t4;
+        *s2 = w2;
+        *s1 = w1;
+        *s0 = wn;
+    }
+    w.t[0][q] = t1;
+    w.t[1][q] = t2;
+    w.t[2][q] = t3;
+    w.t[3][q] = t4;
+    w.out1[q] = out;
+}
+
+// Steps [begin, end) one lane at a time, the lanes outside their samples
+// left as they are.
+void WavePortable(Wave& w, const float* input, float* output, int count, int begin, int end) {
+    const int lag = 2 * (w.n - 1);
+    for (int step = begin; step < end; ++step) {
+        // From the last section down, so that a lane reads its predecessor's
+        // output of two steps before ahead of that lane's own step.
+        for (int q = w.n - 1; q >= 0; --q) {
+            const float in = q == 0 ? (step < count ? input[step] : 0.0f) : w.out2[q - 1];
+            const float older = w.out1[q];
+            const int sample = step - 2 * q;
+            if (sample >= 0 && sample < count) LaneStep(w, q, in);
+            w.out2[q] = older;
+        }
+        if (step >= lag) output[step - lag] = w.out1[w.n - 1];
     }
 }
 
-void CascadePortable(CascadeLanes& l, int ns, const float* input, float* output, int count) {
-    CascadeBody(l, ns, input, output, count);
-}
 #if defined(__x86_64__) && defined(__GNUC__)
-// Four lanes to a register, each value a float held in double: products and
-// sums in double, rounded to float where FloatMergedSample stores.
-__attribute__((target("avx2"))) inline __m256d ToFloat(__m256d x) {
+// The steps in which every lane is inside its samples, four lanes to a
+// register, each value a float held in double: products and sums in double,
+// rounded to float where the sample steps store. Lane q sits in group q % G,
+// place q / G, so that a section's predecessor is the same place of the group
+// before (of the last group, one place lower, for group 0).
+__attribute__((target("avx2"), always_inline)) inline __m256d ToFloat(__m256d x) {
     return _mm256_cvtps_pd(_mm256_cvtpd_ps(x));
 }
 
-struct CascadeRegs {
-    static constexpr int kGroups = kCascadeLanes / 4;
-    __m256d a2e[kGroups], a2d[kGroups], a2[kGroups], c[kGroups], b[kGroups];
-    __m256d u1[kGroups], u2[kGroups], y1[kGroups], y2[kGroups], t[4][kGroups], lane[kGroups];
-    __m256d out[kGroups], older[kGroups];
+template <int G>
+struct WaveRegs {
+    alignas(32) double k[6][G][4];
+    alignas(32) double ring[3][G][4];  // merged: inputs, canonic: outputs, of the last steps by step % 3
+    __m256d fo;                        // the first-order lane of group foGroup
+    int foGroup = -1;
+    int outGroup = 0, outPlace = 0;    // the last lane
 };
 
-// One step of the wavefront. Masked steps (filling and draining) leave the
-// lanes outside their samples as they are and keep every lane's partial
-// terms; in the steps between, every lane is working and the terms are not
-// needed.
-template <bool kMasked>
-__attribute__((target("avx2"), always_inline)) inline void CascadeStep(CascadeRegs& r, int step,
-                                                                       double sample, int count,
-                                                                       int ns) {
-    constexpr int kGroups = CascadeRegs::kGroups;
+// One step with every lane working. older holds the value of two steps before
+// (y2 or w2) and receives the new one; newer holds the last (y1 or w1).
+template <int G, bool kCanonic>
+__attribute__((target("avx2"), always_inline)) inline void WaveStep(WaveRegs<G>& r, double sample,
+                                                                    int now, int last, int prior,
+                                                                    __m256d* older,
+                                                                    const __m256d* newer) {
     const __m256d absMask = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
     const __m256d tiny = _mm256_set1_pd(static_cast<double>(1e-20f));
-    const __m256d first = _mm256_set1_pd(sample);
-    __m256d in[kGroups];
-    // in(q) = out(q - 1) of two steps before, in(0) = the input sample.
-    for (int g = 0; g < kGroups; ++g) {
-        const __m256d rotated = _mm256_permute4x64_pd(r.older[g], _MM_SHUFFLE(2, 1, 0, 3));
-        const __m256d carry =
-            g == 0 ? first : _mm256_permute4x64_pd(r.older[g - 1], _MM_SHUFFLE(2, 1, 0, 3));
-        in[g] = _mm256_blend_pd(rotated, carry, 1);
+    __m256d in[G], t[G], a[G];
+    if constexpr (!kCanonic) {
+        // A section's input is its predecessor's output of two steps before.
+        in[0] = _mm256_blend_pd(_mm256_permute4x64_pd(older[G - 1], _MM_SHUFFLE(2, 1, 0, 3)),
+                                _mm256_set1_pd(sample), 1);
+        for (int g = 1; g < G; ++g) in[g] = older[g - 1];
+        for (int g = 0; g < G; ++g) _mm256_store_pd(r.ring[now][g], in[g]);
+        __m256d u1[G], u2[G];
+        for (int g = 0; g < G; ++g) {
+            u1[g] = _mm256_load_pd(r.ring[last][g]);
+            u2[g] = _mm256_load_pd(r.ring[prior][g]);
+        }
+        __m256d opA[G], opB[G], yS[G];
+        for (int g = 0; g < G; ++g) {
+            opA[g] = u2[g];
+            opB[g] = u1[g];
+            yS[g] = older[g];
+            if (g == r.foGroup) {  // the first-order section: a2e u1 + a2 x, then - c y1
+                opA[g] = _mm256_blendv_pd(u2[g], u1[g], r.fo);
+                opB[g] = _mm256_blendv_pd(u1[g], in[g], r.fo);
+                yS[g] = _mm256_blendv_pd(older[g], newer[g], r.fo);
+            }
+        }
+        for (int g = 0; g < G; ++g)
+            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0][g]), opA[g]), _mm256_mul_pd(_mm256_load_pd(r.k[1][g]), opB[g])));
+        for (int g = 0; g < G; ++g) {
+            const __m256d t2 = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[2][g]), in[g]), t[g]));
+            t[g] = g == r.foGroup ? _mm256_blendv_pd(t2, t[g], r.fo) : t2;
+        }
+        for (int g = 0; g < G; ++g)
+            t[g] = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[3][g]), yS[g])));
+        for (int g = 0; g < G; ++g) {
+            const __m256d t4 = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[4][g]), newer[g])));
+            t[g] = g == r.foGroup ? _mm256_blendv_pd(t4, t[g], r.fo) : t4;
+        }
+        for (int g = 0; g < G; ++g) a[g] = _mm256_and_pd(t[g], absMask);
+        for (int g = 0; g < G; ++g)
+            older[g] = _mm256_andnot_pd(_mm256_cmp_pd(a[g], tiny, _CMP_LT_OQ), t[g]);
+    } else {
+        in[0] = _mm256_blend_pd(
+            _mm256_permute4x64_pd(_mm256_load_pd(r.ring[prior][G - 1]), _MM_SHUFFLE(2, 1, 0, 3)),
+            _mm256_set1_pd(sample), 1);
+        for (int g = 1; g < G; ++g) in[g] = _mm256_load_pd(r.ring[prior][g - 1]);
+        for (int g = 0; g < G; ++g)
+            t[g] = ToFloat(_mm256_sub_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0][g]), in[g]), _mm256_mul_pd(_mm256_load_pd(r.k[1][g]), newer[g])));
+        for (int g = 0; g < G; ++g) {
+            const __m256d t2 = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[2][g]), older[g])));
+            t[g] = g == r.foGroup ? _mm256_blendv_pd(t2, t[g], r.fo) : t2;
+        }
+        __m256d wn[G];
+        for (int g = 0; g < G; ++g) a[g] = _mm256_and_pd(t[g], absMask);
+        for (int g = 0; g < G; ++g) wn[g] = _mm256_andnot_pd(_mm256_cmp_pd(a[g], tiny, _CMP_LT_OQ), t[g]);
+        for (int g = 0; g < G; ++g)
+            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[3][g]), wn[g]), _mm256_mul_pd(_mm256_load_pd(r.k[4][g]), newer[g])));
+        for (int g = 0; g < G; ++g) {
+            const __m256d t4 = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[5][g]), older[g]), t[g]));
+            t[g] = g == r.foGroup ? _mm256_blendv_pd(t4, t[g], r.fo) : t4;
+        }
+        for (int g = 0; g < G; ++g) _mm256_store_pd(r.ring[now][g], t[g]);
+        for (int g = 0; g < G; ++g) older[g] = wn[g];
     }
-    __m256d active[kGroups];
-    if constexpr (kMasked) {
-        const __m256d now = _mm256_set1_pd(step);
-        const __m256d zero = _mm256_setzero_pd();
-        const __m256d samples = _mm256_set1_pd(count);
-        const __m256d sections = _mm256_set1_pd(2 * ns);
-        for (int g = 0; g < kGroups; ++g) {
-            const __m256d s = _mm256_sub_pd(now, r.lane[g]);
-            active[g] = _mm256_and_pd(_mm256_and_pd(_mm256_cmp_pd(s, zero, _CMP_GE_OQ),
-                                                    _mm256_cmp_pd(s, samples, _CMP_LT_OQ)),
-                                      _mm256_cmp_pd(r.lane[g], sections, _CMP_LT_OQ));
+}
+
+template <int G, bool kCanonic>
+__attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float* output, int begin,
+                                              int end) {
+    WaveRegs<G> r;
+    __m256d a[G], b[G];  // the values of two steps before and of the last step
+    for (int g = 0; g < G; ++g) {
+        for (int j = 0; j < 4; ++j) {
+            const int q = j * G + g;
+            const bool on = q < w.n;
+            for (int i = 0; i < 6; ++i) r.k[i][g][j] = on ? w.k[i][q] : 0.0;
         }
     }
-    for (int g = 0; g < kGroups; ++g) {
-        const __m256d t1 = ToFloat(
-            _mm256_add_pd(_mm256_mul_pd(r.a2e[g], r.u2[g]), _mm256_mul_pd(r.a2d[g], r.u1[g])));
-        const __m256d t2 = ToFloat(_mm256_add_pd(_mm256_mul_pd(r.a2[g], in[g]), t1));
-        const __m256d t3 = ToFloat(_mm256_sub_pd(t2, _mm256_mul_pd(r.c[g], r.y2[g])));
-        const __m256d t4 = ToFloat(_mm256_sub_pd(t3, _mm256_mul_pd(r.b[g], r.y1[g])));
-        const __m256d small = _mm256_cmp_pd(_mm256_and_pd(t4, absMask), tiny, _CMP_LT_OQ);
-        const __m256d y = _mm256_andnot_pd(small, t4);
-        if constexpr (kMasked) {
-            const __m256d on = active[g];
-            r.u2[g] = _mm256_blendv_pd(r.u2[g], r.u1[g], on);
-            r.u1[g] = _mm256_blendv_pd(r.u1[g], in[g], on);
-            r.y2[g] = _mm256_blendv_pd(r.y2[g], r.y1[g], on);
-            r.y1[g] = _mm256_blendv_pd(r.y1[g], y, on);
-            r.t[0][g] = _mm256_blendv_pd(r.t[0][g], t1, on);
-            r.t[1][g] = _mm256_blendv_pd(r.t[1][g], t2, on);
-            r.t[2][g] = _mm256_blendv_pd(r.t[2][g], t3, on);
-            r.t[3][g] = _mm256_blendv_pd(r.t[3][g], t4, on);
+    alignas(32) double v[4][G][4] = {};
+    for (int g = 0; g < G; ++g)
+        for (int j = 0; j < 4; ++j) {
+            const int q = j * G + g;
+            if (q >= w.n) continue;
+            for (int i = 0; i < 4; ++i) v[i][g][j] = w.s[i][q];
+        }
+    // The ring: merged, a lane's inputs of the last two steps; canonic, its
+    // outputs of the last two steps.
+    int now = begin % 3;
+    int last = (now + 2) % 3, prior = (now + 1) % 3;
+    for (int g = 0; g < G; ++g)
+        for (int j = 0; j < 4; ++j) {
+            const int q = j * G + g;
+            const bool on = q < w.n;
+            if (!kCanonic) {
+                r.ring[last][g][j] = on ? w.s[0][q] : 0.0;
+                r.ring[prior][g][j] = on ? w.s[1][q] : 0.0;
+            } else {
+                r.ring[last][g][j] = on ? w.out1[q] : 0.0;
+                r.ring[prior][g][j] = on ? w.out2[q] : 0.0;
+            }
+        }
+    for (int g = 0; g < G; ++g) {
+        if (!kCanonic) {
+            b[g] = _mm256_load_pd(v[2][g]);  // y1
+            a[g] = _mm256_load_pd(v[3][g]);  // y2
         } else {
-            r.u2[g] = r.u1[g];
-            r.u1[g] = in[g];
-            r.y2[g] = r.y1[g];
-            r.y1[g] = y;
+            b[g] = _mm256_load_pd(v[0][g]);  // w1
+            a[g] = _mm256_load_pd(v[1][g]);  // w2
         }
-        r.older[g] = r.out[g];
-        r.out[g] = y;
+    }
+    if (w.fo >= 0) {
+        r.foGroup = w.fo % G;
+        alignas(32) int64_t m[4] = {};
+        m[w.fo / G] = -1;
+        r.fo = _mm256_castsi256_pd(_mm256_load_si256(reinterpret_cast<const __m256i*>(m)));
+    } else {
+        r.fo = _mm256_setzero_pd();
+    }
+    const int outGroup = (w.n - 1) % G, outPlace = (w.n - 1) / G;
+    const int lag = 2 * (w.n - 1);
+    alignas(32) double tmp[4];
+    // The last lane's output of this step is the pass's output of sample
+    // step - lag.
+#define VELKOR_WAVE_EMIT(step, newest, slot)                                           \
+    do {                                                                               \
+        if constexpr (!kCanonic) {                                                     \
+            _mm256_store_pd(tmp, (newest)[outGroup]);                                  \
+            output[(step) - lag] = static_cast<float>(tmp[outPlace]);                  \
+        } else {                                                                       \
+            output[(step) - lag] = static_cast<float>(r.ring[slot][outGroup][outPlace]); \
+        }                                                                              \
+    } while (false)
+    int step = begin;
+    for (; step + 2 <= end; step += 2) {
+        WaveStep<G, kCanonic>(r, input[step], now, last, prior, a, b);
+        VELKOR_WAVE_EMIT(step, a, now);
+        // Next step: its slot is the oldest one, the last two are now and last.
+        WaveStep<G, kCanonic>(r, input[step + 1], prior, now, last, b, a);
+        VELKOR_WAVE_EMIT(step + 1, b, prior);
+        const int n0 = last, l0 = prior, p0 = now;
+        now = n0;
+        last = l0;
+        prior = p0;
+    }
+    bool swapped = false;
+    if (step < end) {
+        WaveStep<G, kCanonic>(r, input[step], now, last, prior, a, b);
+        VELKOR_WAVE_EMIT(step, a, now);
+        const int n0 = prior, l0 = now, p0 = last;
+        now = n0;
+        last = l0;
+        prior = p0;
+        swapped = true;
+    }
+#undef VELKOR_WAVE_EMIT
+    const __m256d* newest = swapped ? a : b;
+    const __m256d* before = swapped ? b : a;
+    for (int g = 0; g < G; ++g) {
+        alignas(32) double n1[4], n2[4];
+        _mm256_store_pd(n1, newest[g]);
+        _mm256_store_pd(n2, before[g]);
+        for (int j = 0; j < 4; ++j) {
+            const int q = j * G + g;
+            if (q >= w.n) continue;
+            if (!kCanonic) {
+                w.s[2][q] = static_cast<float>(n1[j]);
+                w.s[3][q] = static_cast<float>(n2[j]);
+                w.s[0][q] = static_cast<float>(r.ring[last][g][j]);
+                w.s[1][q] = static_cast<float>(r.ring[prior][g][j]);
+                w.out1[q] = w.s[2][q];
+                w.out2[q] = w.s[3][q];
+            } else {
+                w.s[0][q] = static_cast<float>(n1[j]);
+                w.s[1][q] = static_cast<float>(n2[j]);
+                w.out1[q] = static_cast<float>(r.ring[last][g][j]);
+                w.out2[q] = static_cast<float>(r.ring[prior][g][j]);
+            }
+        }
     }
 }
 
-// The last section's output of this step is the cascade's output of sample
-// step - lag.
-__attribute__((target("avx2"), always_inline)) inline void EmitLast(const CascadeRegs& r, int ns,
-                                                                    int step, int lag,
-                                                                    float* output) {
-    if (step < lag) return;
-    const int q = ns - 1;
-    alignas(32) double lanes[4];
-    _mm256_store_pd(lanes, r.out[q / 4]);
-    output[step - lag] = static_cast<float>(lanes[q % 4]);
-}
-
-__attribute__((target("avx2"))) void CascadeAvx2(CascadeLanes& l, int ns, const float* input,
-                                                 float* output, int count) {
-    constexpr int kGroups = CascadeRegs::kGroups;
-    CascadeRegs r;
-    for (int g = 0; g < kGroups; ++g) {
-        r.a2e[g] = _mm256_loadu_pd(l.a2e + 4 * g);
-        r.a2d[g] = _mm256_loadu_pd(l.a2d + 4 * g);
-        r.a2[g] = _mm256_loadu_pd(l.a2 + 4 * g);
-        r.c[g] = _mm256_loadu_pd(l.c + 4 * g);
-        r.b[g] = _mm256_loadu_pd(l.b + 4 * g);
-        r.u1[g] = _mm256_cvtps_pd(_mm_loadu_ps(l.u1 + 4 * g));
-        r.u2[g] = _mm256_cvtps_pd(_mm_loadu_ps(l.u2 + 4 * g));
-        r.y1[g] = _mm256_cvtps_pd(_mm_loadu_ps(l.y1 + 4 * g));
-        r.y2[g] = _mm256_cvtps_pd(_mm_loadu_ps(l.y2 + 4 * g));
-        for (int i = 0; i < 4; ++i) r.t[i][g] = _mm256_cvtps_pd(_mm_loadu_ps(l.t[i] + 4 * g));
-        // Lane q works on sample step - 2q: a section's input is its
-        // predecessor's output of two steps before, so consecutive steps
-        // overlap and only a section's own feedback chains them.
-        r.lane[g] = _mm256_set_pd(2 * (4 * g + 3), 2 * (4 * g + 2), 2 * (4 * g + 1), 2 * (4 * g));
-        r.out[g] = _mm256_setzero_pd();
-        r.older[g] = _mm256_setzero_pd();
-    }
-    const int lag = 2 * (ns - 1);
-    const int steps = count + lag;
-    // Every lane is inside its samples from step lag to step count - 1; the
-    // last of those steps is the first lane's last sample, whose terms stay.
-    const bool full = lag < count - 1;
-    const int maskedEnd = full ? lag : steps;
-    int step = 0;
-    for (; step < maskedEnd; ++step) {
-        CascadeStep<true>(r, step, step < count ? static_cast<double>(input[step]) : 0.0, count,
-                          ns);
-        EmitLast(r, ns, step, lag, output);
-    }
-    for (; full && step < count - 1; ++step) {
-        CascadeStep<false>(r, step, static_cast<double>(input[step]), count, ns);
-        EmitLast(r, ns, step, lag, output);
-    }
-    for (; step < steps; ++step) {
-        CascadeStep<true>(r, step, step < count ? static_cast<double>(input[step]) : 0.0, count,
-                          ns);
-        EmitLast(r, ns, step, lag, output);
-    }
-    for (int g = 0; g < kGroups; ++g) {
-        _mm_storeu_ps(l.u1 + 4 * g, _mm256_cvtpd_ps(r.u1[g]));
-        _mm_storeu_ps(l.u2 + 4 * g, _mm256_cvtpd_ps(r.u2[g]));
-        _mm_storeu_ps(l.y1 + 4 * g, _mm256_cvtpd_ps(r.y1[g]));
-        _mm_storeu_ps(l.y2 + 4 * g, _mm256_cvtpd_ps(r.y2[g]));
-        for (int i = 0; i < 4; ++i) _mm_storeu_ps(l.t[i] + 4 * g, _mm256_cvtpd_ps(r.t[i][g]));
+template <bool kCanonic>
+void WaveVector(Wave& w, const float* input, float* output, int begin, int end) {
+    switch ((w.n + 3) / 4) {
+        case 1:
+            return WaveAvx2<1, kCanonic>(w, input, output, begin, end);
+        case 2:
+            return WaveAvx2<2, kCanonic>(w, input, output, begin, end);
+        case 3:
+            return WaveAvx2<3, kCanonic>(w, input, output, begin, end);
+        default:
+            return WaveAvx2<4, kCanonic>(w, input, output, begin, end);
     }
 }
+bool HasVectorWave() { return HasAvx2(); }
 #else
-constexpr auto CascadeAvx2 = CascadePortable;
+template <bool kCanonic>
+void WaveVector(Wave&, const float*, float*, int, int) {}
+bool HasVectorWave() { return false; }
 #endif
+
+// Runs a pass over the buffer: the steps where every lane is inside its
+// samples on the vector path when asked and available, the filling and
+// draining steps one lane at a time.
+void RunWave(Wave& w, const float* input, float* output, int count, bool vector) {
+    const int lag = 2 * (w.n - 1);
+    const int steps = count + lag;
+    // Every lane is working from step lag to step count - 2; the last step of
+    // the first lane (count - 1) and those after it run one lane at a time,
+    // which leaves every lane's partial terms of its last sample.
+    const int fullEnd = count - 1;
+    if (vector && HasVectorWave() && fullEnd - lag >= 8) {
+        WavePortable(w, input, output, count, 0, lag);
+        if (w.canonic)
+            WaveVector<true>(w, input, output, lag, fullEnd);
+        else
+            WaveVector<false>(w, input, output, lag, fullEnd);
+        WavePortable(w, input, output, count, fullEnd, steps);
+    } else {
+        WavePortable(w, input, output, count, 0, steps);
+    }
+}
 
 }  // namespace
 
-bool FloatMergedBlock(IirView& v, const float* input, float* output, int count, bool vector) {
-    const int ns = v.ns;
-    if (v.firstOrder || ns < 1 || ns > kCascadeLanes) return false;
+bool FloatCascadeBlock(IirView& v, bool canonic, const float* input, float* output, int count,
+                       bool vector) {
+    const int sc = v.ns + (v.firstOrder ? 1 : 0);
+    if (sc < 1) return false;
     if (count <= 0) return true;
-    CascadeLanes l{};
-    for (int q = 0; q < kCascadeLanes; ++q) {
-        const int k = q < ns ? q + 1 : ns;
-        l.a2e[q] = W(v.a2e[k]);
-        l.a2d[q] = W(v.a2d[k]);
-        l.a2[q] = W(v.a2[k]);
-        l.c[q] = W(v.c[k]);
-        l.b[q] = W(v.b[k]);
-        l.u1[q] = v.ynm1[k - 1];
-        l.u2[q] = v.ynm2[k - 1];
-        l.y1[q] = v.ynm1[k];
-        l.y2[q] = v.ynm2[k];
-        for (int i = 0; i < 4; ++i) l.t[i][q] = v.term[i + 1][k];
-    }
-    (vector && HasAvx2() ? CascadeAvx2 : CascadePortable)(l, ns, input, output, count);
-    // The state as the last sample leaves it.
-    v.x[0] = l.u1[0];
-    v.ynm1[0] = l.u1[0];
-    v.ynm2[0] = l.u2[0];
-    for (int q = 0; q < ns; ++q) {
-        const int k = q + 1;
-        v.x[k] = l.y1[q];
-        v.ynm1[k] = l.y1[q];
-        v.ynm2[k] = l.y2[q];
-        for (int i = 0; i < 4; ++i) v.term[i + 1][k] = l.t[i][q];
+    for (int first = 1; first <= sc; first += kWaveLanes) {
+        Wave w;
+        w.n = std::min(kWaveLanes, sc - first + 1);
+        w.canonic = canonic;
+        const bool more = first + w.n <= sc;
+        for (int q = 0; q < w.n; ++q) {
+            const int k = first + q;
+            const bool fo = k > v.ns;
+            if (fo) w.fo = q;
+            double c[6] = {};
+            if (!canonic) {
+                if (!fo) {
+                    c[0] = v.a2e[k], c[1] = v.a2d[k], c[2] = v.a2[k], c[3] = v.c[k], c[4] = v.b[k];
+                } else {
+                    c[0] = v.a2e[k], c[1] = v.a2[k], c[3] = v.c[k];
+                }
+                w.s[0][q] = v.ynm1[k - 1];
+                w.s[1][q] = v.ynm2[k - 1];
+                w.s[2][q] = v.ynm1[k];
+                w.s[3][q] = v.ynm2[k];
+            } else {
+                if (!fo) {
+                    c[0] = v.a1[k], c[1] = v.b[k], c[2] = v.c[k];
+                    c[3] = v.a2[k], c[4] = v.a2d[k], c[5] = v.a2e[k];
+                } else {
+                    c[0] = v.a1[k], c[1] = v.c[k], c[3] = v.a2[k], c[4] = v.a2e[k];
+                }
+                w.s[0][q] = v.wn[k];
+                w.s[1][q] = v.wnm1[k];
+                w.s[2][q] = v.wnm2[k];
+                w.s[3][q] = 0.0f;
+            }
+            for (int i = 0; i < 6; ++i) w.k[i][q] = c[i];
+            w.out1[q] = w.out2[q] = 0.0f;
+            for (int i = 0; i < 4; ++i) w.t[i][q] = 0.0f;
+        }
+        const float lastInput = input[count - 1];  // before an output in its place
+        RunWave(w, first == 1 ? input : output, output, count, vector);
+        // The state as the last sample leaves it.
+        if (!canonic)
+            v.x[first - 1] = w.s[0][0];
+        else if (first == 1)
+            v.x[0] = lastInput;
+        for (int q = 0; q < w.n; ++q) {
+            const int k = first + q;
+            const bool fo = q == w.fo;
+            if (!canonic) {
+                if (q == 0) {
+                    v.ynm1[k - 1] = w.s[0][0];
+                    if (!(fo && v.ns == 0)) v.ynm2[k - 1] = w.s[1][0];
+                }
+                // The last lane's outputs are the next pass's input history,
+                // which that pass reads first.
+                if (q < w.n - 1 || !more) {
+                    v.x[k] = w.s[2][q];
+                    v.ynm1[k] = w.s[2][q];
+                    if (!fo) v.ynm2[k] = w.s[3][q];
+                }
+            } else {
+                v.x[k] = w.t[3][q];
+                v.wn[k] = w.s[0][q];
+                v.wnm1[k] = w.s[1][q];
+                if (!fo) v.wnm2[k] = w.s[2][q];
+            }
+            if (!fo)
+                for (int i = 0; i < 4; ++i) v.term[i + 1][k] = w.t[i][q];
+        }
     }
     return true;
+}
+
+bool FloatMergedBlock(IirView& v, const float* input, float* output, int count, bool vector) {
+    return FloatCascadeBlock(v, false, input, output, count, vector);
 }
 
 }  // namespace velkor::detail

@@ -49,10 +49,14 @@ float FloatFirSample(FirView& v, float input);
 // history holds v.n - 1 + count floats.
 void FloatFirBlock(FirView& v, const float* input, float* output, int count, float* history,
                    bool vector);
-// FloatMergedSample over a whole buffer, to the bit with its states and
-// partial terms, the sections computed as a wavefront (AVX2 where `vector`
-// and the processor has it). Returns false, doing nothing, for cascades with
-// a first-order section or more than 16 sections.
+// FloatCanonicSample (canonic) or FloatMergedSample over a whole buffer, to
+// the bit with their states and partial terms, the sections computed as a
+// wavefront, sixteen at a time (AVX2 where `vector` and the processor has
+// it), with or without a first-order section. Returns false, doing nothing,
+// when there are no sections.
+bool FloatCascadeBlock(IirView& v, bool canonic, const float* input, float* output, int count,
+                       bool vector);
+// FloatCascadeBlock of the merged form.
 bool FloatMergedBlock(IirView& v, const float* input, float* output, int count, bool vector);
 // FixedCanonicSample (canonic) or FixedMergedSample over a whole buffer, the
 // arithmetic modes chosen once; returns the samples that overflowed.
