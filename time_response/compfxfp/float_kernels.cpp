@@ -190,6 +190,8 @@ struct Wave {
     float s[4][kWaveLanes];
     float out1[kWaveLanes], out2[kWaveLanes];  // the lane's outputs of the last two steps
     float t[4][kWaveLanes];                    // the partial terms of its last sample
+    // The coefficients in the vector path's order of lanes (group by group).
+    alignas(32) double vk[6][kWaveLanes];
 };
 
 // Lane q's operations on one input sample.
@@ -266,7 +268,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256d ToFloat(__m256d x)
 
 template <int G>
 struct WaveRegs {
-    alignas(32) double k[6][G][4];
+    const double (*k)[kWaveLanes];     // Wave::vk
     alignas(32) double ring[3][G][4];  // merged: inputs, canonic: outputs, of the last steps by step % 3
     __m256d fo;                        // the first-order lane of group foGroup
     int foGroup = -1;
@@ -275,7 +277,7 @@ struct WaveRegs {
 
 // One step with every lane working. older holds the value of two steps before
 // (y2 or w2) and receives the new one; newer holds the last (y1 or w1).
-template <int G, bool kCanonic>
+template <int G, bool kCanonic, bool kFo>
 __attribute__((target("avx2"), always_inline)) inline void WaveStep(WaveRegs<G>& r, double sample,
                                                                     int now, int last, int prior,
                                                                     __m256d* older,
@@ -299,23 +301,23 @@ __attribute__((target("avx2"), always_inline)) inline void WaveStep(WaveRegs<G>&
             opA[g] = u2[g];
             opB[g] = u1[g];
             yS[g] = older[g];
-            if (g == r.foGroup) {  // the first-order section: a2e u1 + a2 x, then - c y1
+            if (kFo && g == r.foGroup) {  // the first-order section: a2e u1 + a2 x, then - c y1
                 opA[g] = _mm256_blendv_pd(u2[g], u1[g], r.fo);
                 opB[g] = _mm256_blendv_pd(u1[g], in[g], r.fo);
                 yS[g] = _mm256_blendv_pd(older[g], newer[g], r.fo);
             }
         }
         for (int g = 0; g < G; ++g)
-            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0][g]), opA[g]), _mm256_mul_pd(_mm256_load_pd(r.k[1][g]), opB[g])));
+            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0] + 4 * g), opA[g]), _mm256_mul_pd(_mm256_load_pd(r.k[1] + 4 * g), opB[g])));
         for (int g = 0; g < G; ++g) {
-            const __m256d t2 = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[2][g]), in[g]), t[g]));
-            t[g] = g == r.foGroup ? _mm256_blendv_pd(t2, t[g], r.fo) : t2;
+            const __m256d t2 = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[2] + 4 * g), in[g]), t[g]));
+            t[g] = kFo && g == r.foGroup ? _mm256_blendv_pd(t2, t[g], r.fo) : t2;
         }
         for (int g = 0; g < G; ++g)
-            t[g] = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[3][g]), yS[g])));
+            t[g] = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[3] + 4 * g), yS[g])));
         for (int g = 0; g < G; ++g) {
-            const __m256d t4 = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[4][g]), newer[g])));
-            t[g] = g == r.foGroup ? _mm256_blendv_pd(t4, t[g], r.fo) : t4;
+            const __m256d t4 = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[4] + 4 * g), newer[g])));
+            t[g] = kFo && g == r.foGroup ? _mm256_blendv_pd(t4, t[g], r.fo) : t4;
         }
         for (int g = 0; g < G; ++g) a[g] = _mm256_and_pd(t[g], absMask);
         for (int g = 0; g < G; ++g)
@@ -326,35 +328,36 @@ __attribute__((target("avx2"), always_inline)) inline void WaveStep(WaveRegs<G>&
             _mm256_set1_pd(sample), 1);
         for (int g = 1; g < G; ++g) in[g] = _mm256_load_pd(r.ring[prior][g - 1]);
         for (int g = 0; g < G; ++g)
-            t[g] = ToFloat(_mm256_sub_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0][g]), in[g]), _mm256_mul_pd(_mm256_load_pd(r.k[1][g]), newer[g])));
+            t[g] = ToFloat(_mm256_sub_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0] + 4 * g), in[g]), _mm256_mul_pd(_mm256_load_pd(r.k[1] + 4 * g), newer[g])));
         for (int g = 0; g < G; ++g) {
-            const __m256d t2 = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[2][g]), older[g])));
-            t[g] = g == r.foGroup ? _mm256_blendv_pd(t2, t[g], r.fo) : t2;
+            const __m256d t2 = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[2] + 4 * g), older[g])));
+            t[g] = kFo && g == r.foGroup ? _mm256_blendv_pd(t2, t[g], r.fo) : t2;
         }
         __m256d wn[G];
         for (int g = 0; g < G; ++g) a[g] = _mm256_and_pd(t[g], absMask);
         for (int g = 0; g < G; ++g) wn[g] = _mm256_andnot_pd(_mm256_cmp_pd(a[g], tiny, _CMP_LT_OQ), t[g]);
         for (int g = 0; g < G; ++g)
-            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[3][g]), wn[g]), _mm256_mul_pd(_mm256_load_pd(r.k[4][g]), newer[g])));
+            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[3] + 4 * g), wn[g]), _mm256_mul_pd(_mm256_load_pd(r.k[4] + 4 * g), newer[g])));
         for (int g = 0; g < G; ++g) {
-            const __m256d t4 = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[5][g]), older[g]), t[g]));
-            t[g] = g == r.foGroup ? _mm256_blendv_pd(t4, t[g], r.fo) : t4;
+            const __m256d t4 = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[5] + 4 * g), older[g]), t[g]));
+            t[g] = kFo && g == r.foGroup ? _mm256_blendv_pd(t4, t[g], r.fo) : t4;
         }
         for (int g = 0; g < G; ++g) _mm256_store_pd(r.ring[now][g], t[g]);
         for (int g = 0; g < G; ++g) older[g] = wn[g];
     }
 }
 
-template <int G, bool kCanonic>
+template <int G, bool kCanonic, bool kFo>
 __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float* output, int begin,
                                               int end) {
     WaveRegs<G> r;
+    r.k = w.vk;
     __m256d a[G], b[G];  // the values of two steps before and of the last step
     for (int g = 0; g < G; ++g) {
         for (int j = 0; j < 4; ++j) {
             const int q = j * G + g;
             const bool on = q < w.n;
-            for (int i = 0; i < 6; ++i) r.k[i][g][j] = on ? w.k[i][q] : 0.0;
+            for (int i = 0; i < 6; ++i) w.vk[i][4 * g + j] = on ? w.k[i][q] : 0.0;
         }
     }
     alignas(32) double v[4][G][4] = {};
@@ -413,10 +416,10 @@ __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float
     } while (false)
     int step = begin;
     for (; step + 2 <= end; step += 2) {
-        WaveStep<G, kCanonic>(r, input[step], now, last, prior, a, b);
+        WaveStep<G, kCanonic, kFo>(r, input[step], now, last, prior, a, b);
         VELKOR_WAVE_EMIT(step, a, now);
         // Next step: its slot is the oldest one, the last two are now and last.
-        WaveStep<G, kCanonic>(r, input[step + 1], prior, now, last, b, a);
+        WaveStep<G, kCanonic, kFo>(r, input[step + 1], prior, now, last, b, a);
         VELKOR_WAVE_EMIT(step + 1, b, prior);
         const int n0 = last, l0 = prior, p0 = now;
         now = n0;
@@ -425,7 +428,7 @@ __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float
     }
     bool swapped = false;
     if (step < end) {
-        WaveStep<G, kCanonic>(r, input[step], now, last, prior, a, b);
+        WaveStep<G, kCanonic, kFo>(r, input[step], now, last, prior, a, b);
         VELKOR_WAVE_EMIT(step, a, now);
         const int n0 = prior, l0 = now, p0 = last;
         now = n0;
@@ -460,22 +463,22 @@ __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float
     }
 }
 
-template <bool kCanonic>
+template <bool kCanonic, bool kFo>
 void WaveVector(Wave& w, const float* input, float* output, int begin, int end) {
     switch ((w.n + 3) / 4) {
         case 1:
-            return WaveAvx2<1, kCanonic>(w, input, output, begin, end);
+            return WaveAvx2<1, kCanonic, kFo>(w, input, output, begin, end);
         case 2:
-            return WaveAvx2<2, kCanonic>(w, input, output, begin, end);
+            return WaveAvx2<2, kCanonic, kFo>(w, input, output, begin, end);
         case 3:
-            return WaveAvx2<3, kCanonic>(w, input, output, begin, end);
+            return WaveAvx2<3, kCanonic, kFo>(w, input, output, begin, end);
         default:
-            return WaveAvx2<4, kCanonic>(w, input, output, begin, end);
+            return WaveAvx2<4, kCanonic, kFo>(w, input, output, begin, end);
     }
 }
 bool HasVectorWave() { return HasAvx2(); }
 #else
-template <bool kCanonic>
+template <bool kCanonic, bool kFo>
 void WaveVector(Wave&, const float*, float*, int, int) {}
 bool HasVectorWave() { return false; }
 #endif
@@ -492,10 +495,9 @@ void RunWave(Wave& w, const float* input, float* output, int count, bool vector)
     const int fullEnd = count - 1;
     if (vector && HasVectorWave() && fullEnd - lag >= 8) {
         WavePortable(w, input, output, count, 0, lag);
-        if (w.canonic)
-            WaveVector<true>(w, input, output, lag, fullEnd);
-        else
-            WaveVector<false>(w, input, output, lag, fullEnd);
+        const auto run = w.canonic ? (w.fo < 0 ? WaveVector<true, false> : WaveVector<true, true>)
+                                   : (w.fo < 0 ? WaveVector<false, false> : WaveVector<false, true>);
+        run(w, input, output, lag, fullEnd);
         WavePortable(w, input, output, count, fullEnd, steps);
     } else {
         WavePortable(w, input, output, count, 0, steps);
