@@ -200,7 +200,7 @@ TEST_P(FixedLanesTable, BufferRunsEqualStepByStep) {
     uint32_t seed = 1;
     for (const char* add : {"U", "S"})
         for (const char* scaling : {"(none)", "FACT2BD", "FACT2ALL"})
-            for (int sections : {1, 7, 8, 9, 15, 16})
+            for (int sections : {1, 7, 8, 9, 15, 16, 17})
                 for (bool firstOrder : {false, true})
                     for (Loudness loudness : {Loudness::kQuiet, Loudness::kBursts, Loudness::kLoud}) {
                         ++seed;
@@ -215,8 +215,9 @@ TEST_P(FixedLanesTable, BufferRunsEqualStepByStep) {
                         FixedModel m;
                         ASSERT_TRUE(MakeFixedModel(*scalar, m).ok);
                         detail::IirView view = detail::MakeIirView(*vector, true);
+                        // Beyond sixteen sections the buffer takes the scalar path.
                         if (HasAvx2()) {
-                            ASSERT_TRUE(detail::FixedIirLanesApply(view));
+                            ASSERT_EQ(detail::FixedIirLanesApply(view), sections <= 16);
                         }
                         const std::vector<float> x = Input(loudness, 150, seed);
                         int at = 0;
