@@ -33,13 +33,8 @@ TEST(FixedFirBlock, HasTheBitsAndFlagsOfTheSampleSteps) {
                     s.add = add;
                     s.acc = acc;
                     StatePtr steps = MakeFixedFir(h, s);
-                    std::vector<float> want(x.size());
                     int wantOverflows = 0;
-                    for (std::size_t n = 0; n < x.size(); ++n) {
-                        steps->InputSample = x[n];
-                        wantOverflows += StepKernel(*steps, KernelKind::kFixedFir) ? 1 : 0;
-                        want[n] = KernelOutput(*steps, KernelKind::kFixedFir);
-                    }
+                    const std::vector<float> want = StepOutputs(*steps, x, wantOverflows);
                     for (bool vector : {false, true}) {
                         SCOPED_TRACE(testing::Message() << taps << " taps " << quant << add << acc
                                                         << " vector " << vector);

@@ -9,13 +9,14 @@
 // AVX2 build. Each case also states which way its blocks must go, so that a
 // test that is too loose (an overflow missed) or too tight (the fast way
 // never taken) shows.
+#include "time_response/compfxfp/fixed_fir_clear.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
 
 #include "test_support.h"
-#include "time_response/compfxfp/fixed_fir_clear.h"
 #include "time_response/compfxfp/kernel_views.h"
 
 namespace velkor::timetest {
@@ -290,13 +291,8 @@ void CheckAgainstSteps(const Case& cs, const char* acc) {
             };
             StatePtr steps = make();
             const std::vector<float>& x = cs.input;
-            std::vector<float> want(x.size());
             int wantOverflows = 0;
-            for (std::size_t n = 0; n < x.size(); ++n) {
-                steps->InputSample = x[n];
-                wantOverflows += StepKernel(*steps, KernelKind::kFixedFir) ? 1 : 0;
-                want[n] = KernelOutput(*steps, KernelKind::kFixedFir);
-            }
+            const std::vector<float> want = StepOutputs(*steps, x, wantOverflows);
             for (bool vector : {false, true}) {
                 SCOPED_TRACE(testing::Message()
                              << cs.name << " " << quant << add << acc << " vector " << vector);

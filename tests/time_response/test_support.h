@@ -107,6 +107,21 @@ inline float Step(TimeResponseState& st, float input) {
     return KernelOutput(st, kind);
 }
 
+// The outputs of the sample steps of st's kernel over x; overflows counts
+// the samples at which some step overflowed.
+inline std::vector<float> StepOutputs(TimeResponseState& st, const std::vector<float>& x,
+                                      int& overflows) {
+    const KernelKind kind = ChooseKernelKind(st);
+    std::vector<float> y(x.size());
+    overflows = 0;
+    for (std::size_t n = 0; n < x.size(); ++n) {
+        st.InputSample = x[n];
+        overflows += StepKernel(st, kind) ? 1 : 0;
+        y[n] = KernelOutput(st, kind);
+    }
+    return y;
+}
+
 inline int FlagCount(const TimeResponseState& st) {
     int n = 0;
     if (st.IsFir != 0) return (st.OverflowFlag[1](1) != 0) + (st.OverflowFlag[2](1) != 0);

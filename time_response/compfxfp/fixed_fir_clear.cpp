@@ -152,27 +152,37 @@ __attribute__((target("avx2"))) bool PairSumsAvx2(const uint32_t* hp, int pairs,
 constexpr auto PairSumsAvx2 = PairSumsPortable;
 #endif
 
-// The running largest and smallest sums: std::max(top, a) keeps top when a
-// is NaN.
-template <QuantMode kMode>
-bool SingleClearPortable(const float* h, int taps, const float* x, int p, const FixedModel& m,
-                         float* acc) {
-    float top[kLanes] = {};
-    float bottom[kLanes] = {};
-    for (int q = 0; q < kLanes; ++q) acc[q] = 0.0f;
+// The one-at-a-time sums of a block by `step` (the sum after one more term),
+// each only compared with the limits: the running largest and smallest,
+// std::max(top, a) keeping top when a is NaN.
+template <class Real, class Step>
+bool ClearPortable(const Real* h, int taps, const Real* x, int p, Real high, Real low, Real* acc,
+                   Step step) {
+    Real top[kLanes] = {};
+    Real bottom[kLanes] = {};
+    for (int q = 0; q < kLanes; ++q) acc[q] = 0;
     for (int n = taps - 1; n >= 0; --n) {
-        const float hn = h[n];
-        const float* xn = x + p - n;
+        const Real hn = h[n];
+        const Real* xn = x + p - n;
         for (int q = 0; q < kLanes; ++q) {
-            acc[q] = acc[q] + QuantizeAs<kMode>(hn * xn[q], m.inverse);
+            acc[q] = step(acc[q], hn, xn[q]);
             top[q] = std::max(top[q], acc[q]);
             bottom[q] = std::min(bottom[q], acc[q]);
         }
     }
     bool inside = true;
     for (int q = 0; q < kLanes; ++q)
-        inside = inside && top[q] <= m.high && bottom[q] >= m.low && acc[q] == acc[q];
+        inside = inside && top[q] <= high && bottom[q] >= low && acc[q] == acc[q];
     return inside;
+}
+
+template <QuantMode kMode>
+bool SingleClearPortable(const float* h, int taps, const float* x, int p, const FixedModel& m,
+                         float* acc) {
+    const float inverse = m.inverse;
+    return ClearPortable(h, taps, x, p, m.high, m.low, acc, [inverse](float a, float hn, float xn) {
+        return a + QuantizeAs<kMode>(hn * xn, inverse);
+    });
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -245,22 +255,8 @@ bool SingleClear(const float* h, int taps, const float* x, int p, const FixedMod
 // The double-length sums of SumDouble, each only compared with the limits.
 bool WideClearPortable(const double* h, int taps, const double* x, int p, double high, double low,
                        double* acc) {
-    double top[kLanes] = {};
-    double bottom[kLanes] = {};
-    for (int q = 0; q < kLanes; ++q) acc[q] = 0.0;
-    for (int n = taps - 1; n >= 0; --n) {
-        const double hn = h[n];
-        const double* xn = x + p - n;
-        for (int q = 0; q < kLanes; ++q) {
-            acc[q] = xn[q] * hn + acc[q];
-            top[q] = std::max(top[q], acc[q]);
-            bottom[q] = std::min(bottom[q], acc[q]);
-        }
-    }
-    bool inside = true;
-    for (int q = 0; q < kLanes; ++q)
-        inside = inside && top[q] <= high && bottom[q] >= low && acc[q] == acc[q];
-    return inside;
+    return ClearPortable(h, taps, x, p, high, low, acc,
+                         [](double a, double hn, double xn) { return xn * hn + a; });
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
