@@ -89,15 +89,18 @@ GridResult BuildDenseGrid(const SpecExtension& spec, const DesiredPointTable& po
         d[i] = DesiredValueAt(spec, points, b, f[i]);
         ranges.first[b] = static_cast<float>(i);
         const int i0 = i;
-        while (f[i] < hi) {
+        // A band without desired points holds its constant value.
+        const bool constant = static_cast<int>(points.count[b]) <= 0;
+        for (float fi = f[i]; fi < hi;) {
             if (i + 1 > cap) {
                 r.message = "grid exceeds its arrays";
                 return r;
             }
             ++i;
-            f[i] = f[i - 1] + delta;
+            fi = fi + delta;
+            f[i] = fi;
             w[i] = weight;
-            d[i] = DesiredValueAt(spec, points, b, f[i]);
+            d[i] = constant ? spec.BandDesired[b] : DesiredValueAt(spec, points, b, fi);
         }
         // A band whose first step already reaches its upper edge keeps its
         // lower-edge point and gets the upper edge as a second point.

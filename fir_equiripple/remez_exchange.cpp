@@ -38,7 +38,7 @@ struct Search {
     int current = 0;
     int last = 0;  // the grid point evaluated last
     long long evaluations = 0;
-    float e = 0;  // the weighted error of the last evaluation
+    float e = 0;        // the weighted error of the last evaluation
     int extremal = 0;   // the extremal the search works on
     int aboveNext = 0;  // the next extremal whose probe above may join a batch
     int foreseen = 0;   // the first extremal ahead whose search is not foreseen to its end
@@ -117,8 +117,7 @@ struct Search {
         };
         add(l);
         if (scanStep != 0)
-            for (int p = l + scanStep; count < kInterpolationBatch && p != scanBound &&
-                                       Wanted(p);
+            for (int p = l + scanStep; count < kInterpolationBatch && p != scanBound && Wanted(p);
                  p += scanStep)
                 add(p);
         // Extremals 1 .. M+1 ahead of the current one; E(M+2) bounds the last.
@@ -132,8 +131,8 @@ struct Search {
         // The next probe of an extremal ahead follows from its probes known so
         // far; the extremals whose searches are foreseen to the end leave.
         if (foreseen <= extremal) foreseen = extremal + 1;
-        for (int j = foreseen; count < kInterpolationBatch && j < aboveNext && j < foreseen + 8;
-             ++j) {
+        const int window = foreseen + kInterpolationBatch;  // extremals looked at
+        for (int j = foreseen; count < kInterpolationBatch && j < aboveNext && j < window; ++j) {
             const int p = NextProbe(j);
             if (p == 0 && j == foreseen)
                 ++foreseen;
@@ -141,8 +140,7 @@ struct Search {
                 add(p);
         }
         const int step = l >= last ? 1 : -1;
-        for (int p = l + step; count < kInterpolationBatch && Wanted(p); p += step)
-            add(p);
+        for (int p = l + step; count < kInterpolationBatch && Wanted(p); p += step) add(p);
         double r[kInterpolationBatch];
         interpolate(c, count, x, a, y, nz, r);
         for (int q = 0; q < count; ++q) {
@@ -407,8 +405,17 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
 
     const ExchangeKernels kernels = SelectExchangeKernels(work.path);
     for (int i = 0; i <= g; ++i) work.searchPass[i] = 0;
-    Search s{gd, gw,   work.gridCos.data(),   x, a, y, nz, g,
-             kernels.interpolate,    work.searchError.data(), work.searchPass.data()};
+    Search s{gd,
+             gw,
+             work.gridCos.data(),
+             x,
+             a,
+             y,
+             nz,
+             g,
+             kernels.interpolate,
+             work.searchError.data(),
+             work.searchPass.data()};
     const int stride = (m - 1) / 15 + 1;
     double previous = -1.0;
     int iteration = 0;

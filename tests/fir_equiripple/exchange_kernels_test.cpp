@@ -138,12 +138,19 @@ TEST(ExchangeKernels, DesignsKeepTheirIterationsAndDeviation) {
     };
     // The lowpass designs of the benchmark: stop band from 0.2 + 2.5 / N.
     auto lowpass = [](int n) {
-        return BandSpec{n,
-                        {0, 0.2f, 0.2f + 2.5f / static_cast<float>(n), 0.5},
-                        {1, 0},
-                        {1, 1}};
+        return BandSpec{n, {0, 0.2f, 0.2f + 2.5f / static_cast<float>(n), 0.5}, {1, 0}, {1, 1}};
     };
+    const BandSpec fiveBands{255,
+                             {0, 0.05, 0.06, 0.15, 0.16, 0.25, 0.26, 0.35, 0.36, 0.5},
+                             {0, 1, 0, 1, 0},
+                             {1, 1, 1, 1, 1}};
+    const BandSpec threeBands{50, {0, 0.1, 0.16, 0.3, 0.36, 0.5}, {0, 1, 0}, {2, 1, 2}};
+    const BandSpec bandLimited{
+        245, {0.0348268002, 0.224985138, 0.237109274, 0.5}, {1, 0}, {4.20890331, 11.1325178}};
+    const BandSpec narrow{1001, {0, 0.1, 0.105, 0.5}, {1, 0}, {1, 1}};
+    const BandSpec bandpass{600, {0, 0.1, 0.12, 0.3, 0.32, 0.5}, {0, 1, 0}, {1, 1, 1}};
     const ExchangeOutcome conv = ExchangeOutcome::Converged;
+    const ExchangeOutcome fell = ExchangeOutcome::NoConvergence;
     const Case cases[] = {
         {"lowpass 31", lowpass(31), conv, 5, 721, 0.0049040715823065687, -0.00191791763,
          0.480929136},
@@ -151,19 +158,15 @@ TEST(ExchangeKernels, DesignsKeepTheirIterationsAndDeviation) {
          0.419683307},
         {"lowpass 2000", lowpass(2000), conv, 18, 126324, 0.0036834471864023569, -0.000430854765,
          0.375206053},
-        {"five bands 255",
-         {255, {0, 0.05, 0.06, 0.15, 0.16, 0.25, 0.26, 0.35, 0.36, 0.5}, {0, 1, 0, 1, 0},
-          {1, 1, 1, 1, 1}},
-         conv, 31, 30354, 0.0037383668500307679, -0.000652755029, 0.400114298},
-        {"three bands 50", {50, {0, 0.1, 0.16, 0.3, 0.36, 0.5}, {0, 1, 0}, {2, 1, 2}}, conv, 16,
-         3167, 0.002562855805980192, -0.00107501482, 0.290608078},
-        {"band-limited 245",
-         {245, {0.0348268002, 0.224985138, 0.237109274, 0.5}, {1, 0}, {4.20890331, 11.1325178}},
-         conv, 20, 14944, 0.010548937717067773, -0.00280980882, 898876.938},
-        {"lowpass 1001", {1001, {0, 0.1, 0.105, 0.5}, {1, 0}, {1, 1}}, conv, 14, 53148,
-         5.243258771001511e-05, 2.79553569e-05, 0.205001369},
-        {"bandpass 600", {600, {0, 0.1, 0.12, 0.3, 0.32, 0.5}, {0, 1, 0}, {1, 1, 1}},
-         ExchangeOutcome::NoConvergence, 96, 138078, 5.8554661421857353e-08, 2.83982729e-07,
+        {"five bands 255", fiveBands, conv, 31, 30354, 0.0037383668500307679, -0.000652755029,
+         0.400114298},
+        {"three bands 50", threeBands, conv, 16, 3167, 0.002562855805980192, -0.00107501482,
+         0.290608078},
+        {"band-limited 245", bandLimited, conv, 20, 14944, 0.010548937717067773, -0.00280980882,
+         898876.938},
+        {"lowpass 1001", narrow, conv, 14, 53148, 5.243258771001511e-05, 2.79553569e-05,
+         0.205001369},
+        {"bandpass 600", bandpass, fell, 96, 138078, 5.8554661421857353e-08, 2.83982729e-07,
          0.279539585},
     };
     for (const Case& c : cases) {
@@ -175,8 +178,7 @@ TEST(ExchangeKernels, DesignsKeepTheirIterationsAndDeviation) {
             EXPECT_EQ(d.exchange.iterations, c.iterations) << c.name << " vector " << vector;
             EXPECT_EQ(d.exchange.errorEvaluations, c.evaluations) << c.name << " vector " << vector;
             EXPECT_NEAR(d.ext.Deviation, c.deviation, 1e-10 * c.deviation) << c.name;
-            EXPECT_NEAR(d.ext.HalfImpulseResponse(1), c.outer, 1e-6 * std::fabs(c.outer))
-                << c.name;
+            EXPECT_NEAR(d.ext.HalfImpulseResponse(1), c.outer, 1e-6 * std::fabs(c.outer)) << c.name;
             EXPECT_NEAR(d.ext.HalfImpulseResponse(m), c.centre, 1e-6 * std::fabs(c.centre))
                 << c.name;
         }
