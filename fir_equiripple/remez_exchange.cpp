@@ -38,6 +38,7 @@ struct Search {
     int current = 0;
     int last = 0;  // the grid point evaluated last
     long long evaluations = 0;
+    long long interpolated = 0;
     float e = 0;        // the weighted error of the last evaluation
     int extremal = 0;   // the extremal the search works on
     int aboveNext = 0;  // the next extremal whose probe above may join a batch
@@ -143,6 +144,7 @@ struct Search {
         for (int p = l + step; count < kInterpolationBatch && Wanted(p); p += step) add(p);
         double r[kInterpolationBatch];
         interpolate(c, count, x, a, y, nz, r);
+        interpolated += count;
         for (int q = 0; q < count; ++q) {
             const int p = at[q];
             errors[p] =
@@ -430,6 +432,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
         if (action == ExchangeAction::Modify) {
             r.outcome = ExchangeOutcome::Modify;
             r.errorEvaluations = s.evaluations;
+            r.pointsInterpolated = s.interpolated;
             return r;
         }
         if (action == ExchangeAction::Accept) {
@@ -458,6 +461,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
         double dev = num / den;
         if (!std::isfinite(dev)) {
             r.errorEvaluations = s.evaluations;
+            r.pointsInterpolated = s.interpolated;
             return Fail(r, "deviation is not finite");
         }
         const int sigma = dev > 0.0 ? -1 : (dev < 0.0 ? 1 : 0);
@@ -484,6 +488,7 @@ ExchangeResult RemezExchange(const SpecExtension& spec, EquirippleExtension& ext
         }
     }
     r.errorEvaluations = s.evaluations;
+    r.pointsInterpolated = s.interpolated;
 
     ComputeCosineSeries(spec, ext, work, g);
     for (int j = 1; j <= m; ++j)

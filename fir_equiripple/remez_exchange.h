@@ -62,6 +62,9 @@ struct ExchangeResult {
     bool ok = false;                 // coefficients came out: not Modify, not Failed
     int iterations = 0;              // iterations evaluated
     long long errorEvaluations = 0;  // weighted-error evaluations of the search
+    // Grid points whose weighted error the search computed (each at most once
+    // a pass, several at a time); never more than the evaluations.
+    long long pointsInterpolated = 0;
     std::string message;             // why, when Failed
 };
 

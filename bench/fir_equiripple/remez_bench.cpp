@@ -45,6 +45,7 @@ void RunExchange(benchmark::State& state, const SpecExtension& spec) {
     if (r.outcome != ExchangeOutcome::Converged) state.SkipWithError("design did not converge");
     state.counters["iterations"] = r.iterations;
     state.counters["error_evals"] = static_cast<double>(r.errorEvaluations);
+    state.counters["interpolated"] = static_cast<double>(r.pointsInterpolated);
     state.counters["deviation"] = ext.Deviation;
 }
 

@@ -122,7 +122,7 @@ TEST(ExchangeKernels, DesignsAreTheSameOnEitherBuild) {
 // Whole designs keep the iterations, the search's evaluations and the
 // deviation the exchange gave before its inner loops were vectorized and its
 // batches chosen ahead (the figures below were taken from that build), on
-// either build. Bounds: iterations, evaluations and outcome exactly; the
+// either build, and interpolate no more points than the search reads. Bounds: iterations, evaluations and outcome exactly; the
 // deviation to 1e-10 relative; the outermost and the centre tap to 1e-6 of
 // their own size, a few roundings of the 32-bit taps.
 TEST(ExchangeKernels, DesignsKeepTheirIterationsAndDeviation) {
@@ -177,6 +177,10 @@ TEST(ExchangeKernels, DesignsKeepTheirIterationsAndDeviation) {
             EXPECT_EQ(d.exchange.outcome, c.outcome) << c.name << " vector " << vector;
             EXPECT_EQ(d.exchange.iterations, c.iterations) << c.name << " vector " << vector;
             EXPECT_EQ(d.exchange.errorEvaluations, c.evaluations) << c.name << " vector " << vector;
+            // Each grid point at most once a pass, and batches of points the
+            // search asks for: fewer points interpolated than evaluations read.
+            EXPECT_GT(d.exchange.pointsInterpolated, 0) << c.name;
+            EXPECT_LE(d.exchange.pointsInterpolated, c.evaluations) << c.name;
             EXPECT_NEAR(d.ext.Deviation, c.deviation, 1e-10 * c.deviation) << c.name;
             EXPECT_NEAR(d.ext.HalfImpulseResponse(1), c.outer, 1e-6 * std::fabs(c.outer)) << c.name;
             EXPECT_NEAR(d.ext.HalfImpulseResponse(m), c.centre, 1e-6 * std::fabs(c.centre))
