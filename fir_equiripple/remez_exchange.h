@@ -65,7 +65,7 @@ struct ExchangeResult {
     // Grid points whose weighted error the search computed (each at most once
     // a pass, several at a time); never more than the evaluations.
     long long pointsInterpolated = 0;
-    std::string message;             // why, when Failed
+    std::string message;  // why, when Failed
 };
 
 // Sizes the working storage for filter length N.

@@ -122,9 +122,10 @@ TEST(ExchangeKernels, DesignsAreTheSameOnEitherBuild) {
 // Whole designs keep the iterations, the search's evaluations and the
 // deviation the exchange gave before its inner loops were vectorized and its
 // batches chosen ahead (the figures below were taken from that build), on
-// either build, and interpolate no more points than the search reads. Bounds: iterations, evaluations and outcome exactly; the
-// deviation to 1e-10 relative; the outermost and the centre tap to 1e-6 of
-// their own size, a few roundings of the 32-bit taps.
+// either build, and interpolate no more points than the search reads.
+// Bounds: iterations, evaluations and outcome exactly; the deviation to
+// 1e-10 relative; the outermost and the centre tap to 1e-6 of their own
+// size, a few roundings of the 32-bit taps.
 TEST(ExchangeKernels, DesignsKeepTheirIterationsAndDeviation) {
     struct Case {
         const char* name;
