@@ -347,6 +347,20 @@ __attribute__((target("avx2"), always_inline)) inline void WaveStep(WaveRegs<G>&
     }
 }
 
+// The last lane's output of the step: the pass's output of its sample.
+template <int G, bool kCanonic>
+__attribute__((target("avx2"), always_inline)) inline void EmitWave(const WaveRegs<G>& r,
+                                                                    const __m256d* newest,
+                                                                    int slot, float* out) {
+    if constexpr (!kCanonic) {
+        alignas(32) double lanes[4];
+        _mm256_store_pd(lanes, newest[r.outGroup]);
+        *out = static_cast<float>(lanes[r.outPlace]);
+    } else {
+        *out = static_cast<float>(r.ring[slot][r.outGroup][r.outPlace]);
+    }
+}
+
 template <int G, bool kCanonic, bool kFo>
 __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float* output, int begin,
                                               int end) {
@@ -369,8 +383,8 @@ __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float
         }
     // The ring: merged, a lane's inputs of the last two steps; canonic, its
     // outputs of the last two steps.
-    int now = begin % 3;
-    int last = (now + 2) % 3, prior = (now + 1) % 3;
+    // The ring slot of step begin + i is i % 3.
+    const int last = 2, prior = 1;
     for (int g = 0; g < G; ++g)
         for (int j = 0; j < 4; ++j) {
             const int q = j * G + g;
@@ -400,45 +414,27 @@ __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float
     } else {
         r.fo = _mm256_setzero_pd();
     }
-    const int outGroup = (w.n - 1) % G, outPlace = (w.n - 1) / G;
-    const int lag = 2 * (w.n - 1);
-    alignas(32) double tmp[4];
-    // The last lane's output of this step is the pass's output of sample
-    // step - lag.
-#define VELKOR_WAVE_EMIT(step, newest, slot)                                           \
-    do {                                                                               \
-        if constexpr (!kCanonic) {                                                     \
-            _mm256_store_pd(tmp, (newest)[outGroup]);                                  \
-            output[(step) - lag] = static_cast<float>(tmp[outPlace]);                  \
-        } else {                                                                       \
-            output[(step) - lag] = static_cast<float>(r.ring[slot][outGroup][outPlace]); \
-        }                                                                              \
-    } while (false)
-    int step = begin;
-    for (; step + 2 <= end; step += 2) {
-        WaveStep<G, kCanonic, kFo>(r, input[step], now, last, prior, a, b);
-        VELKOR_WAVE_EMIT(step, a, now);
-        // Next step: its slot is the oldest one, the last two are now and last.
-        WaveStep<G, kCanonic, kFo>(r, input[step + 1], prior, now, last, b, a);
-        VELKOR_WAVE_EMIT(step + 1, b, prior);
-        const int n0 = last, l0 = prior, p0 = now;
-        now = n0;
-        last = l0;
-        prior = p0;
+    r.outGroup = (w.n - 1) % G;
+    r.outPlace = (w.n - 1) / G;
+    float* out = output + (begin - 2 * (w.n - 1));  // the output of step t is that of sample t - lag
+    // Six steps at a time, so that the ring slots and the roles of a and b are
+    // the same in every round.
+    for (int step = begin; step < end; step += 6) {
+        WaveStep<G, kCanonic, kFo>(r, input[step], 0, 2, 1, a, b);
+        EmitWave<G, kCanonic>(r, a, 0, out + step - begin);
+        WaveStep<G, kCanonic, kFo>(r, input[step + 1], 1, 0, 2, b, a);
+        EmitWave<G, kCanonic>(r, b, 1, out + step - begin + 1);
+        WaveStep<G, kCanonic, kFo>(r, input[step + 2], 2, 1, 0, a, b);
+        EmitWave<G, kCanonic>(r, a, 2, out + step - begin + 2);
+        WaveStep<G, kCanonic, kFo>(r, input[step + 3], 0, 2, 1, b, a);
+        EmitWave<G, kCanonic>(r, b, 0, out + step - begin + 3);
+        WaveStep<G, kCanonic, kFo>(r, input[step + 4], 1, 0, 2, a, b);
+        EmitWave<G, kCanonic>(r, a, 1, out + step - begin + 4);
+        WaveStep<G, kCanonic, kFo>(r, input[step + 5], 2, 1, 0, b, a);
+        EmitWave<G, kCanonic>(r, b, 2, out + step - begin + 5);
     }
-    bool swapped = false;
-    if (step < end) {
-        WaveStep<G, kCanonic, kFo>(r, input[step], now, last, prior, a, b);
-        VELKOR_WAVE_EMIT(step, a, now);
-        const int n0 = prior, l0 = now, p0 = last;
-        now = n0;
-        last = l0;
-        prior = p0;
-        swapped = true;
-    }
-#undef VELKOR_WAVE_EMIT
-    const __m256d* newest = swapped ? a : b;
-    const __m256d* before = swapped ? b : a;
+    const __m256d* newest = b;
+    const __m256d* before = a;
     for (int g = 0; g < G; ++g) {
         alignas(32) double n1[4], n2[4];
         _mm256_store_pd(n1, newest[g]);
@@ -493,12 +489,13 @@ void RunWave(Wave& w, const float* input, float* output, int count, bool vector)
     // the first lane (count - 1) and those after it run one lane at a time,
     // which leaves every lane's partial terms of its last sample.
     const int fullEnd = count - 1;
-    if (vector && HasVectorWave() && fullEnd - lag >= 8) {
+    const int vectorEnd = lag + (fullEnd - lag) / 6 * 6;  // whole rounds of the vector loop
+    if (vector && HasVectorWave() && fullEnd - lag >= 12) {
         WavePortable(w, input, output, count, 0, lag);
         const auto run = w.canonic ? (w.fo < 0 ? WaveVector<true, false> : WaveVector<true, true>)
                                    : (w.fo < 0 ? WaveVector<false, false> : WaveVector<false, true>);
-        run(w, input, output, lag, fullEnd);
-        WavePortable(w, input, output, count, fullEnd, steps);
+        run(w, input, output, lag, vectorEnd);
+        WavePortable(w, input, output, count, vectorEnd, steps);
     } else {
         WavePortable(w, input, output, count, 0, steps);
     }
