@@ -129,7 +129,8 @@ TEST(FloatCascadeBlock, HasTheBitsOfTheSampleSteps) {
         }
     }
     // A cascade ending in a first-order section runs on the block too.
-    const std::vector<float> oddCoefs = {0.1f, 1.0f, 0.0f, -0.5f, 0.2f, 0.3f, 1.0f, 0.0f, 0.0f, -0.4f};
+    const std::vector<float> oddCoefs = {0.1f, 1.0f, 0.0f, -0.5f, 0.2f,
+                                         0.3f, 1.0f, 0.0f, 0.0f,  -0.4f};
     StatePtr odd = MakeFloatIir(3, oddCoefs, "M", 2);
     StatePtr oddSteps = MakeFloatIir(3, oddCoefs, "M", 2);
     detail::IirView v = detail::MakeIirView(*odd, false);

@@ -24,8 +24,9 @@ std::vector<float> Coefficients(int second, bool firstOrder) {
     std::vector<float> c;
     for (int k = 1; k <= second; ++k) {
         const float f = static_cast<float>(k);
-        for (float v : {0.11f + 0.003f * f, 2.0f - 0.01f * f, 1.0f - 0.02f * f,
-                        -1.1f + 0.07f * static_cast<float>(k % 9), 0.45f + 0.01f * static_cast<float>(k % 5)})
+        for (float v :
+             {0.11f + 0.003f * f, 2.0f - 0.01f * f, 1.0f - 0.02f * f,
+              -1.1f + 0.07f * static_cast<float>(k % 9), 0.45f + 0.01f * static_cast<float>(k % 5)})
             c.push_back(v);
     }
     if (firstOrder)
@@ -40,8 +41,9 @@ std::vector<float> Signal(int length) {
     for (int n = 0; n < length; ++n) {
         const double t = n;
         x[static_cast<std::size_t>(n)] =
-            n < 2 * length / 3 ? static_cast<float>(0.6 * std::sin(0.037 * t) + 0.25 * std::cos(1.3 * t))
-                               : 0.0f;
+            n < 2 * length / 3
+                ? static_cast<float>(0.6 * std::sin(0.037 * t) + 0.25 * std::cos(1.3 * t))
+                : 0.0f;
     }
     if (length > 5) x[5] = -0.0f;
     if (length > 7) x[7] = 3e-21f;
@@ -73,8 +75,8 @@ void ExpectSameState(const TimeResponseState& got, const TimeResponseState& want
                   {"PartialTerm4", got.PartialTerm[4], want.PartialTerm[4]}};
     for (const auto& e : arrays)
         for (int k = 0; k <= sc; ++k)
-            ASSERT_EQ(Bits(e.a(k)), Bits(e.b(k))) << e.name << "(" << k << "): " << e.a(k) << " vs "
-                                                   << e.b(k);
+            ASSERT_EQ(Bits(e.a(k)), Bits(e.b(k)))
+                << e.name << "(" << k << "): " << e.a(k) << " vs " << e.b(k);
 }
 
 // The table: topology and gain form, first-order section or not, section
@@ -102,19 +104,19 @@ TEST(FloatCascadeBuffer, HasTheBitsOfTheSampleStepsOnBothPaths) {
                     for (bool vector : {false, true}) {
                         SCOPED_TRACE(testing::Message()
                                      << form.topology << form.aform << ", " << second << " sections"
-                                     << (firstOrder ? " + first order" : "") << ", length " << length
-                                     << ", vector " << vector);
+                                     << (firstOrder ? " + first order" : "") << ", length "
+                                     << length << ", vector " << vector);
                         StatePtr st = MakeFloatIir(order, coefs, form.topology, form.aform);
                         for (int n = 0; n < 4; ++n) Step(*st, x[static_cast<std::size_t>(n)]);
                         detail::IirView v = detail::MakeIirView(*st, false);
                         std::vector<float> y(x.size(), std::numeric_limits<float>::quiet_NaN());
                         const int firstPart = length / 2;
-                        ASSERT_TRUE(detail::FloatCascadeBlock(v, form.topology[0] == 'C', x.data() + 4,
-                                                              y.data() + 4, firstPart, vector));
                         ASSERT_TRUE(detail::FloatCascadeBlock(v, form.topology[0] == 'C',
-                                                              x.data() + 4 + firstPart,
-                                                              y.data() + 4 + firstPart,
-                                                              length - firstPart, vector));
+                                                              x.data() + 4, y.data() + 4, firstPart,
+                                                              vector));
+                        ASSERT_TRUE(detail::FloatCascadeBlock(
+                            v, form.topology[0] == 'C', x.data() + 4 + firstPart,
+                            y.data() + 4 + firstPart, length - firstPart, vector));
                         for (int n = 4; n < length + 4; ++n)
                             ASSERT_EQ(Bits(y[static_cast<std::size_t>(n)]),
                                       Bits(want[static_cast<std::size_t>(n)]))

@@ -181,9 +181,9 @@ constexpr int kWaveLanes = 16;
 // One pass: lane q is section first + q. Coefficients and states by their
 // role in the lane's step (LaneStep below).
 struct Wave {
-    int n = 0;        // sections in the pass
+    int n = 0;  // sections in the pass
     bool canonic = false;
-    int fo = -1;      // the lane of the first-order section, or -1
+    int fo = -1;  // the lane of the first-order section, or -1
     double k[6][kWaveLanes];
     // merged: u1, u2 (the last two inputs), y1, y2 (the last two outputs);
     // canonic: w1, w2, w3 (the last three values of w).
@@ -268,11 +268,12 @@ __attribute__((target("avx2"), always_inline)) inline __m256d ToFloat(__m256d x)
 
 template <int G>
 struct WaveRegs {
-    const double (*k)[kWaveLanes];     // Wave::vk
-    alignas(32) double ring[3][G][4];  // merged: inputs, canonic: outputs, of the last steps by step % 3
-    __m256d fo;                        // the first-order lane of group foGroup
+    const double (*k)[kWaveLanes];  // Wave::vk
+    alignas(32) double ring[3][G]
+                           [4];  // merged: inputs, canonic: outputs, of the last steps by step % 3
+    __m256d fo;                  // the first-order lane of group foGroup
     int foGroup = -1;
-    int outGroup = 0, outPlace = 0;    // the last lane
+    int outGroup = 0, outPlace = 0;  // the last lane
 };
 
 // One step with every lane working. older holds the value of two steps before
@@ -308,15 +309,19 @@ __attribute__((target("avx2"), always_inline)) inline void WaveStep(WaveRegs<G>&
             }
         }
         for (int g = 0; g < G; ++g)
-            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0] + 4 * g), opA[g]), _mm256_mul_pd(_mm256_load_pd(r.k[1] + 4 * g), opB[g])));
+            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0] + 4 * g), opA[g]),
+                                         _mm256_mul_pd(_mm256_load_pd(r.k[1] + 4 * g), opB[g])));
         for (int g = 0; g < G; ++g) {
-            const __m256d t2 = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[2] + 4 * g), in[g]), t[g]));
+            const __m256d t2 =
+                ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[2] + 4 * g), in[g]), t[g]));
             t[g] = kFo && g == r.foGroup ? _mm256_blendv_pd(t2, t[g], r.fo) : t2;
         }
         for (int g = 0; g < G; ++g)
-            t[g] = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[3] + 4 * g), yS[g])));
+            t[g] =
+                ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[3] + 4 * g), yS[g])));
         for (int g = 0; g < G; ++g) {
-            const __m256d t4 = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[4] + 4 * g), newer[g])));
+            const __m256d t4 = ToFloat(
+                _mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[4] + 4 * g), newer[g])));
             t[g] = kFo && g == r.foGroup ? _mm256_blendv_pd(t4, t[g], r.fo) : t4;
         }
         for (int g = 0; g < G; ++g) a[g] = _mm256_and_pd(t[g], absMask);
@@ -328,18 +333,23 @@ __attribute__((target("avx2"), always_inline)) inline void WaveStep(WaveRegs<G>&
             _mm256_set1_pd(sample), 1);
         for (int g = 1; g < G; ++g) in[g] = _mm256_load_pd(r.ring[prior][g - 1]);
         for (int g = 0; g < G; ++g)
-            t[g] = ToFloat(_mm256_sub_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0] + 4 * g), in[g]), _mm256_mul_pd(_mm256_load_pd(r.k[1] + 4 * g), newer[g])));
+            t[g] = ToFloat(_mm256_sub_pd(_mm256_mul_pd(_mm256_load_pd(r.k[0] + 4 * g), in[g]),
+                                         _mm256_mul_pd(_mm256_load_pd(r.k[1] + 4 * g), newer[g])));
         for (int g = 0; g < G; ++g) {
-            const __m256d t2 = ToFloat(_mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[2] + 4 * g), older[g])));
+            const __m256d t2 = ToFloat(
+                _mm256_sub_pd(t[g], _mm256_mul_pd(_mm256_load_pd(r.k[2] + 4 * g), older[g])));
             t[g] = kFo && g == r.foGroup ? _mm256_blendv_pd(t2, t[g], r.fo) : t2;
         }
         __m256d wn[G];
         for (int g = 0; g < G; ++g) a[g] = _mm256_and_pd(t[g], absMask);
-        for (int g = 0; g < G; ++g) wn[g] = _mm256_andnot_pd(_mm256_cmp_pd(a[g], tiny, _CMP_LT_OQ), t[g]);
         for (int g = 0; g < G; ++g)
-            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[3] + 4 * g), wn[g]), _mm256_mul_pd(_mm256_load_pd(r.k[4] + 4 * g), newer[g])));
+            wn[g] = _mm256_andnot_pd(_mm256_cmp_pd(a[g], tiny, _CMP_LT_OQ), t[g]);
+        for (int g = 0; g < G; ++g)
+            t[g] = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[3] + 4 * g), wn[g]),
+                                         _mm256_mul_pd(_mm256_load_pd(r.k[4] + 4 * g), newer[g])));
         for (int g = 0; g < G; ++g) {
-            const __m256d t4 = ToFloat(_mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[5] + 4 * g), older[g]), t[g]));
+            const __m256d t4 = ToFloat(
+                _mm256_add_pd(_mm256_mul_pd(_mm256_load_pd(r.k[5] + 4 * g), older[g]), t[g]));
             t[g] = kFo && g == r.foGroup ? _mm256_blendv_pd(t4, t[g], r.fo) : t4;
         }
         for (int g = 0; g < G; ++g) _mm256_store_pd(r.ring[now][g], t[g]);
@@ -350,8 +360,8 @@ __attribute__((target("avx2"), always_inline)) inline void WaveStep(WaveRegs<G>&
 // The last lane's output of the step: the pass's output of its sample.
 template <int G, bool kCanonic>
 __attribute__((target("avx2"), always_inline)) inline void EmitWave(const WaveRegs<G>& r,
-                                                                    const __m256d* newest,
-                                                                    int slot, float* out) {
+                                                                    const __m256d* newest, int slot,
+                                                                    float* out) {
     if constexpr (!kCanonic) {
         alignas(32) double lanes[4];
         _mm256_store_pd(lanes, newest[r.outGroup]);
@@ -416,7 +426,8 @@ __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float
     }
     r.outGroup = (w.n - 1) % G;
     r.outPlace = (w.n - 1) / G;
-    float* out = output + (begin - 2 * (w.n - 1));  // the output of step t is that of sample t - lag
+    float* out =
+        output + (begin - 2 * (w.n - 1));  // the output of step t is that of sample t - lag
     // Six steps at a time, so that the ring slots and the roles of a and b are
     // the same in every round.
     for (int step = begin; step < end; step += 6) {
@@ -492,8 +503,9 @@ void RunWave(Wave& w, const float* input, float* output, int count, bool vector)
     const int vectorEnd = lag + (fullEnd - lag) / 6 * 6;  // whole rounds of the vector loop
     if (vector && HasVectorWave() && fullEnd - lag >= 12) {
         WavePortable(w, input, output, count, 0, lag);
-        const auto run = w.canonic ? (w.fo < 0 ? WaveVector<true, false> : WaveVector<true, true>)
-                                   : (w.fo < 0 ? WaveVector<false, false> : WaveVector<false, true>);
+        const auto run = w.canonic
+                             ? (w.fo < 0 ? WaveVector<true, false> : WaveVector<true, true>)
+                             : (w.fo < 0 ? WaveVector<false, false> : WaveVector<false, true>);
         run(w, input, output, lag, vectorEnd);
         WavePortable(w, input, output, count, vectorEnd, steps);
     } else {
