@@ -80,14 +80,15 @@ void ExpectSameState(const TimeResponseState& got, const TimeResponseState& want
 }
 
 // The table: topology and gain form, first-order section or not, section
-// counts around the register width and the pass length, buffer lengths of
-// none, one, a few and longer than the wavefront; each run as two buffers
-// after a few sample steps, so that both start from states in motion.
+// counts around the register width and the pass length (three passes at 33),
+// buffer lengths of none, one, a few and longer than the wavefront; each run
+// as two buffers after a few sample steps, so that both start from states in
+// motion.
 TEST(FloatCascadeBuffer, HasTheBitsOfTheSampleStepsOnBothPaths) {
     const Form forms[] = {{"M", 2}, {"C", 1}, {"C", 2}};
     for (const Form& form : forms) {
         for (bool firstOrder : {false, true}) {
-            for (int second : {1, 2, 7, 8, 9, 15, 16, 17, 30}) {
+            for (int second : {1, 2, 7, 8, 9, 15, 16, 17, 30, 33}) {
                 const int order = 2 * second + (firstOrder ? 1 : 0);
                 const std::vector<float> coefs = Coefficients(second, firstOrder);
                 const int sections = second + (firstOrder ? 1 : 0);
