@@ -49,8 +49,8 @@ struct Lanes {
 template <bool Fact2bd, bool Canonic>
 constexpr int kChecks = (Canonic || Fact2bd) ? 6 : 5;
 
-// Section q = 4g.. of the lanes, one sample: returns the output; canonic
-// sections also give their new state wn. The operations of the scalar
+// The sections of register g of the lanes, one sample: returns their
+// outputs; canonic sections also give their new states wn. The operations of the scalar
 // sections of fixed_iir.cpp, term by term.
 template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
 [[gnu::always_inline]] inline typename L::V SectionLanes(const Lanes<L, G>& r,
@@ -224,7 +224,7 @@ class Cascade {
                 r_.flag[i][g] = c_.zero;
             }
         }
-        usedBits_ = ns_ >= 32 ? -1 : static_cast<int>((1u << ns_) - 1u);
+        usedBits_ = (1 << ns_) - 1;  // ns_ <= 16
     }
 
     // Runs count > 0 samples; returns the samples that overflowed.
