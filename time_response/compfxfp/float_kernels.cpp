@@ -269,9 +269,10 @@ __attribute__((target("avx2"), always_inline)) inline __m256d ToFloat(__m256d x)
 template <int G>
 struct WaveRegs {
     const double (*k)[kWaveLanes];  // Wave::vk
-    alignas(32) double ring[3][G]
-                           [4];  // merged: inputs, canonic: outputs, of the last steps by step % 3
-    __m256d fo;                  // the first-order lane of group foGroup
+    // Merged, the lanes' inputs, canonic, their outputs, of the last three
+    // steps: slot i % 3 for the i-th step of the run.
+    alignas(32) double ring[3][G][4];
+    __m256d fo;  // the first-order lane of group foGroup
     int foGroup = -1;
     int outGroup = 0, outPlace = 0;  // the last lane
 };
@@ -391,9 +392,7 @@ __attribute__((target("avx2"))) void WaveAvx2(Wave& w, const float* input, float
             if (q >= w.n) continue;
             for (int i = 0; i < 4; ++i) v[i][g][j] = w.s[i][q];
         }
-    // The ring: merged, a lane's inputs of the last two steps; canonic, its
-    // outputs of the last two steps.
-    // The ring slot of step begin + i is i % 3.
+    // The two steps before the first: slots 2 and 1.
     const int last = 2, prior = 1;
     for (int g = 0; g < G; ++g)
         for (int j = 0; j < 4; ++j) {
