@@ -1,14 +1,14 @@
-// The two inner loops of the exchange, each built twice from one body: for
-// the processor's baseline and for processors with AVX2, chosen at run time.
-// Every lane performs the operations of the one-at-a-time form in the same
-// order, so both builds give the bits InterpolateResponse and
-// LagrangeCoefficient give.
+// The two inner loops of the exchange, each built twice: a portable body for
+// the processor's baseline and AVX2 registers for processors that have them,
+// chosen at run time. Every lane performs the operations of the
+// one-at-a-time form in the same order, so both builds give the bits
+// InterpolateResponse and LagrangeCoefficient give.
 #include "fir_equiripple/exchange_internal.h"
+#include "fir_equiripple/remez_exchange.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
-#include "fir_equiripple/remez_exchange.h"
 
 namespace velkor {
 namespace {
