@@ -78,6 +78,13 @@ std::vector<float> Constant(int count, float v, int zeros = 0) {
     return x;
 }
 
+Case LoudWithNan() {
+    return {.name = "loud with a NaN",
+            .taps = Lowpass(31, 0.1),
+            .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 3.0f; }),
+            .overflows = true};
+}
+
 std::vector<Case> DoubleCases() {
     std::vector<Case> t;
     // A long lowpass whose sums stay well inside: every block clear, in every
@@ -196,6 +203,9 @@ std::vector<Case> DoubleCases() {
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 0.0f; }),
                  .narrow = Share::kSome});
+    // Loud input with a NaN: in the block that holds it, the lanes beside
+    // the NaN ones still overflow at their terms, term by term.
+    t.push_back(LoudWithNan());
     t.push_back({.name = "saturation limit not a number",
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5),
@@ -229,6 +239,7 @@ std::vector<Case> SingleCases() {
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 0.0f; }),
                  .clear = Share::kSome});
+    t.push_back(LoudWithNan());
     const auto ones = [](int n) { return std::vector<float>(static_cast<std::size_t>(n), 0.125f); };
     t.push_back({.name = "sums reach 15",
                  .taps = ones(15),

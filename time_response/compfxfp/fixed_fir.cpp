@@ -256,11 +256,75 @@ __attribute__((target("avx2"))) void SingleLanesAvx2(const float* h, int taps, c
     for (int g = 0; g < kGroups; ++g) _mm256_storeu_ps(acc + 8 * g, sum[g]);
 }
 
+__attribute__((target("avx2"), always_inline)) inline void StoreSums(double* at, __m256d s0,
+                                                                     __m256d s1, __m256d s2,
+                                                                     __m256d s3, __m256d s4,
+                                                                     __m256d s5, __m256d s6,
+                                                                     __m256d s7) {
+    const __m256d all[8] = {s0, s1, s2, s3, s4, s5, s6, s7};
+    for (int g = 0; g < 8; ++g) _mm256_storeu_pd(at + 4 * g, all[g]);
+}
+
+// The double-length sums four lanes to a register, the operations of
+// SumDouble: x h + a and the test against the limits after every term, the
+// overflowing lanes handled one by one. The sums are named one by one so
+// that they stay in registers.
+__attribute__((target("avx2"))) void DoubleLanesAvx2(const double* h, int taps, const float* x,
+                                                     int p, const FixedModel& m, double* acc,
+                                                     bool* any) {
+    static_assert(kFixedLanes == 32);
+    const __m256d high = _mm256_set1_pd(m.saturate ? m.satHigh : m.wideHigh);
+    const __m256d low = _mm256_set1_pd(m.saturate ? m.satLow : m.wideLow);
+    __m256d s0 = _mm256_setzero_pd(), s1 = s0, s2 = s0, s3 = s0, s4 = s0, s5 = s0, s6 = s0, s7 = s0;
+    for (int q = 0; q < kFixedLanes; ++q) any[q] = false;
+    for (int n = taps - 1; n >= 0; --n) {
+        const __m256d hn = _mm256_set1_pd(h[n]);
+        const float* xn = x + p - n;
+        s0 = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(xn)), hn), s0);
+        s1 = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(xn + 4)), hn), s1);
+        s2 = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(xn + 8)), hn), s2);
+        s3 = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(xn + 12)), hn), s3);
+        s4 = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(xn + 16)), hn), s4);
+        s5 = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(xn + 20)), hn), s5);
+        s6 = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(xn + 24)), hn), s6);
+        s7 = _mm256_add_pd(_mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(xn + 28)), hn), s7);
+        // vmaxpd and vminpd give their second operand when either is NaN: a
+        // NaN lane (which never overflows) is passed over, never the others.
+        __m256d top = _mm256_max_pd(s0, low), bottom = _mm256_min_pd(s0, high);
+        top = _mm256_max_pd(s1, top), bottom = _mm256_min_pd(s1, bottom);
+        top = _mm256_max_pd(s2, top), bottom = _mm256_min_pd(s2, bottom);
+        top = _mm256_max_pd(s3, top), bottom = _mm256_min_pd(s3, bottom);
+        top = _mm256_max_pd(s4, top), bottom = _mm256_min_pd(s4, bottom);
+        top = _mm256_max_pd(s5, top), bottom = _mm256_min_pd(s5, bottom);
+        top = _mm256_max_pd(s6, top), bottom = _mm256_min_pd(s6, bottom);
+        top = _mm256_max_pd(s7, top), bottom = _mm256_min_pd(s7, bottom);
+        const __m256d out = _mm256_or_pd(_mm256_cmp_pd(top, high, _CMP_GT_OQ),
+                                         _mm256_cmp_pd(bottom, low, _CMP_LT_OQ));
+        if (_mm256_movemask_pd(out) != 0) {
+            StoreSums(acc, s0, s1, s2, s3, s4, s5, s6, s7);
+            for (int q = 0; q < kFixedLanes; ++q) any[q] |= OverflowDouble(acc[q], m);
+            s0 = _mm256_loadu_pd(acc);
+            s1 = _mm256_loadu_pd(acc + 4);
+            s2 = _mm256_loadu_pd(acc + 8);
+            s3 = _mm256_loadu_pd(acc + 12);
+            s4 = _mm256_loadu_pd(acc + 16);
+            s5 = _mm256_loadu_pd(acc + 20);
+            s6 = _mm256_loadu_pd(acc + 24);
+            s7 = _mm256_loadu_pd(acc + 28);
+        }
+    }
+    StoreSums(acc, s0, s1, s2, s3, s4, s5, s6, s7);
+}
+
 __attribute__((target("avx2"))) LaneResult FixedLanesAvx2(const FirView& v, const FixedModel& m,
                                                           const float* x, int p, float* output) {
-    if (m.doubleLength) return FixedLanes(v, m, x, p, output);
-    float acc[kFixedLanes];
     bool any[kFixedLanes];
+    if (m.doubleLength) {
+        double wide[kFixedLanes];
+        DoubleLanesAvx2(v.hd, v.n, x, p, m, wide, any);
+        return FinishLanes(v, m, wide, any, output);
+    }
+    float acc[kFixedLanes];
     switch (m.quant) {
         case QuantMode::kRound:
             SingleLanesAvx2<QuantMode::kRound>(v.h, v.n, x, p, m, acc, any);

@@ -209,8 +209,10 @@ __attribute__((target("avx2"), always_inline)) inline __m256 TermAvx2(__m256 pro
 
 // Eight outputs to a register, the running values named one by one so that
 // they stay in registers; the largest and smallest sums are kept over all
-// the block's outputs at once. vmaxps and vminps give their second operand
-// when either is NaN, so a NaN sum leaves them as they were.
+// the block's outputs at once. A NaN sum may hide other outputs from the
+// extremes (vmaxps and vminps give their second operand when either is NaN),
+// but it stays NaN to the end, where the block is refused. WideClearAvx2
+// likewise.
 template <QuantMode kMode>
 __attribute__((target("avx2"))) bool SingleClearAvx2(const float* h, int taps, const float* x,
                                                      int p, const FixedModel& m, float* acc) {
