@@ -88,6 +88,51 @@ TEST(FixedFirBlock, BufferRunCountsTheSampleStepsOverflows) {
     EXPECT_EQ(st->InputSample, x.back());
 }
 
+// The fixed-point buffers run with the output in place of the input: the
+// same outputs as a separate output buffer, and the last input (not the last
+// output) left in InputSample.
+TEST(FixedBuffers, RunInPlaceThroughTheBufferEntry) {
+    std::vector<float> x(600);
+    for (std::size_t n = 0; n < x.size(); ++n)
+        x[n] = static_cast<float>(0.7 * std::sin(0.05 * n) + 0.2 * std::cos(1.9 * n));
+    std::vector<float> coefs;
+    for (int k = 1; k <= 5; ++k)
+        for (float v : {0.12f, 2.0f, 1.0f, -1.0f + 0.01f * static_cast<float>(k), 0.5f})
+            coefs.push_back(v);
+    coefs.insert(coefs.end(), {0.3f, 1.0f, 0.0f, 0.0f, -0.4f});  // first-order section
+    struct Case {
+        const char* name;
+        const char* topology;  // "" for the FIR
+        const char* acc;
+    };
+    for (const Case& c : {Case{"FIR single", "", "S"}, Case{"FIR double", "", "D"},
+                          Case{"merged single", "M", "S"}, Case{"merged double", "M", "D"},
+                          Case{"canonic single", "C", "S"}, Case{"canonic double", "C", "D"}}) {
+        SCOPED_TRACE(c.name);
+        FixedSetup s;
+        s.b = 12;
+        s.acc = c.acc;
+        s.topology = c.topology[0] == '\0' ? "M" : c.topology;
+        s.aform = c.topology[0] == 'C' ? 1 : 2;
+        auto make = [&] {
+            return c.topology[0] == '\0' ? MakeFixedFir(std::vector<float>(40, 0.02f), s)
+                                         : MakeFixedIir(11, coefs, s);
+        };
+        StatePtr apart = make(), inPlace = make();
+        const KernelKind kind = ChooseKernelKind(*apart);
+        std::vector<float> y(x.size()), z = x;
+        int32_t overflowsApart = -1, overflowsInPlace = -1;
+        const int32_t count = static_cast<int32_t>(x.size());
+        ASSERT_TRUE(RunKernelBuffer(*apart, kind, x.data(), y.data(), count, overflowsApart).ok);
+        ASSERT_TRUE(RunKernelBuffer(*inPlace, kind, z.data(), z.data(), count, overflowsInPlace).ok);
+        EXPECT_EQ(std::memcmp(y.data(), z.data(), y.size() * sizeof(float)), 0);
+        EXPECT_EQ(overflowsInPlace, overflowsApart);
+        EXPECT_EQ(apart->InputSample, x.back());
+        EXPECT_EQ(inPlace->InputSample, x.back());
+        EXPECT_NE(z.back(), x.back()) << "the last output differs from the last input";
+    }
+}
+
 // The merged float cascade over a buffer runs as a wavefront over the
 // sections: outputs, states and partial terms are those of the sample steps
 // to the bit, for one to sixteen sections, across two buffers, on either

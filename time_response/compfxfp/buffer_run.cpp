@@ -200,10 +200,11 @@ Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* inpu
     int32_t overflows = 0;
     if (kind == KernelKind::kFixedFir) {
         if (count == 0) return Status::Ok();
+        const float last = input[count - 1];  // before an output in its place
         detail::FirView v = detail::MakeFirView(st, true);
         std::vector<float> history(static_cast<std::size_t>(v.n - 1 + count));
         overflowSamples = detail::FixedFirBlock(v, m, input, output, count, history.data(), true);
-        st.InputSample = input[count - 1];
+        st.InputSample = last;
         st.FirOutput = output[count - 1];
         return Status::Ok();
     }
@@ -238,9 +239,10 @@ Status RunKernelBuffer(TimeResponseState& st, KernelKind kind, const float* inpu
             }
         }
         if (IsFixed(kind)) {
+            const float last = count > 0 ? input[count - 1] : st.InputSample;
             overflowSamples = detail::FixedIirBlock(v, m, kind == KernelKind::kFixedCanonic,
                                                     input, output, count);
-            if (count > 0) st.InputSample = input[count - 1];
+            st.InputSample = last;
             return Status::Ok();
         }
         const float* out = v.x + st.SectionCount;
