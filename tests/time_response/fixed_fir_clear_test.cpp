@@ -79,9 +79,30 @@ std::vector<float> Constant(int count, float v, int zeros = 0) {
 }
 
 Case LoudWithNan() {
+    std::vector<float> taps(31);
+    for (std::size_t n = 0; n < taps.size(); ++n) taps[n] = n % 3 == 0 ? -0.5f : 0.5f;
     return {.name = "loud with a NaN",
-            .taps = Lowpass(31, 0.1),
+            .taps = taps,
             .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 3.0f; }),
+            .overflows = true};
+}
+
+// Taps 15/16 at n = 3 and -1/8 at n = 0..2, input 1/2 with 1.9 at 196 and
+// NaN at 200: in the block of outputs 192..223 only output 199 overflows at
+// tap 3 (on the 1.9), where the outputs from 200 on are NaN: its overflow
+// is handled at that tap, not hidden by them.
+Case LoneOverflowBesideNan(Share narrow, Share clear) {
+    std::vector<float> taps(31, 0.0f);
+    taps[3] = 0.9375f;
+    taps[0] = taps[1] = taps[2] = -0.125f;
+    std::vector<float> x = Constant(400, 0.5f);
+    x[196] = 1.9f;
+    x[200] = NAN;
+    return {.name = "a lone overflow beside NaN outputs",
+            .taps = taps,
+            .input = x,
+            .narrow = narrow,
+            .clear = clear,
             .overflows = true};
 }
 
@@ -203,9 +224,11 @@ std::vector<Case> DoubleCases() {
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 0.0f; }),
                  .narrow = Share::kSome});
-    // Loud input with a NaN: in the block that holds it, the lanes beside
-    // the NaN ones still overflow at their terms, term by term.
+    // Loud input with a NaN, taps of 1/2 in both signs: the sums overflow at
+    // most terms and come back; in the block that holds the NaN, the lanes
+    // beside the NaN ones are still handled at every term that overflows.
     t.push_back(LoudWithNan());
+    t.push_back(LoneOverflowBesideNan(Share::kSome, Share::kNone));
     t.push_back({.name = "saturation limit not a number",
                  .taps = Lowpass(31, 0.1),
                  .input = Signal(400, 0.5),
@@ -240,6 +263,7 @@ std::vector<Case> SingleCases() {
                  .input = Signal(400, 0.5, [](int n) { return n == 200 ? NAN : 0.0f; }),
                  .clear = Share::kSome});
     t.push_back(LoudWithNan());
+    t.push_back(LoneOverflowBesideNan(Share::kNone, Share::kSome));
     const auto ones = [](int n) { return std::vector<float>(static_cast<std::size_t>(n), 0.125f); };
     t.push_back({.name = "sums reach 15",
                  .taps = ones(15),

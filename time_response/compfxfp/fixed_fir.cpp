@@ -205,55 +205,80 @@ LaneResult FixedLanesPortable(const FirView& v, const FixedModel& m, const float
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// The single-length sums eight lanes to a register, for processors with
-// AVX2: the sign as 1, -1 or 0, |h x| / S (plus 1/2 when rounding), its floor,
-// the product and the sum, the operations of QuantizeAs and SumSingle.
+// QuantizeAs of eight products at once, for processors with AVX2: the sign
+// as 1, -1 or 0, |h x| / S (plus 1/2 when rounding), its floor, the product.
+template <QuantMode kMode>
+__attribute__((target("avx2"), always_inline)) inline __m256 QuantizeAvx2(__m256 prod,
+                                                                          __m256 inverse) {
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 s =
+        _mm256_or_ps(_mm256_and_ps(_mm256_cmp_ps(prod, zero, _CMP_GT_OQ), one),
+                     _mm256_and_ps(_mm256_cmp_ps(prod, zero, _CMP_LT_OQ), _mm256_set1_ps(-1.0f)));
+    __m256 v = _mm256_mul_ps(_mm256_and_ps(prod, absMask), inverse);
+    if constexpr (kMode == QuantMode::kRound) v = _mm256_add_ps(v, _mm256_set1_ps(0.5f));
+    __m256 f = _mm256_round_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+    if constexpr (kMode == QuantMode::kTruncate) {
+        const __m256 up =
+            _mm256_round_ps(_mm256_add_ps(v, one), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
+        const __m256 bump =
+            _mm256_and_ps(_mm256_cmp_ps(s, zero, _CMP_LT_OQ), _mm256_cmp_ps(v, f, _CMP_NEQ_UQ));
+        f = _mm256_blendv_ps(f, up, bump);
+    }
+    return _mm256_mul_ps(s, f);
+}
+
+// The single-length sums eight lanes to a register, the operations of
+// SumSingle: the quantized product added, the test against the limits after
+// every term, the overflowing lanes handled one by one. The sums are named
+// one by one so that they stay in registers; the test runs over all lanes at
+// once as in DoubleLanesAvx2.
 template <QuantMode kMode>
 __attribute__((target("avx2"))) void SingleLanesAvx2(const float* h, int taps, const float* x,
                                                      int p, const FixedModel& m, float* acc,
                                                      bool* any) {
-    constexpr int kGroups = kFixedLanes / 8;
+    static_assert(kFixedLanes == 32);
     const __m256 inverse = _mm256_set1_ps(m.inverse);
     const __m256 high = _mm256_set1_ps(m.high);
     const __m256 low = _mm256_set1_ps(m.low);
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 minusOne = _mm256_set1_ps(-1.0f);
-    const __m256 half = _mm256_set1_ps(0.5f);
-    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
-    __m256 sum[kGroups];
-    for (int g = 0; g < kGroups; ++g) sum[g] = zero;
+    __m256 s0 = _mm256_setzero_ps(), s1 = s0, s2 = s0, s3 = s0;
     for (int q = 0; q < kFixedLanes; ++q) any[q] = false;
     for (int n = taps - 1; n >= 0; --n) {
         const __m256 hn = _mm256_set1_ps(h[n]);
         const float* xn = x + p - n;
-        __m256 out = zero;
-        for (int g = 0; g < kGroups; ++g) {
-            const __m256 prod = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 8 * g));
-            const __m256 s =
-                _mm256_or_ps(_mm256_and_ps(_mm256_cmp_ps(prod, zero, _CMP_GT_OQ), one),
-                             _mm256_and_ps(_mm256_cmp_ps(prod, zero, _CMP_LT_OQ), minusOne));
-            __m256 v = _mm256_mul_ps(_mm256_and_ps(prod, absMask), inverse);
-            if constexpr (kMode == QuantMode::kRound) v = _mm256_add_ps(v, half);
-            __m256 f = _mm256_round_ps(v, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-            if constexpr (kMode == QuantMode::kTruncate) {
-                const __m256 up = _mm256_round_ps(_mm256_add_ps(v, one),
-                                                  _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC);
-                const __m256 bump = _mm256_and_ps(_mm256_cmp_ps(s, zero, _CMP_LT_OQ),
-                                                  _mm256_cmp_ps(v, f, _CMP_NEQ_UQ));
-                f = _mm256_blendv_ps(f, up, bump);
-            }
-            sum[g] = _mm256_add_ps(sum[g], _mm256_mul_ps(s, f));
-            out = _mm256_or_ps(out, _mm256_or_ps(_mm256_cmp_ps(sum[g], high, _CMP_GT_OQ),
-                                                 _mm256_cmp_ps(sum[g], low, _CMP_LT_OQ)));
-        }
+        const __m256 p0 = _mm256_mul_ps(hn, _mm256_loadu_ps(xn));
+        const __m256 p1 = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 8));
+        const __m256 p2 = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 16));
+        const __m256 p3 = _mm256_mul_ps(hn, _mm256_loadu_ps(xn + 24));
+        s0 = _mm256_add_ps(s0, QuantizeAvx2<kMode>(p0, inverse));
+        s1 = _mm256_add_ps(s1, QuantizeAvx2<kMode>(p1, inverse));
+        s2 = _mm256_add_ps(s2, QuantizeAvx2<kMode>(p2, inverse));
+        s3 = _mm256_add_ps(s3, QuantizeAvx2<kMode>(p3, inverse));
+        // vmaxps and vminps give their second operand when either is NaN: a
+        // NaN lane (which never overflows) is passed over, never the others.
+        __m256 top = _mm256_max_ps(s0, low), bottom = _mm256_min_ps(s0, high);
+        top = _mm256_max_ps(s1, top), bottom = _mm256_min_ps(s1, bottom);
+        top = _mm256_max_ps(s2, top), bottom = _mm256_min_ps(s2, bottom);
+        top = _mm256_max_ps(s3, top), bottom = _mm256_min_ps(s3, bottom);
+        const __m256 out = _mm256_or_ps(_mm256_cmp_ps(top, high, _CMP_GT_OQ),
+                                        _mm256_cmp_ps(bottom, low, _CMP_LT_OQ));
         if (_mm256_movemask_ps(out) != 0) {
-            for (int g = 0; g < kGroups; ++g) _mm256_storeu_ps(acc + 8 * g, sum[g]);
+            _mm256_storeu_ps(acc, s0);
+            _mm256_storeu_ps(acc + 8, s1);
+            _mm256_storeu_ps(acc + 16, s2);
+            _mm256_storeu_ps(acc + 24, s3);
             for (int q = 0; q < kFixedLanes; ++q) any[q] |= OverflowSingle(acc[q], m);
-            for (int g = 0; g < kGroups; ++g) sum[g] = _mm256_loadu_ps(acc + 8 * g);
+            s0 = _mm256_loadu_ps(acc);
+            s1 = _mm256_loadu_ps(acc + 8);
+            s2 = _mm256_loadu_ps(acc + 16);
+            s3 = _mm256_loadu_ps(acc + 24);
         }
     }
-    for (int g = 0; g < kGroups; ++g) _mm256_storeu_ps(acc + 8 * g, sum[g]);
+    _mm256_storeu_ps(acc, s0);
+    _mm256_storeu_ps(acc + 8, s1);
+    _mm256_storeu_ps(acc + 16, s2);
+    _mm256_storeu_ps(acc + 24, s3);
 }
 
 __attribute__((target("avx2"), always_inline)) inline void StoreSums(double* at, __m256d s0,
