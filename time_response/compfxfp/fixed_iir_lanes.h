@@ -32,17 +32,20 @@ namespace velkor::detail::lanes {
 
 constexpr int kMaxLanes = 16;
 
-// The lanes' state: coefficients, histories, and each lane's partial terms
-// and overflow masks of its last sample.
+// The lanes' coefficients.
+template <class L, int G>
+struct Coefficients {
+    using V = typename L::V;
+    V a1[G], a2[G], a2d[G], a2e[G], b[G], c[G];
+};
+
+// The lanes' histories: what every step moves on.
 template <class L, int G>
 struct Lanes {
     using V = typename L::V;
-    V a1[G], a2[G], a2d[G], a2e[G], b[G], c[G];
     V u1[G], u2[G], y1[G], y2[G];  // merged: the last two inputs and outputs
     V wn[G], wnm1[G], wnm2[G];     // canonic: the section's states (y1 its last output)
     V out[G], older[G];            // every lane's output of the last step and the one before
-    V term[7][G];
-    V flag[7][G];
 };
 
 // The checks a section makes: 1..5 merged, 1..6 otherwise.
@@ -53,7 +56,8 @@ constexpr int kChecks = (Canonic || Fact2bd) ? 6 : 5;
 // outputs; canonic sections also give their new states wn. The operations of the scalar
 // sections of fixed_iir.cpp, term by term.
 template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
-[[gnu::always_inline]] inline typename L::V SectionLanes(const Lanes<L, G>& r,
+[[gnu::always_inline]] inline typename L::V SectionLanes(const Coefficients<L, G>& k,
+                                                         const Lanes<L, G>& r,
                                                          const Limits<L>& c, int g,
                                                          typename L::V in, Ck& ck,
                                                          typename L::V& wnOut) {
@@ -63,100 +67,100 @@ template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
         const V wnm1 = r.wn[g];  // the states moved on by one sample
         const V wnm2 = r.wnm1[g];
         if constexpr (!Wide && !Fact2bd) {
-            const V q0 = ck.Q(L::Mul(r.a1[g], in));
-            const V q1 = ck.Q(L::Mul(r.b[g], wnm1));
-            const V q2 = ck.Q(L::Mul(r.a2e[g], wnm2));
-            const V q3 = ck.Q(L::Mul(r.a2d[g], wnm1));
+            const V q0 = ck.Q(L::Mul(k.a1[g], in));
+            const V q1 = ck.Q(L::Mul(k.b[g], wnm1));
+            const V q2 = ck.Q(L::Mul(k.a2e[g], wnm2));
+            const V q3 = ck.Q(L::Mul(k.a2d[g], wnm1));
             V t = ck.S(1, L::Sub(q0, q1));
-            t = ck.S(2, L::Sub(t, ck.Q(L::Mul(r.c[g], wnm2))));
+            t = ck.S(2, L::Sub(t, ck.Q(L::Mul(k.c[g], wnm2))));
             const V wn = ck.S(3, L::Mul(t, c.f));
             wnOut = wn;
             t = ck.S(4, L::Add(q2, q3));
-            t = ck.S(5, L::Add(t, ck.Q(L::Mul(r.a2[g], wn))));
+            t = ck.S(5, L::Add(t, ck.Q(L::Mul(k.a2[g], wn))));
             return ck.S(6, L::Mul(t, c.f));
         } else if constexpr (!Wide) {
-            const V bw = ck.Q(L::Mul(r.b[g], wnm1));
-            const V dw = ck.Q(L::Mul(r.a2d[g], wnm1));
-            V t = ck.S(1, L::Sub(ck.Q(L::Mul(r.a1[g], in)), bw));
+            const V bw = ck.Q(L::Mul(k.b[g], wnm1));
+            const V dw = ck.Q(L::Mul(k.a2d[g], wnm1));
+            V t = ck.S(1, L::Sub(ck.Q(L::Mul(k.a1[g], in)), bw));
             t = ck.S(2, L::Sub(t, bw));
-            const V wn = ck.S(3, L::Sub(t, ck.Q(L::Mul(r.c[g], wnm2))));
+            const V wn = ck.S(3, L::Sub(t, ck.Q(L::Mul(k.c[g], wnm2))));
             wnOut = wn;
-            t = ck.S(4, L::Add(ck.Q(L::Mul(r.a2e[g], wnm2)), dw));
+            t = ck.S(4, L::Add(ck.Q(L::Mul(k.a2e[g], wnm2)), dw));
             t = ck.S(5, L::Add(t, dw));
-            return ck.S(6, L::Add(t, ck.Q(L::Mul(r.a2[g], wn))));
+            return ck.S(6, L::Add(t, ck.Q(L::Mul(k.a2[g], wn))));
         } else if constexpr (!Fact2bd) {
-            V a = L::Sub(L::Mul(in, r.a1[g]), L::Mul(wnm1, r.b[g]));
+            V a = L::Sub(L::Mul(in, k.a1[g]), L::Mul(wnm1, k.b[g]));
             ck.W(1, a);
-            a = L::Sub(a, L::Mul(wnm2, r.c[g]));
+            a = L::Sub(a, L::Mul(wnm2, k.c[g]));
             ck.W(2, a);
             a = L::Mul(c.f, a);
             const V wn = ck.W(3, a);
             wnOut = wn;
-            a = L::Add(L::Mul(wnm2, r.a2e[g]), L::Mul(wnm1, r.a2d[g]));
+            a = L::Add(L::Mul(wnm2, k.a2e[g]), L::Mul(wnm1, k.a2d[g]));
             ck.W(4, a);
-            a = L::Add(L::Mul(wn, r.a2[g]), a);
+            a = L::Add(L::Mul(wn, k.a2[g]), a);
             ck.W(5, a);
             a = L::Mul(c.f, a);
             return ck.W(6, a);
         } else {
-            const V bw = L::Mul(wnm1, r.b[g]);
-            const V dw = L::Mul(wnm1, r.a2d[g]);
-            V a = L::Sub(L::Mul(in, r.a1[g]), bw);
+            const V bw = L::Mul(wnm1, k.b[g]);
+            const V dw = L::Mul(wnm1, k.a2d[g]);
+            V a = L::Sub(L::Mul(in, k.a1[g]), bw);
             ck.W(1, a);
             a = L::Sub(a, bw);
             ck.W(2, a);
-            a = L::Sub(a, L::Mul(wnm2, r.c[g]));
+            a = L::Sub(a, L::Mul(wnm2, k.c[g]));
             const V wn = ck.W(3, a);
             wnOut = wn;
-            a = L::Add(L::Mul(wnm2, r.a2e[g]), dw);
+            a = L::Add(L::Mul(wnm2, k.a2e[g]), dw);
             ck.W(4, a);
             a = L::Add(dw, a);
             ck.W(5, a);
-            a = L::Add(L::Mul(wn, r.a2[g]), a);
+            a = L::Add(L::Mul(wn, k.a2[g]), a);
             return ck.W(6, a);
         }
     } else {
         const V in1 = r.u1[g], in2 = r.u2[g], out1 = r.y1[g], out2 = r.y2[g];
         if constexpr (!Wide && !Fact2bd) {
-            const V q0 = ck.Q(L::Mul(r.a2e[g], in2));
-            const V q1 = ck.Q(L::Mul(r.a2d[g], in1));
-            const V q2 = ck.Q(L::Mul(r.a2[g], in));
-            const V q3 = ck.Q(L::Mul(r.c[g], out2));
+            const V q0 = ck.Q(L::Mul(k.a2e[g], in2));
+            const V q1 = ck.Q(L::Mul(k.a2d[g], in1));
+            const V q2 = ck.Q(L::Mul(k.a2[g], in));
+            const V q3 = ck.Q(L::Mul(k.c[g], out2));
             V t = ck.S(1, L::Add(q0, q1));
             t = ck.S(2, L::Add(t, q2));
             t = ck.S(3, L::Sub(t, q3));
-            t = ck.S(4, L::Sub(t, ck.Q(L::Mul(r.b[g], out1))));
+            t = ck.S(4, L::Sub(t, ck.Q(L::Mul(k.b[g], out1))));
             return ck.S(5, L::Mul(t, c.f));
         } else if constexpr (!Wide) {
-            const V dw = ck.Q(L::Mul(r.a2d[g], in1));
-            const V bw = ck.Q(L::Mul(r.b[g], out1));
-            V t = ck.S(1, L::Add(ck.Q(L::Mul(r.a2e[g], in2)), dw));
+            const V dw = ck.Q(L::Mul(k.a2d[g], in1));
+            const V bw = ck.Q(L::Mul(k.b[g], out1));
+            V t = ck.S(1, L::Add(ck.Q(L::Mul(k.a2e[g], in2)), dw));
             t = ck.S(2, L::Add(t, dw));
-            t = ck.S(3, L::Add(t, ck.Q(L::Mul(r.a2[g], in))));
-            t = ck.S(4, L::Sub(t, ck.Q(L::Mul(r.c[g], out2))));
+            t = ck.S(3, L::Add(t, ck.Q(L::Mul(k.a2[g], in))));
+            t = ck.S(4, L::Sub(t, ck.Q(L::Mul(k.c[g], out2))));
             t = ck.S(5, L::Sub(t, bw));
             return ck.S(6, L::Sub(t, bw));
         } else if constexpr (!Fact2bd) {
-            V a = L::Add(L::Mul(in2, r.a2e[g]), L::Mul(in1, r.a2d[g]));
+            V a = L::Add(L::Mul(in2, k.a2e[g]), L::Mul(in1, k.a2d[g]));
             ck.W(1, a);
-            a = L::Add(L::Mul(in, r.a2[g]), a);
+            a = L::Add(L::Mul(in, k.a2[g]), a);
             ck.W(2, a);
-            a = L::Sub(a, L::Mul(out2, r.c[g]));
+            a = L::Sub(a, L::Mul(out2, k.c[g]));
             ck.W(3, a);
-            a = L::Sub(a, L::Mul(out1, r.b[g]));
+            a = L::Sub(a, L::Mul(out1, k.b[g]));
             ck.W(4, a);
             a = L::Mul(c.f, a);
             return ck.W(5, a);
         } else {
-            const V dw = L::Mul(in1, r.a2d[g]);
-            const V bw = L::Mul(out1, r.b[g]);
-            V a = L::Add(L::Mul(in2, r.a2e[g]), dw);
+            const V dw = L::Mul(in1, k.a2d[g]);
+            const V bw = L::Mul(out1, k.b[g]);
+            V a = L::Add(L::Mul(in2, k.a2e[g]), dw);
             ck.W(1, a);
             a = L::Add(dw, a);
             ck.W(2, a);
-            a = L::Add(L::Mul(in, r.a2[g]), a);
+            a = L::Add(L::Mul(in, k.a2[g]), a);
             ck.W(3, a);
-            a = L::Sub(a, L::Mul(out2, r.c[g]));
+            a = L::Sub(a, L::Mul(out2, k.c[g]));
             ck.W(4, a);
             a = L::Sub(a, bw);
             ck.W(5, a);
@@ -204,12 +208,12 @@ class Cascade {
             for (int i = 1; i <= 6; ++i) term[i][q] = used ? v.term[i][k] : T(0);
         }
         for (int g = 0; g < G; ++g) {
-            r_.a1[g] = L::Load(a1 + kW * g);
-            r_.a2[g] = L::Load(a2 + kW * g);
-            r_.a2d[g] = L::Load(a2d + kW * g);
-            r_.a2e[g] = L::Load(a2e + kW * g);
-            r_.b[g] = L::Load(b + kW * g);
-            r_.c[g] = L::Load(cc + kW * g);
+            k_.a1[g] = L::Load(a1 + kW * g);
+            k_.a2[g] = L::Load(a2 + kW * g);
+            k_.a2d[g] = L::Load(a2d + kW * g);
+            k_.a2e[g] = L::Load(a2e + kW * g);
+            k_.b[g] = L::Load(b + kW * g);
+            k_.c[g] = L::Load(cc + kW * g);
             r_.u1[g] = L::Load(u1 + kW * g);
             r_.u2[g] = L::Load(u2 + kW * g);
             r_.y1[g] = L::Load(y1 + kW * g);
@@ -220,8 +224,8 @@ class Cascade {
             r_.out[g] = c_.zero;
             r_.older[g] = c_.zero;
             for (int i = 0; i < 7; ++i) {
-                r_.term[i][g] = i == 0 ? c_.zero : L::Load(term[i] + kW * g);
-                r_.flag[i][g] = c_.zero;
+                term_[i][g] = i == 0 ? c_.zero : L::Load(term[i] + kW * g);
+                flag_[i][g] = c_.zero;
             }
         }
         usedBits_ = (1 << ns_) - 1;  // ns_ <= 16
@@ -238,15 +242,36 @@ class Cascade {
         int step = 0;
         for (; step < exactEnd; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
-            Emit(step, lag, output);
+            Emit(r_, step, lag, output);
         }
-        for (; full && step < count - 1; ++step) {
-            FastStep(step, First(input, step, count));
-            Emit(step, lag, output);
+        if (full) {
+            // The steps between run on a copy of the histories that can stay
+            // in registers: nothing in them calls out but a rare exact step
+            // (and the first-order section), and the inputs are rounded onto
+            // the grid eight at a time ahead of them (RoundScaled is
+            // QuantizeIn rounding by S). Outputs are written at or behind the
+            // sample being read, so the buffer may be its own output.
+            Lanes<L, G> r = r_;
+            alignas(32) float grid[F8::kWidth];
+            int from = step;
+            for (; step < count - 1; ++step) {
+                if (step == from) {
+                    RoundInputs(input, step, count - 1, grid);
+                    from += F8::kWidth;
+                }
+                const T first = static_cast<T>(grid[step - (from - F8::kWidth)]);
+                if (!FastStep(r, first)) {
+                    r_ = r;
+                    ExactStep(step, first, usedBits_);
+                    r = r_;
+                }
+                Emit(r, step, lag, output);
+            }
+            r_ = r;
         }
         for (; step < steps; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
-            Emit(step, lag, output);
+            Emit(r_, step, lag, output);
         }
         WriteBack();
         return overflows_;
@@ -258,6 +283,16 @@ class Cascade {
             return static_cast<T>(wide[k]);
         else
             return static_cast<T>(single[k]);
+    }
+
+    // The inputs step.. (up to before `end`) on the grid, as RoundScaled.
+    void RoundInputs(const float* input, int step, int end, float* grid) const {
+        alignas(32) float x[F8::kWidth] = {};
+        for (int j = 0; j < F8::kWidth && step + j < end; ++j) x[j] = input[step + j];
+        FixedModel round;
+        round.inverse = m_.scale;
+        F8::Store(grid, Quantize<F8, QuantMode::kRound>(F8::Load(x), Limits<F8>(round, 1.0f,
+                                                                                false, false)));
     }
 
     T First(const float* input, int step, int count) {
@@ -276,38 +311,37 @@ class Cascade {
         return bits;
     }
 
-    void Compute(const V (&in)[G], auto& ck, V (&y)[G], V (&wn)[G]) {
+    void Compute(const Lanes<L, G>& r, const V (&in)[G], auto& ck, V (&y)[G], V (&wn)[G]) {
         for (int g = 0; g < G; ++g)
-            y[g] = SectionLanes<L, Wide, Fact2bd, Canonic, G>(r_, c_, g, in[g], ck, wn[g]);
+            y[g] = SectionLanes<L, Wide, Fact2bd, Canonic, G>(k_, r, c_, g, in[g], ck, wn[g]);
     }
 
-    void Advance(const V (&in)[G], const V (&y)[G], const V (&wn)[G]) {
+    static void Advance(Lanes<L, G>& r, const V (&in)[G], const V (&y)[G], const V (&wn)[G]) {
         for (int g = 0; g < G; ++g) {
             if constexpr (Canonic) {
-                r_.wnm2[g] = r_.wnm1[g];
-                r_.wnm1[g] = r_.wn[g];
-                r_.wn[g] = wn[g];
+                r.wnm2[g] = r.wnm1[g];
+                r.wnm1[g] = r.wn[g];
+                r.wn[g] = wn[g];
             } else {
-                r_.u2[g] = r_.u1[g];
-                r_.u1[g] = in[g];
-                r_.y2[g] = r_.y1[g];
+                r.u2[g] = r.u1[g];
+                r.u1[g] = in[g];
+                r.y2[g] = r.y1[g];
             }
-            r_.y1[g] = y[g];
-            r_.older[g] = r_.out[g];
-            r_.out[g] = y[g];
+            r.y1[g] = y[g];
+            r.older[g] = r.out[g];
+            r.out[g] = y[g];
         }
     }
 
-    void FastStep(int step, T first) {
+    // The step on r when no check of it needs handling; else false, r as it was.
+    [[gnu::always_inline]] bool FastStep(Lanes<L, G>& r, T first) {
         V in[G], y[G], wn[G];
-        L::template ShiftIn<G>(r_.older, in, first);
+        L::template ShiftIn<G>(r.older, in, first);
         Speculate<L, Mode> ck(c_);
-        Compute(in, ck, y, wn);
-        if (ck.Passed()) {
-            Advance(in, y, wn);
-            return;
-        }
-        ExactStep(step, first, usedBits_);
+        Compute(r, in, ck, y, wn);
+        if (!ck.Passed()) return false;
+        Advance(r, in, y, wn);
+        return true;
     }
 
     // Lanes outside `active` keep their state; the active ones keep their
@@ -316,7 +350,7 @@ class Cascade {
         V in[G], y[G], wn[G];
         L::template ShiftIn<G>(r_.older, in, first);
         Exact<L, Mode, Sat, G> ck(c_, m_);
-        Compute(in, ck, y, wn);
+        Compute(r_, in, ck, y, wn);
         int overflowed = 0;
         for (int g = 0; g < G; ++g) {
             const V on = L::FromBits(active >> (kW * g));
@@ -334,8 +368,8 @@ class Cascade {
             r_.out[g] = y[g];
             V any = c_.zero;
             for (int i = 1; i <= kChecked; ++i) {
-                r_.term[i][g] = L::Blend(r_.term[i][g], ck.term[i][g], on);
-                r_.flag[i][g] = L::Blend(r_.flag[i][g], ck.flag[i][g], on);
+                term_[i][g] = L::Blend(term_[i][g], ck.term[i][g], on);
+                flag_[i][g] = L::Blend(flag_[i][g], ck.flag[i][g], on);
                 any = L::Or(any, ck.flag[i][g]);
             }
             overflowed |= L::Bits(any) << (kW * g);
@@ -348,12 +382,12 @@ class Cascade {
 
     // The last lane's output of this step is the sample step - lag of the
     // second-order sections.
-    void Emit(int step, int lag, float* output) {
+    [[gnu::always_inline]] void Emit(const Lanes<L, G>& r, int step, int lag, float* output) {
         if (step < lag) return;
         const int n = step - lag;
         const int q = ns_ - 1;
         alignas(32) T lane[kW];
-        L::Store(lane, r_.out[q / kW]);
+        L::Store(lane, r.out[q / kW]);
         float y = static_cast<float>(lane[q % kW]);
         bool overflowed = overflowRing_[n & (kRing - 1)];
         overflowRing_[n & (kRing - 1)] = false;
@@ -381,8 +415,8 @@ class Cascade {
             L::Store(wnm1 + kW * g, r_.wnm1[g]);
             L::Store(wnm2 + kW * g, r_.wnm2[g]);
             for (int i = 1; i <= 6; ++i) {
-                L::Store(term[i] + kW * g, r_.term[i][g]);
-                flags[i] |= L::Bits(r_.flag[i][g]) << (kW * g);
+                L::Store(term[i] + kW * g, term_[i][g]);
+                flags[i] |= L::Bits(flag_[i][g]) << (kW * g);
             }
         }
         v_.x[0] = lastInput_;
@@ -418,7 +452,10 @@ class Cascade {
     int overflows_ = 0;
     float lastInput_ = 0;
     bool overflowRing_[kRing] = {};
+    Coefficients<L, G> k_;
     Lanes<L, G> r_;
+    V term_[7][G];  // every lane's partial terms and overflow masks of its last sample
+    V flag_[7][G];
 };
 
 // The cascade of v (1 to 16 second-order sections) over count > 0 samples;
