@@ -261,13 +261,13 @@ class Cascade {
                 }
                 const T first = static_cast<T>(grid[step - (from - F8::kWidth)]);
                 if (!FastStep(r, first)) {
-                    r_ = r;
+                    Sync(r);
                     ExactStep(step, first, usedBits_);
                     r = r_;
                 }
                 Emit(r, step, lag, output);
             }
-            r_ = r;
+            Sync(r);
         }
         for (; step < steps; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
@@ -340,8 +340,37 @@ class Cascade {
         Speculate<L, Mode> ck(c_);
         Compute(r, in, ck, y, wn);
         if (!ck.Passed()) return false;
-        Advance(r, in, y, wn);
+        if constexpr (Canonic) {
+            // The states no step reads (the oldest wn, the last output kept
+            // apart from the one moving on) go straight to the members, so
+            // that the registers hold only what the next step reads.
+            for (int g = 0; g < G; ++g) {
+                r_.wnm2[g] = r.wnm1[g];
+                r_.y1[g] = y[g];
+                r.wnm1[g] = r.wn[g];
+                r.wn[g] = wn[g];
+                r.older[g] = r.out[g];
+                r.out[g] = y[g];
+            }
+        } else {
+            Advance(r, in, y, wn);
+        }
         return true;
+    }
+
+    // The members' histories made whole from the copy the steps between run
+    // on (canonic: the states FastStep keeps in the members stay).
+    [[gnu::always_inline]] void Sync(const Lanes<L, G>& r) {
+        if constexpr (Canonic) {
+            for (int g = 0; g < G; ++g) {
+                r_.wn[g] = r.wn[g];
+                r_.wnm1[g] = r.wnm1[g];
+                r_.out[g] = r.out[g];
+                r_.older[g] = r.older[g];
+            }
+        } else {
+            r_ = r;
+        }
     }
 
     // Lanes outside `active` keep their state; the active ones keep their
