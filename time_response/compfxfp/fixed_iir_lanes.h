@@ -23,6 +23,7 @@
 
 #if VELKOR_FIXED_IIR_LANES
 
+#include <cstring>
 #include <type_traits>
 
 #pragma GCC push_options
@@ -242,9 +243,12 @@ class Cascade {
         int step = 0;
         for (; step < exactEnd; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
-            Emit(r_, step, lag, output);
+            Emit(r_.out, step, lag, output);
         }
-        if (full) {
+        if (!full) {
+        } else if constexpr (Canonic) {
+            step = Between(input, output, step, count, lag);
+        } else {
             // The steps between run on a copy of the histories that can stay
             // in registers: nothing in them calls out but a rare exact step
             // (and the first-order section), and the inputs are rounded onto
@@ -261,17 +265,17 @@ class Cascade {
                 }
                 const T first = static_cast<T>(grid[step - (from - F8::kWidth)]);
                 if (!FastStep(r, first)) {
-                    Sync(r);
+                    r_ = r;
                     ExactStep(step, first, usedBits_);
                     r = r_;
                 }
-                Emit(r, step, lag, output);
+                Emit(r.out, step, lag, output);
             }
-            Sync(r);
+            r_ = r;
         }
         for (; step < steps; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
-            Emit(r_, step, lag, output);
+            Emit(r_.out, step, lag, output);
         }
         WriteBack();
         return overflows_;
@@ -340,36 +344,68 @@ class Cascade {
         Speculate<L, Mode> ck(c_);
         Compute(r, in, ck, y, wn);
         if (!ck.Passed()) return false;
-        if constexpr (Canonic) {
-            // The states no step reads (the oldest wn, the last output kept
-            // apart from the one moving on) go straight to the members, so
-            // that the registers hold only what the next step reads.
-            for (int g = 0; g < G; ++g) {
-                r_.wnm2[g] = r.wnm1[g];
-                r_.y1[g] = y[g];
-                r.wnm1[g] = r.wn[g];
-                r.wn[g] = wn[g];
-                r.older[g] = r.out[g];
-                r.out[g] = y[g];
-            }
-        } else {
-            Advance(r, in, y, wn);
-        }
+        Advance(r, in, y, wn);
         return true;
     }
 
-    // The members' histories made whole from the copy the steps between run
-    // on (canonic: the states FastStep keeps in the members stay).
-    [[gnu::always_inline]] void Sync(const Lanes<L, G>& r) {
-        if constexpr (Canonic) {
-            for (int g = 0; g < G; ++g) {
-                r_.wn[g] = r.wn[g];
-                r_.wnm1[g] = r.wnm1[g];
-                r_.out[g] = r.out[g];
-                r_.older[g] = r.older[g];
+    // The canonic steps between, from `step` to before the first lane's last
+    // sample; returns where they end. Only the states the sections read stay
+    // in registers (wn and the one before); the outputs of the last two steps
+    // are a pair of slots in memory, each read two steps after it is written
+    // (slot step & 1 holds the outputs of step - 2 until step's replace
+    // them), and the oldest state goes straight to the members.
+    int Between(const float* input, float* output, int step, int count, int lag) {
+        Lanes<L, G> r;
+        for (int g = 0; g < G; ++g) {
+            r.wn[g] = r_.wn[g];
+            r.wnm1[g] = r_.wnm1[g];
+            slots_[step & 1][g] = r_.older[g];
+            slots_[(step + 1) & 1][g] = r_.out[g];
+        }
+        alignas(32) float grid[F8::kWidth];
+        int from = step;
+        for (; step < count - 1; ++step) {
+            if (step == from) {
+                RoundInputs(input, step, count - 1, grid);
+                from += F8::kWidth;
             }
-        } else {
-            r_ = r;
+            const T first = static_cast<T>(grid[step - (from - F8::kWidth)]);
+            V(&slot)[G] = slots_[step & 1];
+            V in[G], y[G], wn[G];
+            L::template ShiftIn<G>(slot, in, first);
+            Speculate<L, Mode> ck(c_);
+            Compute(r, in, ck, y, wn);
+            if (ck.Passed()) {
+                for (int g = 0; g < G; ++g) {
+                    r_.wnm2[g] = r.wnm1[g];
+                    r.wnm1[g] = r.wn[g];
+                    r.wn[g] = wn[g];
+                    slot[g] = y[g];
+                }
+            } else {
+                CanonicSync(r, step);
+                ExactStep(step, first, usedBits_);
+                for (int g = 0; g < G; ++g) {
+                    r.wn[g] = r_.wn[g];
+                    r.wnm1[g] = r_.wnm1[g];
+                    slot[g] = r_.out[g];
+                }
+            }
+            Emit(slot, step, lag, output);
+        }
+        CanonicSync(r, step);
+        for (int g = 0; g < G; ++g) r_.y1[g] = r_.out[g];  // every lane ran step - 1
+        return step;
+    }
+
+    // The members' histories before `step` (the last outputs kept apart
+    // from the ones moving on, y1, are the caller's).
+    void CanonicSync(const Lanes<L, G>& r, int step) {
+        for (int g = 0; g < G; ++g) {
+            r_.wn[g] = r.wn[g];
+            r_.wnm1[g] = r.wnm1[g];
+            r_.older[g] = slots_[step & 1][g];
+            r_.out[g] = slots_[(step + 1) & 1][g];
         }
     }
 
@@ -411,13 +447,12 @@ class Cascade {
 
     // The last lane's output of this step is the sample step - lag of the
     // second-order sections.
-    [[gnu::always_inline]] void Emit(const Lanes<L, G>& r, int step, int lag, float* output) {
+    [[gnu::always_inline]] void Emit(const V (&out)[G], int step, int lag, float* output) {
         if (step < lag) return;
         const int n = step - lag;
-        const int q = ns_ - 1;
-        alignas(32) T lane[kW];
-        L::Store(lane, r.out[q / kW]);
-        float y = static_cast<float>(lane[q % kW]);
+        T last;  // lane ns_ - 1, read straight from where the outputs are
+        std::memcpy(&last, reinterpret_cast<const char*>(out) + sizeof(T) * (ns_ - 1), sizeof last);
+        float y = static_cast<float>(last);
         bool overflowed = overflowRing_[n & (kRing - 1)];
         overflowRing_[n & (kRing - 1)] = false;
         if (v_.firstOrder) {
@@ -483,6 +518,7 @@ class Cascade {
     bool overflowRing_[kRing] = {};
     Coefficients<L, G> k_;
     Lanes<L, G> r_;
+    V slots_[2][G];  // canonic steps between: the outputs of the last two steps
     V term_[7][G];  // every lane's partial terms and overflow masks of its last sample
     V flag_[7][G];
 };
