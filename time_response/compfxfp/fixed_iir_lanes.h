@@ -56,7 +56,11 @@ constexpr int kChecks = (Canonic || Fact2bd) ? 6 : 5;
 // The sections of register g of the lanes, one sample: returns their
 // outputs; canonic sections also give their new states wn. The operations of the scalar
 // sections of fixed_iir.cpp, term by term.
-template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
+//
+// Unit (a speculative step with SectionOutputFactor 1 only): the products by
+// the factor are the values themselves, so they and their checks (the value
+// checked just before) are left out.
+template <class L, bool Wide, bool Fact2bd, bool Canonic, bool Unit, int G, class Ck>
 [[gnu::always_inline]] inline typename L::V SectionLanes(const Coefficients<L, G>& k,
                                                          const Lanes<L, G>& r,
                                                          const Limits<L>& c, int g,
@@ -74,11 +78,11 @@ template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
             const V q3 = ck.Q(L::Mul(k.a2d[g], wnm1));
             V t = ck.S(1, L::Sub(q0, q1));
             t = ck.S(2, L::Sub(t, ck.Q(L::Mul(k.c[g], wnm2))));
-            const V wn = ck.S(3, L::Mul(t, c.f));
+            const V wn = Unit ? t : ck.S(3, L::Mul(t, c.f));
             wnOut = wn;
             t = ck.S(4, L::Add(q2, q3));
             t = ck.S(5, L::Add(t, ck.Q(L::Mul(k.a2[g], wn))));
-            return ck.S(6, L::Mul(t, c.f));
+            return Unit ? t : ck.S(6, L::Mul(t, c.f));
         } else if constexpr (!Wide) {
             const V bw = ck.Q(L::Mul(k.b[g], wnm1));
             const V dw = ck.Q(L::Mul(k.a2d[g], wnm1));
@@ -94,13 +98,14 @@ template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
             ck.W(1, a);
             a = L::Sub(a, L::Mul(wnm2, k.c[g]));
             ck.W(2, a);
-            a = L::Mul(c.f, a);
-            const V wn = ck.W(3, a);
+            if constexpr (!Unit) a = L::Mul(c.f, a);
+            const V wn = Unit ? ck.Q(a) : ck.W(3, a);
             wnOut = wn;
             a = L::Add(L::Mul(wnm2, k.a2e[g]), L::Mul(wnm1, k.a2d[g]));
             ck.W(4, a);
             a = L::Add(L::Mul(wn, k.a2[g]), a);
             ck.W(5, a);
+            if constexpr (Unit) return ck.Q(a);
             a = L::Mul(c.f, a);
             return ck.W(6, a);
         } else {
@@ -131,7 +136,7 @@ template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
             t = ck.S(2, L::Add(t, q2));
             t = ck.S(3, L::Sub(t, q3));
             t = ck.S(4, L::Sub(t, ck.Q(L::Mul(k.b[g], out1))));
-            return ck.S(5, L::Mul(t, c.f));
+            return Unit ? t : ck.S(5, L::Mul(t, c.f));
         } else if constexpr (!Wide) {
             const V dw = ck.Q(L::Mul(k.a2d[g], in1));
             const V bw = ck.Q(L::Mul(k.b[g], out1));
@@ -150,6 +155,7 @@ template <class L, bool Wide, bool Fact2bd, bool Canonic, int G, class Ck>
             ck.W(3, a);
             a = L::Sub(a, L::Mul(out1, k.b[g]));
             ck.W(4, a);
+            if constexpr (Unit) return ck.Q(a);
             a = L::Mul(c.f, a);
             return ck.W(5, a);
         } else {
@@ -245,33 +251,13 @@ class Cascade {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
             Emit(r_.out, step, lag, output);
         }
-        if (!full) {
-        } else if constexpr (Canonic) {
-            step = Between(input, output, step, count, lag);
-        } else {
-            // The steps between run on a copy of the histories that can stay
-            // in registers: nothing in them calls out but a rare exact step
-            // (and the first-order section), and the inputs are rounded onto
-            // the grid eight at a time ahead of them (RoundScaled is
-            // QuantizeIn rounding by S). Outputs are written at or behind the
-            // sample being read, so the buffer may be its own output.
-            Lanes<L, G> r = r_;
-            alignas(32) float grid[F8::kWidth];
-            int from = step;
-            for (; step < count - 1; ++step) {
-                if (step == from) {
-                    RoundInputs(input, step, count - 1, grid);
-                    from += F8::kWidth;
-                }
-                const T first = static_cast<T>(grid[step - (from - F8::kWidth)]);
-                if (!FastStep(r, first)) {
-                    r_ = r;
-                    ExactStep(step, first, usedBits_);
-                    r = r_;
-                }
-                Emit(r.out, step, lag, output);
-            }
-            r_ = r;
+        if (full) {
+            // The factor 1 (every set-up but the lower placement's) has steps
+            // of its own; FACT2BD sections have no products by it.
+            if (!Fact2bd && v_.f == 1.0f)
+                step = Between<true>(input, output, step, count, lag);
+            else
+                step = Between<false>(input, output, step, count, lag);
         }
         for (; step < steps; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
@@ -315,9 +301,11 @@ class Cascade {
         return bits;
     }
 
+    template <bool Unit = false>
     void Compute(const Lanes<L, G>& r, const V (&in)[G], auto& ck, V (&y)[G], V (&wn)[G]) {
         for (int g = 0; g < G; ++g)
-            y[g] = SectionLanes<L, Wide, Fact2bd, Canonic, G>(k_, r, c_, g, in[g], ck, wn[g]);
+            y[g] = SectionLanes<L, Wide, Fact2bd, Canonic, Unit, G>(k_, r, c_, g, in[g], ck,
+                                                                    wn[g]);
     }
 
     static void Advance(Lanes<L, G>& r, const V (&in)[G], const V (&y)[G], const V (&wn)[G]) {
@@ -338,23 +326,54 @@ class Cascade {
     }
 
     // The step on r when no check of it needs handling; else false, r as it was.
+    template <bool Unit>
     [[gnu::always_inline]] bool FastStep(Lanes<L, G>& r, T first) {
         V in[G], y[G], wn[G];
         L::template ShiftIn<G>(r.older, in, first);
         Speculate<L, Mode> ck(c_);
-        Compute(r, in, ck, y, wn);
+        Compute<Unit>(r, in, ck, y, wn);
         if (!ck.Passed()) return false;
         Advance(r, in, y, wn);
         return true;
     }
 
-    // The canonic steps between, from `step` to before the first lane's last
-    // sample; returns where they end. Only the states the sections read stay
-    // in registers (wn and the one before); the outputs of the last two steps
+    // The steps between, from `step` to before the first lane's last sample;
+    // returns where they end. They run on a copy of the histories that can
+    // stay in registers: nothing in them calls out but a rare exact step (and
+    // the first-order section), and the inputs are rounded onto the grid
+    // eight at a time ahead of them (RoundScaled is QuantizeIn rounding by
+    // S). Outputs are written at or behind the sample being read, so the
+    // buffer may be its own output.
+    template <bool Unit>
+    int Between(const float* input, float* output, int step, int count, int lag) {
+        if constexpr (Canonic) return CanonicBetween<Unit>(input, output, step, count, lag);
+        Lanes<L, G> r = r_;
+        alignas(32) float grid[F8::kWidth];
+        int from = step;
+        for (; step < count - 1; ++step) {
+            if (step == from) {
+                RoundInputs(input, step, count - 1, grid);
+                from += F8::kWidth;
+            }
+            const T first = static_cast<T>(grid[step - (from - F8::kWidth)]);
+            if (!FastStep<Unit>(r, first)) {
+                r_ = r;
+                ExactStep(step, first, usedBits_);
+                r = r_;
+            }
+            Emit(r.out, step, lag, output);
+        }
+        r_ = r;
+        return step;
+    }
+
+    // The canonic steps between. Only the states the sections read stay in
+    // registers (wn and the one before); the outputs of the last two steps
     // are a pair of slots in memory, each read two steps after it is written
     // (slot step & 1 holds the outputs of step - 2 until step's replace
     // them), and the oldest state goes straight to the members.
-    int Between(const float* input, float* output, int step, int count, int lag) {
+    template <bool Unit>
+    int CanonicBetween(const float* input, float* output, int step, int count, int lag) {
         Lanes<L, G> r;
         for (int g = 0; g < G; ++g) {
             r.wn[g] = r_.wn[g];
@@ -374,7 +393,7 @@ class Cascade {
             V in[G], y[G], wn[G];
             L::template ShiftIn<G>(slot, in, first);
             Speculate<L, Mode> ck(c_);
-            Compute(r, in, ck, y, wn);
+            Compute<Unit>(r, in, ck, y, wn);
             if (ck.Passed()) {
                 for (int g = 0; g < G; ++g) {
                     r_.wnm2[g] = r.wnm1[g];
