@@ -249,7 +249,7 @@ class Cascade {
         int step = 0;
         for (; step < exactEnd; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
-            Emit(r_.out, step, lag, output);
+            Emit<true>(r_.out, step, lag, output);
         }
         if (full) {
             // The factor 1 (every set-up but the lower placement's) has steps
@@ -261,7 +261,7 @@ class Cascade {
         }
         for (; step < steps; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
-            Emit(r_.out, step, lag, output);
+            Emit<true>(r_.out, step, lag, output);
         }
         WriteBack();
         return overflows_;
@@ -410,7 +410,7 @@ class Cascade {
                     slot[g] = r_.out[g];
                 }
             }
-            Emit(slot, step, lag, output);
+            Emit<true>(slot, step, lag, output);
         }
         CanonicSync(r, step);
         for (int g = 0; g < G; ++g) r_.y1[g] = r_.out[g];  // every lane ran step - 1
@@ -466,11 +466,24 @@ class Cascade {
 
     // The last lane's output of this step is the sample step - lag of the
     // second-order sections.
+    // Outputs in registers are copied out first, so that they can stay in
+    // them; outputs in memory (InMemory) are read where they are.
+    template <bool InMemory = false>
     [[gnu::always_inline]] void Emit(const V (&out)[G], int step, int lag, float* output) {
         if (step < lag) return;
         const int n = step - lag;
-        T last;  // lane ns_ - 1, read straight from where the outputs are
-        std::memcpy(&last, reinterpret_cast<const char*>(out) + sizeof(T) * (ns_ - 1), sizeof last);
+        const int q = ns_ - 1;
+        T last;
+        if constexpr (InMemory) {
+            std::memcpy(&last, reinterpret_cast<const char*>(out) + sizeof(T) * q, sizeof last);
+        } else {
+            V v = out[0];  // picked with fixed indices, which keeps out in registers
+            for (int g = 1; g < G; ++g)
+                if (g == q / kW) v = out[g];
+            alignas(32) T lane[kW];
+            L::Store(lane, v);
+            last = lane[q % kW];
+        }
         float y = static_cast<float>(last);
         bool overflowed = overflowRing_[n & (kRing - 1)];
         overflowRing_[n & (kRing - 1)] = false;
