@@ -13,7 +13,9 @@
 // the extremes of its checked values; when one of them lies outside the range
 // the step is computed again exactly from the same state. The steps that fill
 // and drain the wavefront (where lanes are outside their samples, and where
-// each lane takes its last sample) are always exact.
+// each lane takes its last sample) are always exact. With the section factor
+// 1 the speculative steps leave out the products by it, whose checks would
+// repeat the check of the same value.
 //
 // Included by fixed_iir.cpp only, after every other header: everything here is
 // compiled for AVX2 and is entered only after the processor check.
@@ -252,12 +254,12 @@ class Cascade {
             Emit<true>(r_.out, step, lag, output);
         }
         if (full) {
-            // The factor 1 (every set-up but the lower placement's) has steps
-            // of its own; FACT2BD sections have no products by it.
-            if (!Fact2bd && v_.f == 1.0f)
-                step = Between<true>(input, output, step, count, lag);
-            else
-                step = Between<false>(input, output, step, count, lag);
+            // The section factor 1 (upper placement, no FACT2ALL) has steps of
+            // its own; FACT2BD sections have no products by the factor.
+            bool unit = false;
+            if constexpr (!Fact2bd) unit = v_.f == 1.0f;
+            step = unit ? Between<true>(input, output, step, count, lag)
+                        : Between<false>(input, output, step, count, lag);
         }
         for (; step < steps; ++step) {
             ExactStep(step, First(input, step, count), ActiveBits(step, count));
