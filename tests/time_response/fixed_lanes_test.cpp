@@ -273,6 +273,46 @@ TEST_P(FixedLanesTable, BufferRunsEqualStepByStep) {
     EXPECT_LT(burstOverflows, burstSamples / 2);
 }
 
+// A sample that is not a number (a product beyond the float range wrapped by
+// fmod gives one too) passes every check as the scalar checker passes it:
+// it is never clamped, and overflows of other lanes and of later samples are
+// still caught and counted.
+TEST(FixedLanes, ANotANumberSampleAmidOverflowsAsStepByStep) {
+    uint32_t seed = 7;
+    for (const char* topology : {"M", "C"})
+        for (const char* acc : {"S", "D"})
+            for (const char* add : {"U", "S"})
+                for (int sections : {1, 9, 15})
+                    for (Loudness loudness : {Loudness::kBursts, Loudness::kLoud}) {
+                    ++seed;
+                    Config c{"RD", add, acc, topology, "(none)", "UPPER", sections, false,
+                             loudness};
+                    SCOPED_TRACE(c.Name());
+                    StatePtr stepped = Build(c, seed);
+                    StatePtr vector = Build(c, seed);
+                    const KernelKind kind = ChooseKernelKind(*stepped);
+                    std::vector<float> x = Input(loudness, 400, seed);
+                    x[57] = std::numeric_limits<float>::quiet_NaN();
+                    std::vector<float> want(x.size());
+                    int wantOverflows = 0;
+                    for (std::size_t n = 0; n < x.size(); ++n) {
+                        stepped->InputSample = x[n];
+                        wantOverflows += StepKernel(*stepped, kind) ? 1 : 0;
+                        want[n] = KernelOutput(*stepped, kind);
+                    }
+                    std::vector<float> got(x.size());
+                    int32_t overflows = -1;
+                    ASSERT_TRUE(RunKernelBuffer(*vector, kind, x.data(), got.data(),
+                                                static_cast<int32_t>(x.size()), overflows)
+                                    .ok);
+                    for (std::size_t n = 0; n < x.size(); ++n)
+                        ASSERT_EQ(Bits(got[n]), Bits(want[n])) << "sample " << n;
+                    EXPECT_EQ(overflows, wantOverflows);
+                    EXPECT_GT(wantOverflows, 0);
+                    ExpectSameState(*vector, *stepped);
+                }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, FixedLanesTable,
                          testing::Combine(testing::Values("M", "C"), testing::Values("S", "D"),
                                           testing::Values("RD", "TR", "SM")),

@@ -179,14 +179,16 @@ struct Speculate {
     int g = 0;
     explicit Speculate(const Limits<L>& limits) : c(limits), high(limits.zero), low(limits.zero) {}
     [[gnu::always_inline]] V Q(V p) const { return Quantize<L, Mode>(p, c); }
+    // vmaxps/vminps give their second operand when either is not a number:
+    // a NaN lane (which never overflows) leaves the extremes as they were.
     [[gnu::always_inline]] V S(int, V t) {
-        high = L::Max(high, t);
-        low = L::Min(low, t);
+        high = L::Max(t, high);
+        low = L::Min(t, low);
         return t;
     }
     [[gnu::always_inline]] V W(int, V& a) {
-        high = L::Max(high, a);
-        low = L::Min(low, a);
+        high = L::Max(a, high);
+        low = L::Min(a, low);
         return Quantize<L, Mode>(a, c);
     }
     [[gnu::always_inline]] bool Passed() const {
@@ -209,7 +211,8 @@ struct Exact {
     [[gnu::always_inline]] V Q(V p) const { return Quantize<L, Mode>(p, c); }
     V FixSingle(V t, V over) const {
         if constexpr (Sat) {
-            return L::Min(L::Max(t, c.low), c.high);
+            // NaN second: a lane that is not a number stays so, as the scalar check leaves it.
+            return L::Min(c.high, L::Max(c.low, t));
         } else {
             alignas(32) T lane[L::kWidth];
             L::Store(lane, t);
@@ -222,7 +225,7 @@ struct Exact {
     }
     V FixWide(V a) const {
         if constexpr (Sat) {
-            return L::Min(L::Max(a, c.wideLow), c.wideHigh);
+            return L::Min(c.wideHigh, L::Max(c.wideLow, a));
         } else {
             alignas(32) T lane[L::kWidth];
             L::Store(lane, a);
